@@ -1,0 +1,36 @@
+# Entry points for people and CI. Everything goes through CMake presets in build/.
+JOBS ?= $(shell nproc)
+RUN_ARGS ?=
+
+.PHONY: all deps build run test bench asan-test clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build/release/CMakeCache.txt:
+	cmake --preset release >/dev/null
+
+build: deps build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/seams $(RUN_ARGS)
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+bench: build
+	@./build/release/seams_bench --benchmark_min_time=0.05 | grep '^figure' || true
+	@./build/release/seams_bench --benchmark_min_time=0.05 --benchmark_format=console >/dev/null
+
+build/asan/CMakeCache.txt:
+	cmake --preset asan >/dev/null
+
+asan-test: deps build/asan/CMakeCache.txt
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+clean:
+	rm -rf build

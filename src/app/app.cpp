@@ -1,0 +1,153 @@
+#include "app/app.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/core/settings.h"
+#include "platform/core/trace.h"
+#include "platform/input/input.h"
+#include "platform/input/input_script.h"
+#include "platform/storage/store.h"
+
+#ifndef SEAMS_VERSION
+#define SEAMS_VERSION "0"
+#endif
+
+namespace seams {
+
+namespace {
+
+// Headless runs with no bound given stop after this many frames.
+constexpr long long kDefaultHeadlessFrames = 600;
+
+void fail(const std::string& message) { std::fprintf(stderr, "seams: %s\n", message.c_str()); }
+
+bool isNumber(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos && s.size() < 9;
+}
+
+int resolveScene(const engine::Runtime& rt, const std::string& scene) {
+  if (isNumber(scene)) {
+    const int index = std::stoi(scene);
+    return index < static_cast<int>(rt.buildList().size()) ? index : -1;
+  }
+  return rt.buildIndexOf(scene);
+}
+
+}  // namespace
+
+std::string defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/seams";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/seams";
+  return ".seams";
+}
+
+int parseCommandLine(int argc, char** argv, AppOptions& o) {
+  CLI::App app{"seams: drag the rag doll into the hazard and watch it come apart at the seams"};
+  app.set_version_flag("--version", SEAMS_VERSION);
+  app.add_flag("--headless", o.headless, "No window: virtual clock, scripted input");
+  app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--seconds", o.seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+  app.add_option("--frame-time", o.frameTime, "Seconds each headless frame advances the clocks")
+      ->check(CLI::Range(1e-4, 1.0));
+  app.add_option("--scene", o.scene, "Start scene: a name or a build index (default 0)");
+  app.add_option("--input", o.inputScript, "Input script for headless runs (JSON lines)")->check(CLI::ExistingFile);
+  app.add_option("--trace", o.tracePath, "Write the JSON-lines trace to FILE");
+  app.add_option("--data-dir", o.dataDir, "Where progress and logs are kept (default $XDG_DATA_HOME/seams)");
+  app.add_option("--config", o.configPath, "The game's JSON settings file")->check(CLI::ExistingFile);
+  app.add_option("--assets", o.assetDir, "Asset directory (default: the source tree's assets)");
+  app.add_option("--seed", o.seed, "Seed of the general-purpose random generator (default: random)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    fail(e.what());
+    return 1;
+  }
+  if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  return -1;
+}
+
+int run(const AppOptions& o) {
+  engine::log::setConsoleLevel(o.quiet ? engine::log::Level::Warning : engine::log::Level::Info);
+  engine::log::setFileDirectory(o.dataDir);
+  if (!o.tracePath.empty() && !engine::trace::open(o.tracePath)) {
+    fail("cannot write the trace file " + o.tracePath);
+    return 1;
+  }
+
+  std::unique_ptr<engine::InputScript> script;
+  try {
+    if (!o.configPath.empty()) engine::Settings::load(o.configPath);
+    if (!o.inputScript.empty()) script = std::make_unique<engine::InputScript>(engine::InputScript::load(o.inputScript));
+  } catch (const engine::DataError& e) {
+    fail(e.what());
+    return 1;
+  }
+
+  std::unique_ptr<engine::Store> store = engine::Store::open(o.dataDir + "/store.db");
+  engine::Store::setCurrent(store.get());
+
+  engine::RuntimeOptions ro;
+  ro.assetDir = o.assetDir;
+  ro.frameTime = o.frameTime;
+  ro.headless = true;
+  ro.seeded = o.seed >= 0;
+  ro.seed = static_cast<std::uint64_t>(o.seed < 0 ? 0 : o.seed);
+  int status = 0;
+  {
+    engine::Runtime rt(ro);
+    if (!rt.loadBuildList()) return 1;
+    const int start = resolveScene(rt, o.scene);
+    if (start < 0) {
+      fail("no scene '" + o.scene + "' in the build list");
+      return 1;
+    }
+    if (!o.headless) engine::log::info("no window in this build yet: running headless");
+    try {
+      rt.loadSceneNow(rt.buildList()[static_cast<size_t>(start)], engine::LoadSceneMode::Single, start);
+    } catch (const engine::DataError& e) {
+      fail(e.what());
+      return 1;
+    }
+    if (script) {
+      engine::InputScript* s = script.get();
+      rt.setInputFeeder([s](engine::InputState& in, double now) { s->feed(in, now); });
+    }
+    const long long maxFrames = o.frames >= 0 ? o.frames : o.seconds >= 0 ? -1 : kDefaultHeadlessFrames;
+    // Game time can stand still (time scale 0): bound the unscaled clock too.
+    const double realLimit = o.seconds >= 0 ? o.seconds * 20.0 + 60.0 : -1.0;
+    long long frames = 0;
+    while (!rt.quitRequested()) {
+      if (maxFrames >= 0 && frames >= maxFrames) break;
+      if (o.seconds >= 0 && rt.clock().time >= o.seconds - 1e-9) break;
+      if (realLimit >= 0 && rt.clock().unscaledTime >= realLimit) {
+        engine::log::warning("game time stood still; stopping the run");
+        break;
+      }
+      rt.frame(o.frameTime);
+      ++frames;
+    }
+    std::string scenes;
+    for (const auto& s : rt.scenes()) scenes += (scenes.empty() ? "" : ", ") + s->name();
+    if (!o.quiet) {
+      std::printf("seams: %lld frames, %.2f s of game time; loaded: %s\n", frames, rt.clock().time, scenes.c_str());
+    }
+  }
+  if (!store->save()) status = 1;
+  engine::Store::setCurrent(nullptr);
+  engine::trace::close();
+  return status;
+}
+
+}  // namespace seams

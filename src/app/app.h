@@ -1,0 +1,31 @@
+#pragma once
+// The `seams` program: command line, boot and the frame loop driver.
+#include <string>
+#include <vector>
+
+namespace seams {
+
+struct AppOptions {
+  bool headless = false;
+  long long frames = -1;      // -1: not bounded by frames
+  double seconds = -1.0;      // game time; -1: not bounded by time
+  double frameTime = 1.0 / 60.0;
+  std::string scene = "0";    // name or build index
+  std::string inputScript;
+  std::string tracePath;
+  std::string dataDir;
+  std::string configPath;
+  std::string assetDir;
+  long long seed = -1;        // -1: random
+  bool quiet = false;
+};
+
+// Parses the command line; returns the exit code to stop with, or -1 to run.
+int parseCommandLine(int argc, char** argv, AppOptions& options);
+// Runs the game; returns the process exit status.
+int run(const AppOptions& options);
+
+// $XDG_DATA_HOME/seams, or ~/.local/share/seams.
+std::string defaultDataDir();
+
+}  // namespace seams

@@ -1,0 +1,1 @@
+// Keeps the game library non-empty before the first game component exists.

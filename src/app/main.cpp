@@ -1,0 +1,8 @@
+#include "app/app.h"
+
+int main(int argc, char** argv) {
+  seams::AppOptions options;
+  const int code = seams::parseCommandLine(argc, argv, options);
+  if (code >= 0) return code;
+  return seams::run(options);
+}

@@ -1,0 +1,94 @@
+#include "platform/core/data.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+const Json& j(const void* p) { return *static_cast<const Json*>(p); }
+[[noreturn]] void wrong(const std::string& expected, const DataNode& n) {
+  throw DataError("expected " + expected + ", got " + n.describe());
+}
+}  // namespace
+
+bool DataNode::isNull() const { return !json_ || j(json_).is_null(); }
+bool DataNode::isBool() const { return json_ && j(json_).is_boolean(); }
+bool DataNode::isNumber() const { return json_ && j(json_).is_number(); }
+bool DataNode::isInteger() const { return json_ && j(json_).is_number_integer(); }
+bool DataNode::isString() const { return json_ && j(json_).is_string(); }
+bool DataNode::isArray() const { return json_ && j(json_).is_array(); }
+bool DataNode::isObject() const { return json_ && j(json_).is_object(); }
+
+bool DataNode::asBool() const {
+  if (!isBool()) wrong("true or false", *this);
+  return j(json_).get<bool>();
+}
+
+double DataNode::asDouble() const {
+  if (!isNumber()) wrong("a number", *this);
+  const double v = j(json_).get<double>();
+  if (!std::isfinite(v)) wrong("a finite number", *this);
+  return v;
+}
+
+std::int64_t DataNode::asInt64() const {
+  if (!isNumber()) wrong("an integer", *this);
+  const Json& v = j(json_);
+  if (v.is_number_integer()) {
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      wrong("a 64-bit integer", *this);
+    return v.get<std::int64_t>();
+  }
+  const double d = v.get<double>();
+  if (d != std::floor(d) || std::abs(d) > 9.0e18) wrong("an integer", *this);
+  return static_cast<std::int64_t>(d);
+}
+
+int DataNode::asInt() const {
+  const std::int64_t v = asInt64();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) wrong("a 32-bit integer", *this);
+  return static_cast<int>(v);
+}
+
+std::string DataNode::asString() const {
+  if (!isString()) wrong("a string", *this);
+  return j(json_).get<std::string>();
+}
+
+size_t DataNode::size() const {
+  if (!json_ || !(j(json_).is_array() || j(json_).is_object())) return 0;
+  return j(json_).size();
+}
+
+DataNode DataNode::operator[](size_t index) const {
+  if (!isArray() || index >= j(json_).size()) return DataNode();
+  return DataNode(&j(json_)[index]);
+}
+
+bool DataNode::has(const std::string& key) const { return isObject() && j(json_).contains(key); }
+
+DataNode DataNode::operator[](const std::string& key) const {
+  if (!isObject()) return DataNode();
+  auto it = j(json_).find(key);
+  return it == j(json_).end() ? DataNode() : DataNode(&*it);
+}
+
+std::vector<std::string> DataNode::keys() const {
+  std::vector<std::string> out;
+  if (!isObject()) return out;
+  for (auto it = j(json_).begin(); it != j(json_).end(); ++it) out.push_back(it.key());
+  return out;
+}
+
+std::string DataNode::describe() const {
+  if (!json_) return "nothing";
+  std::string s = j(json_).dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (s.size() > 60) s = s.substr(0, 57) + "...";
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// DataNode: a read-only view of one value of a data file (scenes, prefabs, clips, settings).
+// It keeps the parser's types inside the engine.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A data file holds something the engine cannot use. The message names what and where.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class DataNode {
+ public:
+  DataNode() = default;
+  explicit DataNode(const void* json) : json_(json) {}
+
+  bool exists() const { return json_ != nullptr; }
+  bool isNull() const;
+  bool isBool() const;
+  bool isNumber() const;
+  bool isInteger() const;
+  bool isString() const;
+  bool isArray() const;
+  bool isObject() const;
+
+  // Each throws DataError naming the expected kind and the value found.
+  bool asBool() const;
+  double asDouble() const;
+  float asFloat() const { return static_cast<float>(asDouble()); }
+  std::int64_t asInt64() const;
+  int asInt() const;
+  std::string asString() const;
+
+  size_t size() const;
+  DataNode operator[](size_t index) const;
+  bool has(const std::string& key) const;
+  DataNode operator[](const std::string& key) const;  // missing key: a node that does not exist
+  std::vector<std::string> keys() const;              // in file order
+
+  // A short rendering of the value for messages.
+  std::string describe() const;
+
+  const void* raw() const { return json_; }
+
+ private:
+  const void* json_ = nullptr;
+};
+
+}  // namespace engine

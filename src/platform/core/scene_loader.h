@@ -1,0 +1,61 @@
+#pragma once
+// Builds object trees from scene and prefab files (format: docs/scenes.md). A load either
+// succeeds whole or throws DataError naming the file, the object and the field; nothing of a
+// failed load reaches a scene.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/registry.h"
+
+namespace engine {
+
+class Runtime;
+
+class SceneLoader final : public LoadContext {
+ public:
+  // `file` is relative to the asset directory.
+  SceneLoader(Runtime& runtime, std::string file);
+  // From the file: a detached holder whose children are the scene's root objects.
+  std::unique_ptr<GameObject> loadScene();
+  // From the file: the prefab's detached root.
+  std::unique_ptr<GameObject> loadPrefab();
+  // From text already in memory (tests, tools).
+  std::unique_ptr<GameObject> loadSceneText(const std::string& text);
+
+  void defer(std::function<void()> resolve) override;
+  GameObject* resolveObject(const DataNode& ref) override;
+  Component* resolveComponent(const DataNode& ref, const std::function<bool(const Component&)>& accepts) override;
+  GameObject* prefabTemplate(const std::string& name) override;
+
+ private:
+  struct Deferred {
+    std::function<void()> resolve;
+    std::string context;
+  };
+  std::string readFile() const;
+  std::unique_ptr<GameObject> buildScene(const void* doc);
+  std::unique_ptr<GameObject> buildObject(const void* json);
+  void applyObjectProperties(GameObject& g, const void* json, bool instance);
+  void addComponent(GameObject& g, const void* json);
+  void readFields(Component& c, const void* json, bool skipReserved);
+  void applyOverrides(GameObject& root, const void* overrides);
+  void resolveDeferred();
+  [[noreturn]] void fail(const std::string& message) const;
+  std::string context() const;
+
+  Runtime& runtime_;
+  std::string file_;
+  std::map<std::string, GameObject*> ids_;
+  std::vector<Deferred> deferred_;
+  std::vector<std::string> objectStack_;
+  std::string field_;
+};
+
+// Deep copy of an object tree: names, tags, layers, active flags, local poses, components with
+// their registered fields and enabled flags. References into the tree are remapped to the copy.
+std::unique_ptr<GameObject> cloneObjectTree(const GameObject& original);
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Everything game code needs from the engine core, in one include.
+#include "platform/core/component.h"
+#include "platform/core/curve.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/core/registry.h"
+#include "platform/core/routine.h"
+#include "platform/core/runtime.h"
+#include "platform/core/scene.h"
+#include "platform/core/settings.h"
+#include "platform/core/time.h"
+#include "platform/core/trace.h"
+#include "platform/core/transform.h"
+#include "platform/input/input.h"
