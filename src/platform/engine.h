@@ -16,3 +16,4 @@
 #include "platform/core/trace.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
+#include "platform/core/screen.h"
