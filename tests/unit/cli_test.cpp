@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +26,10 @@ Result runSeams(const std::string& args) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
 }
 
-std::string tempDir(const std::string& name) {
+// One scratch directory per test, so that tests can run in parallel.
+std::string tempDir() {
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
   const std::string d = testing::TempDir() + "/cli_" + name;
   std::filesystem::remove_all(d);
   std::filesystem::create_directories(d);
@@ -38,7 +42,7 @@ std::string writeFile(const std::string& path, const std::string& text) {
 }
 
 TEST(Cli, HeadlessDemoRunWritesTheTraceAndExitsCleanly) {
-  const std::string d = tempDir("demo");
+  const std::string d = tempDir();
   Result r = runSeams("--headless --frames 120 --seed 7 --trace " + d + "/t.jsonl --data-dir " + d + "/data");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("120 frames"), std::string::npos) << r.output;
@@ -58,7 +62,7 @@ TEST(Cli, HeadlessDemoRunWritesTheTraceAndExitsCleanly) {
 }
 
 TEST(Cli, SameSeedSameTrace) {
-  const std::string d = tempDir("determinism");
+  const std::string d = tempDir();
   std::string traces[2];
   for (int i = 0; i < 2; ++i) {
     const std::string t = d + "/t" + std::to_string(i) + ".jsonl";
@@ -80,7 +84,7 @@ struct Refusal {
 class CliRefuses : public testing::TestWithParam<Refusal> {};
 
 TEST_P(CliRefuses, BadArgumentsOrDataWithOneLine) {
-  const std::string d = tempDir("refusal");
+  const std::string d = tempDir();
   const Refusal& c = GetParam();
   if (!c.fileName.empty()) writeFile(d + "/" + c.fileName, c.fileText);
   std::string args = c.args;
