@@ -148,13 +148,17 @@ void Animator::takeTransitions() {
 // --- the frame --------------------------------------------------------------------------------
 
 void Animator::advance(float dt) {
-  if (states.empty()) return;
+  if (!states.empty() && !advanceStates(dt)) return;
+  runIK();
+}
+
+bool Animator::advanceStates(float dt) {
   if (current_.state < 0) {
     const int first = defaultState.empty() ? 0 : findState(defaultState);
     if (first < 0) {
       log::warning("Animator on '" + gameObject().name() + "': no default state '" + defaultState + "'");
       states.clear();
-      return;
+      return true;
     }
     enter(first, 0.0f);
   }
@@ -164,7 +168,7 @@ void Animator::advance(float dt) {
   current_.time = std::max(current_.time, 0.0) + static_cast<double>(step * s.speed);
   const Ref<Animator> self(this);
   current_.binding.fireEvents(from, current_.time, s.loop);
-  if (!self || !isActiveAndEnabled()) return;  // an event destroyed or switched off the animator
+  if (!self || !isActiveAndEnabled()) return false;  // an event destroyed or switched off the animator
   if (fade_.active) {
     fade_.from.time += static_cast<double>(step * states[static_cast<size_t>(fade_.from.state)].speed);
     fade_.elapsed += dt;
@@ -175,7 +179,7 @@ void Animator::advance(float dt) {
   }
   takeTransitions();
   sample();
-  runIK();
+  return true;
 }
 
 void Animator::sample() {

@@ -124,6 +124,7 @@ class Animator : public AnimationDriver {
   int findState(const std::string& name) const;
   bool knownTrigger(const std::string& name) const;
   void enter(int state, float blend);
+  bool advanceStates(float dt);  // false: an event switched the animator off
   void takeTransitions();
   void sample();
   void runIK();
