@@ -36,6 +36,12 @@ auto guarded(const Where& w, F&& f) {
   }
 }
 
+// Reads key `i` with `read`, naming the key when its value is malformed.
+template <class F>
+auto keyGuarded(const Where& w, size_t i, F&& read) {
+  return guarded({w.file, w.track + ": key " + std::to_string(i)}, read);
+}
+
 // Vector keys: [time, [x, y, z]] or {"time", "value", "in", "out"}. Keys without tangents
 // get the slopes of their neighbouring segments, which makes the track piecewise linear.
 VectorTrack readVectorTrack(const DataNode& keys, const Where& w) {
@@ -49,18 +55,21 @@ VectorTrack readVectorTrack(const DataNode& keys, const Where& w) {
   for (size_t i = 0; i < keys.size(); ++i) {
     const DataNode k = keys[i];
     Key key{};
-    if (k.isArray() && k.size() == 2) {
-      key.time = k[0].asFloat();
-      key.value = detail::readVec<3>(k[1]);
-    } else if (k.isObject() && k.has("time") && k.has("value")) {
-      key.time = k["time"].asFloat();
-      key.value = detail::readVec<3>(k["value"]);
-      key.tangents = k.has("in") || k.has("out");
-      if (k.has("in")) key.in = detail::readVec<3>(k["in"]);
-      if (k.has("out")) key.out = detail::readVec<3>(k["out"]);
-    } else {
-      w.fail("key " + std::to_string(i) + ": expected [time, [x, y, z]] or {\"time\", \"value\"}, got " + k.describe());
-    }
+    keyGuarded(w, i, [&] {
+      if (k.isArray() && k.size() == 2) {
+        key.time = k[0].asFloat();
+        key.value = detail::readVec<3>(k[1]);
+      } else if (k.isObject() && k.has("time") && k.has("value")) {
+        key.time = k["time"].asFloat();
+        key.value = detail::readVec<3>(k["value"]);
+        key.tangents = k.has("in") || k.has("out");
+        if (k.has("in")) key.in = detail::readVec<3>(k["in"]);
+        if (k.has("out")) key.out = detail::readVec<3>(k["out"]);
+      } else {
+        throw DataError("expected [time, [x, y, z]] or {\"time\", \"value\"}, got " + k.describe());
+      }
+      return 0;
+    });
     if (i > 0 && key.time < ks.back().time) w.fail("key " + std::to_string(i) + " is earlier than the key before it");
     ks.push_back(key);
   }
@@ -91,15 +100,18 @@ std::vector<RotationKey> readRotationTrack(const DataNode& keys, const Where& w)
   for (size_t i = 0; i < keys.size(); ++i) {
     const DataNode k = keys[i];
     RotationKey key;
-    if (k.isArray() && k.size() == 2) {
-      key.time = k[0].asFloat();
-      key.value = detail::readRotation(k[1]);
-    } else if (k.isObject() && k.has("time")) {
-      key.time = k["time"].asFloat();
-      key.value = detail::readRotation(k.has("value") ? k["value"] : k);
-    } else {
-      w.fail("key " + std::to_string(i) + ": expected [time, rotation] or {\"time\", \"value\"}, got " + k.describe());
-    }
+    keyGuarded(w, i, [&] {
+      if (k.isArray() && k.size() == 2) {
+        key.time = k[0].asFloat();
+        key.value = detail::readRotation(k[1]);
+      } else if (k.isObject() && k.has("time")) {
+        key.time = k["time"].asFloat();
+        key.value = detail::readRotation(k.has("value") ? k["value"] : k);
+      } else {
+        throw DataError("expected [time, rotation] or {\"time\", \"value\"}, got " + k.describe());
+      }
+      return 0;
+    });
     if (!out.empty() && key.time < out.back().time) w.fail("key " + std::to_string(i) + " is earlier than the key before it");
     out.push_back(key);
   }
@@ -111,8 +123,11 @@ std::vector<StepKey> readStepKeys(const DataNode& keys, const Where& w) {
   std::vector<StepKey> out;
   for (size_t i = 0; i < keys.size(); ++i) {
     const DataNode k = keys[i];
-    if (!k.isArray() || k.size() != 2) w.fail("key " + std::to_string(i) + ": expected [time, true|false]");
-    out.push_back({k[0].asFloat(), k[1].asBool()});
+    keyGuarded(w, i, [&] {
+      if (!k.isArray() || k.size() != 2) throw DataError("expected [time, true|false], got " + k.describe());
+      out.push_back({k[0].asFloat(), k[1].asBool()});
+      return 0;
+    });
   }
   std::stable_sort(out.begin(), out.end(), [](const StepKey& a, const StepKey& b) { return a.time < b.time; });
   return out;
