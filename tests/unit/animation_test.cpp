@@ -1,9 +1,10 @@
 // Clips, the clip player, the state machine and inverse kinematics.
+#include "platform/animation/animation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "test_support.h"
@@ -46,9 +47,9 @@ TEST(AnimationClip, SamplesAtAndBetweenKeys) {
   Rig rig;
   ClipBinding swing(AnimationClip::load("animations/swing.json"), rig.doll);
   const SwingCase cases[] = {
-      {0.0f, {0, 0, 0}, 0, 1.0f, 0, true, true},       {0.25f, {0.5f, 1, 0}, 22.5f, 1.3125f, 45, true, true},
-      {0.5f, {1, 2, 0}, 45, 2.0f, 90, false, true},     {0.8f, {1.6f, 3.2f, 0}, 72, 2.792f, 144, false, false},
-      {1.0f, {2, 4, 0}, 90, 3.0f, 180, false, false},   {7.0f, {2, 4, 0}, 90, 3.0f, 180, false, false},
+      {0.0f, {0, 0, 0}, 0, 1.0f, 0, true, true},      {0.25f, {0.5f, 1, 0}, 22.5f, 1.3125f, 45, true, true},
+      {0.5f, {1, 2, 0}, 45, 2.0f, 90, false, true},   {0.8f, {1.6f, 3.2f, 0}, 72, 2.792f, 144, false, false},
+      {1.0f, {2, 4, 0}, 90, 3.0f, 180, false, false}, {7.0f, {2, 4, 0}, 90, 3.0f, 180, false, false},
   };
   for (const SwingCase& c : cases) {
     SCOPED_TRACE(c.time);
@@ -100,16 +101,17 @@ TEST_P(BadClips, FailNamingTheFileAndTheTrack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clips, BadClips,
-    testing::Values(BadClip{"{\"bones\": []}", "missing \"length\""},
-                    BadClip{"{\"length\": 1, \"wrap\": \"pingpong\"}", "\"wrap\""},
-                    BadClip{"{\"length\": 1, \"bones\": [{\"path\": \"Arm/Hand\", \"rotation\": [[0, [1, 2]]]}]}",
-                            "track bone 0 'Arm/Hand' rotation: key 0: expected Euler degrees"},
-                    BadClip{"{\"length\": 1, \"bones\": [{\"path\": \"Arm\", \"position\": [[1, [0,0,0]], [0, [1,1,1]]]}]}",
-                            "track bone 0 'Arm' position: key 1 is earlier"},
-                    BadClip{"{\"length\": 1, \"enabled\": [{\"path\": \"Arm\", \"component\": \"Nope\", \"keys\": [[0, true]]}]}",
-                            "unknown component type 'Nope'"},
-                    BadClip{"{\"length\": 1, \"events\": [{\"time\": 0.5}]}", "event 0"},
-                    BadClip{"{\"length\": 1, \"bones\": [{\"path\": \"Arm\", \"positon\": []}]}", "unknown key 'positon'"}));
+    testing::Values(
+        BadClip{"{\"bones\": []}", "missing \"length\""},
+        BadClip{"{\"length\": 1, \"wrap\": \"pingpong\"}", "\"wrap\""},
+        BadClip{"{\"length\": 1, \"bones\": [{\"path\": \"Arm/Hand\", \"rotation\": [[0, [1, 2]]]}]}",
+                "track bone 0 'Arm/Hand' rotation: key 0: expected Euler degrees"},
+        BadClip{"{\"length\": 1, \"bones\": [{\"path\": \"Arm\", \"position\": [[1, [0,0,0]], [0, [1,1,1]]]}]}",
+                "track bone 0 'Arm' position: key 1 is earlier"},
+        BadClip{"{\"length\": 1, \"enabled\": [{\"path\": \"Arm\", \"component\": \"Nope\", \"keys\": [[0, true]]}]}",
+                "unknown component type 'Nope'"},
+        BadClip{"{\"length\": 1, \"events\": [{\"time\": 0.5}]}", "event 0"},
+        BadClip{"{\"length\": 1, \"bones\": [{\"path\": \"Arm\", \"positon\": []}]}", "unknown key 'positon'"}));
 
 // --- the clip player ------------------------------------------------------------------------------
 

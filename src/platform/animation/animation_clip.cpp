@@ -112,7 +112,8 @@ std::vector<RotationKey> readRotationTrack(const DataNode& keys, const Where& w)
       }
       return 0;
     });
-    if (!out.empty() && key.time < out.back().time) w.fail("key " + std::to_string(i) + " is earlier than the key before it");
+    if (!out.empty() && key.time < out.back().time)
+      w.fail("key " + std::to_string(i) + " is earlier than the key before it");
     out.push_back(key);
   }
   return out;
@@ -385,7 +386,8 @@ void ClipBinding::fireEvents(double from, double to, bool loop) const {
         }
       }
       if (!target) {
-        log::warning("clip '" + clip->name() + "': no component of '" + root->name() + "' has a method '" + e.method + "'");
+        log::warning("clip '" + clip->name() + "': no component of '" + root->name() + "' has a method '" + e.method +
+                     "'");
         continue;
       }
       if (trace::active()) {

@@ -88,9 +88,7 @@ const std::string& Animator::currentState() const {
   return current_.state >= 0 ? states[static_cast<size_t>(current_.state)].name : none;
 }
 
-float Animator::stateLength(const Playing& p) const {
-  return p.binding ? p.binding.clip()->length() : 0.0f;
-}
+float Animator::stateLength(const Playing& p) const { return p.binding ? p.binding.clip()->length() : 0.0f; }
 
 float Animator::normalizedTime() const {
   const float len = stateLength(current_);
@@ -131,7 +129,8 @@ void Animator::takeTransitions() {
     const bool fromAny = t.from == "any";
     if (!fromAny && t.from != now) continue;
     if (fromAny && t.trigger.empty() && t.to == now) continue;
-    const bool triggered = t.trigger.empty() || std::find(triggers_.begin(), triggers_.end(), t.trigger) != triggers_.end();
+    const bool triggered =
+        t.trigger.empty() || std::find(triggers_.begin(), triggers_.end(), t.trigger) != triggers_.end();
     const float exitAt = t.exitTime >= 0.0f ? t.exitTime : (t.trigger.empty() ? 1.0f : -1.0f);
     if (!triggered || (exitAt >= 0.0f && normalized < exitAt)) continue;
     const int target = findState(t.to);

@@ -39,9 +39,9 @@ struct AnimatorState {
 struct AnimatorTransition {
   std::string from = "any";  // a state name, or "any"
   std::string to;
-  std::string trigger;       // empty: none
-  float blendTime = 0.25f;   // seconds of cross-fade
-  float exitTime = -1.0f;    // normalised time of the source state; negative: none
+  std::string trigger;      // empty: none
+  float blendTime = 0.25f;  // seconds of cross-fade
+  float exitTime = -1.0f;   // normalised time of the source state; negative: none
   static void Fields(StructBuilder<AnimatorTransition>& s) {
     s.field("from", &AnimatorTransition::from);
     s.field("to", &AnimatorTransition::to);

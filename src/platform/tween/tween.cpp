@@ -149,8 +149,10 @@ void Tween::finish() {
         break;
       }
     }
-    if (receiver) callMethod(*receiver, onComplete);
-    else log::warning("tween '" + id + "': no component of '" + owner.name() + "' has a method '" + onComplete + "'");
+    if (receiver)
+      callMethod(*receiver, onComplete);
+    else
+      log::warning("tween '" + id + "': no component of '" + owner.name() + "' has a method '" + onComplete + "'");
   }
   if (self && autoKill && complete_) kill();
 }
@@ -212,8 +214,10 @@ void Tween::write(const Vector4& v) {
       ColorTarget* ct = colorTarget();
       if (!ct) return;
       Color c = ct->color();
-      if (kind == TweenKind::Fade) c.a = v.x;
-      else c = Color(v.x, v.y, v.z, v.w);
+      if (kind == TweenKind::Fade)
+        c.a = v.x;
+      else
+        c = Color(v.x, v.y, v.z, v.w);
       ct->setColor(c);
       break;
     }
@@ -230,7 +234,7 @@ void Tween::capture() {
     return;
   }
   start_ = read();
-  const Vector4 given = kind == TweenKind::Color ? Vector4(color.r, color.g, color.b, color.a)
+  const Vector4 given = kind == TweenKind::Color  ? Vector4(color.r, color.g, color.b, color.a)
                         : kind == TweenKind::Fade ? Vector4(alpha, 0.0f, 0.0f, 0.0f)
                                                   : Vector4(to, 0.0f);
   if (offsetsBase(kind)) {
@@ -246,7 +250,8 @@ void Tween::capture() {
     points_.assign(1, Vector3(start_));
     for (const Vector3& p : path) points_.push_back(relative ? Vector3(start_) + p : p);
     distances_.assign(1, 0.0f);
-    for (size_t i = 1; i < points_.size(); ++i) distances_.push_back(distances_.back() + glm::length(points_[i] - points_[i - 1]));
+    for (size_t i = 1; i < points_.size(); ++i)
+      distances_.push_back(distances_.back() + glm::length(points_[i] - points_[i - 1]));
     end_ = Vector4(points_.back(), 0.0f);
   }
   if (isShake(kind)) {
@@ -359,10 +364,18 @@ Tween* find(GameObject& object, const std::string& id) {
   return nullptr;
 }
 
-bool play(GameObject& object, const std::string& id) { return each(object, id, [](Tween& t) { t.play(); }); }
-bool restart(GameObject& object, const std::string& id) { return each(object, id, [](Tween& t) { t.restart(); }); }
-bool pause(GameObject& object, const std::string& id) { return each(object, id, [](Tween& t) { t.pause(); }); }
-bool kill(GameObject& object, const std::string& id) { return each(object, id, [](Tween& t) { t.kill(); }); }
+bool play(GameObject& object, const std::string& id) {
+  return each(object, id, [](Tween& t) { t.play(); });
+}
+bool restart(GameObject& object, const std::string& id) {
+  return each(object, id, [](Tween& t) { t.restart(); });
+}
+bool pause(GameObject& object, const std::string& id) {
+  return each(object, id, [](Tween& t) { t.pause(); });
+}
+bool kill(GameObject& object, const std::string& id) {
+  return each(object, id, [](Tween& t) { t.kill(); });
+}
 
 bool isPlaying(GameObject& object, const std::string& id) {
   const Tween* t = find(object, id);

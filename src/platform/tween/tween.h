@@ -20,8 +20,20 @@ namespace engine {
 class ColorTarget;
 
 enum class TweenKind {
-  Move, LocalMove, Rotate, LocalRotate, Scale, Color, Fade,
-  PunchPosition, PunchScale, PunchRotation, ShakePosition, ShakeRotation, ShakeScale, Path,
+  Move,
+  LocalMove,
+  Rotate,
+  LocalRotate,
+  Scale,
+  Color,
+  Fade,
+  PunchPosition,
+  PunchScale,
+  PunchRotation,
+  ShakePosition,
+  ShakeRotation,
+  ShakeScale,
+  Path,
 };
 enum class LoopType { Restart, Yoyo, Incremental };
 enum class PathType { Linear, CatmullRom };
@@ -30,10 +42,9 @@ enum class PathType { Linear, CatmullRom };
 
 ENGINE_ENUM(engine::TweenKind, {"Move", engine::TweenKind::Move}, {"LocalMove", engine::TweenKind::LocalMove},
             {"Rotate", engine::TweenKind::Rotate}, {"LocalRotate", engine::TweenKind::LocalRotate},
-            {"Scale", engine::TweenKind::Scale}, {"Color", engine::TweenKind::Color},
-            {"Fade", engine::TweenKind::Fade}, {"PunchPosition", engine::TweenKind::PunchPosition},
-            {"PunchScale", engine::TweenKind::PunchScale}, {"PunchRotation", engine::TweenKind::PunchRotation},
-            {"ShakePosition", engine::TweenKind::ShakePosition},
+            {"Scale", engine::TweenKind::Scale}, {"Color", engine::TweenKind::Color}, {"Fade", engine::TweenKind::Fade},
+            {"PunchPosition", engine::TweenKind::PunchPosition}, {"PunchScale", engine::TweenKind::PunchScale},
+            {"PunchRotation", engine::TweenKind::PunchRotation}, {"ShakePosition", engine::TweenKind::ShakePosition},
             {"ShakeRotation", engine::TweenKind::ShakeRotation}, {"ShakeScale", engine::TweenKind::ShakeScale},
             {"Path", engine::TweenKind::Path})
 ENGINE_ENUM(engine::LoopType, {"Restart", engine::LoopType::Restart}, {"Yoyo", engine::LoopType::Yoyo},
@@ -46,26 +57,26 @@ class Tween : public Component {
  public:
   std::string id;
   TweenKind kind = TweenKind::Move;
-  Ref<GameObject> target;    // the animated object; empty: this one
-  Vector3 to{0.0f};          // position, Euler degrees or scale; punch and shake strength
-  Color color;               // Color: the end colour
-  float alpha = 1.0f;        // Fade: the end alpha
-  std::vector<Vector3> path; // Path: world waypoints after the start position
+  Ref<GameObject> target;     // the animated object; empty: this one
+  Vector3 to{0.0f};           // position, Euler degrees or scale; punch and shake strength
+  Color color;                // Color: the end colour
+  float alpha = 1.0f;         // Fade: the end alpha
+  std::vector<Vector3> path;  // Path: world waypoints after the start position
   PathType pathType = PathType::Linear;
   bool orientToPath = false;
-  int vibrato = 10;          // punch: oscillations; shake: new directions per second
-  float elasticity = 1.0f;   // punch: how far it swings back past the start (0..1)
+  int vibrato = 10;         // punch: oscillations; shake: new directions per second
+  float elasticity = 1.0f;  // punch: how far it swings back past the start (0..1)
   float duration = 1.0f;
   float delay = 0.0f;
   Ease ease = Ease::OutQuad;
-  int loops = 1;             // passes; -1: forever
+  int loops = 1;  // passes; -1: forever
   LoopType loopType = LoopType::Restart;
-  bool relative = false;     // `to` and `path` are offsets from the start value
-  bool from = false;         // runs from the given value to the current one
+  bool relative = false;  // `to` and `path` are offsets from the start value
+  bool from = false;      // runs from the given value to the current one
   bool autoPlay = true;
-  bool autoKill = true;      // kill on completion
+  bool autoKill = true;  // kill on completion
   bool ignoreTimeScale = false;
-  std::string onComplete;    // a registered method called on completion
+  std::string onComplete;            // a registered method called on completion
   Ref<GameObject> onCompleteTarget;  // whose first component with the method gets it; empty: this object
 
   void OnEnable() override;
@@ -103,9 +114,9 @@ class Tween : public Component {
   bool playing_ = false, paused_ = false, complete_ = false, killed_ = false, captured_ = false;
   double elapsed_ = 0.0;
   Vector4 start_{0.0f}, end_{0.0f};
-  std::vector<Vector3> points_;    // Path: start plus waypoints
-  std::vector<float> distances_;   // Path: cumulative chord lengths
-  std::vector<Vector3> shakes_;    // Shake: offsets at the turning points
+  std::vector<Vector3> points_;   // Path: start plus waypoints
+  std::vector<float> distances_;  // Path: cumulative chord lengths
+  std::vector<Vector3> shakes_;   // Shake: offsets at the turning points
 };
 
 // Tweens on an object addressed by id. Each returns false (with a warning) when the object

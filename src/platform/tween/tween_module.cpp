@@ -6,8 +6,8 @@
 namespace engine {
 
 namespace {
-[[maybe_unused]] const bool registered = registerModule(
-    {"tween", 110, [](Runtime&) { return std::unique_ptr<Module>(std::make_unique<TweenModule>()); }});
+[[maybe_unused]] const bool registered =
+    registerModule({"tween", 110, [](Runtime&) { return std::unique_ptr<Module>(std::make_unique<TweenModule>()); }});
 }  // namespace
 
 void TweenModule::animate() {
