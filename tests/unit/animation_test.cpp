@@ -32,6 +32,22 @@ struct Rig {
   Rig() { dollRec.label = "doll"; }
 };
 
+TEST(AnimationCurve, HermiteSegmentsFollowTheTangentsAndHoldOutsideTheKeys) {
+  const AnimationCurve flat({{0, 0, 0, 0}, {1, 1, 0, 0}});
+  const AnimationCurve steep({{1, 1, 2, 2}, {0, 0, 2, 2}});  // keys out of order are sorted
+  AnimationCurve stepped = AnimationCurve::linear(0, 0, 2, 4);
+  stepped.addKey({1, 10, 0, 0});
+  struct Case {
+    const AnimationCurve* curve;
+    float time, value;
+  };
+  const Case cases[] = {{&flat, -1.0f, 0.0f},    {&flat, 0.25f, 0.15625f}, {&flat, 0.5f, 0.5f},
+                        {&flat, 3.0f, 1.0f},     {&steep, 0.25f, 0.34375f}, {&steep, 0.5f, 0.5f},
+                        {&stepped, 1.0f, 10.0f}, {&stepped, 2.0f, 4.0f},    {&stepped, 5.0f, 4.0f}};
+  for (const Case& c : cases) EXPECT_NEAR(c.curve->evaluate(c.time), c.value, 1e-5f) << c.time;
+  EXPECT_EQ(AnimationCurve().evaluate(1.0f), 0.0f);
+}
+
 struct SwingCase {
   float time;
   Vector3 position;
