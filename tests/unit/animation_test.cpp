@@ -248,6 +248,15 @@ TEST(Animator, PlayRestartsAStateAndUnknownNamesChangeNothing) {
   EXPECT_EQ(s.animator->currentState(), "Wave");
 }
 
+TEST(Animator, AClipEventCanSwitchTheStateItIsPlayedFrom) {
+  AnimatedScene s;
+  s.animator->play("Hop");
+  s.e.frames(31);
+  EXPECT_EQ(s.animator->currentState(), "Jump");
+  EXPECT_FLOAT_EQ(s.armY(), 5.0f);
+  EXPECT_EQ(count("doll.Ping"), 1);  // the rest of the pass still fires
+}
+
 TEST(Animator, DisabledFreezesThePoseAndFiresNoEvents) {
   AnimatedScene s;
   s.animator->play("Wave");

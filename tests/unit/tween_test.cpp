@@ -157,6 +157,7 @@ TEST(Tween, LoopsRestartYoyoAndIncrement) {
     Tween& t = r.tween(TweenKind::Move, {1, 0, 0});
     t.loops = c.loops;
     t.loopType = c.type;
+    t.autoKill = false;
     r.seconds(1.5);
     EXPECT_NEAR(r.pos().x, c.at1_5, 1e-3f);
     r.seconds(c.loops < 0 ? 1.5 : 2.0);  // the endless yoyo is on its way out again at 3 s
