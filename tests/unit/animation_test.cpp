@@ -41,7 +41,7 @@ TEST(AnimationCurve, HermiteSegmentsFollowTheTangentsAndHoldOutsideTheKeys) {
     const AnimationCurve* curve;
     float time, value;
   };
-  const Case cases[] = {{&flat, -1.0f, 0.0f},    {&flat, 0.25f, 0.15625f}, {&flat, 0.5f, 0.5f},
+  const Case cases[] = {{&flat, -1.0f, 0.0f},    {&flat, 0.25f, 0.15625f},  {&flat, 0.5f, 0.5f},
                         {&flat, 3.0f, 1.0f},     {&steep, 0.25f, 0.34375f}, {&steep, 0.5f, 0.5f},
                         {&stepped, 1.0f, 10.0f}, {&stepped, 2.0f, 4.0f},    {&stepped, 5.0f, 4.0f}};
   for (const Case& c : cases) EXPECT_NEAR(c.curve->evaluate(c.time), c.value, 1e-5f) << c.time;

@@ -33,8 +33,6 @@ std::vector<IKChain> Animator::defaultIKChains() {
           {IKGoal::RightFoot, m + "RightUpLeg", m + "RightLeg", m + "RightFoot"}};
 }
 
-void Animator::Awake() { limbsFound_ = false; }
-
 // --- states and triggers ----------------------------------------------------------------------
 
 int Animator::findState(const std::string& name) const {

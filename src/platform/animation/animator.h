@@ -77,8 +77,6 @@ class Animator : public AnimationDriver {
 
   static std::vector<IKChain> defaultIKChains();
 
-  void Awake() override;
-
   // Restarts `state` at once, without a blend. Unknown names warn and change nothing.
   void play(const std::string& state);
   // Fades from the current pose into `state`, restarted, over `seconds`.

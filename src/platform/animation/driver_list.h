@@ -27,8 +27,7 @@ class DriverList {
   template <class F>
   void forEach(F&& f) {
     if (!sorted_) sortBySceneOrder();
-    const size_t n = entries_.size();
-    snapshot_.assign(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(n));
+    snapshot_ = entries_;
     for (Entry& e : snapshot_) {
       T* c = e.ref.get();
       if (c && c->isActiveAndEnabled() && !c->isBeingDestroyed()) f(*c);
