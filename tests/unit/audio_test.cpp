@@ -44,13 +44,18 @@ void writeTone(const fs::path& path, float seconds, float hz) {
   }
 }
 
-// Loudness of a recording between two times, over both channels.
-double rms(const AudioClip& clip, double from, double to) {
+// Loudness of a stereo recording between two times: both channels, or channel 0 (left) or 1.
+double rms(const AudioClip& clip, double from, double to, int channel = -1) {
   const auto a = static_cast<size_t>(from * clip.frequency()) * 2;
   const auto b = std::min(clip.data().size(), static_cast<size_t>(to * clip.frequency()) * 2);
   double sum = 0.0;
-  for (size_t i = a; i < b; ++i) sum += double(clip.data()[i]) * clip.data()[i];
-  return b > a ? std::sqrt(sum / double(b - a)) : 0.0;
+  size_t n = 0;
+  for (size_t i = a; i < b; ++i) {
+    if (channel >= 0 && static_cast<int>(i % 2) != channel) continue;
+    sum += double(clip.data()[i]) * clip.data()[i];
+    ++n;
+  }
+  return n ? std::sqrt(sum / double(n)) : 0.0;
 }
 
 // Seconds from the start of a recording to the end of its last audible 10 ms.
@@ -219,6 +224,54 @@ TEST_F(AudioTest, OneShotLayersOverTheMainClip) {
   EXPECT_GT(rms(*heard, 0.05, 0.45), 1.7 * rms(*heard, 0.7, 0.95));
   EXPECT_GT(rms(*heard, 0.7, 0.95), kAudible / 2);
   EXPECT_LT(rms(*heard, 1.05, 1.5), kSilent);
+}
+
+TEST_F(AudioTest, WorldSoundsAreHeardFromTheListener) {
+  // The listener looks along +z, so +x is to its right.
+  for (float x : {3.0f, -3.0f}) {
+    SCOPED_TRACE(x);
+    auto heard = record(
+        [&](AudioSource& s) {
+          createGameObject("ears").addComponent<AudioListener>();
+          s.transform().setPosition({x, 0.0f, 0.0f});
+          s.spatialBlend = 1.0f;
+          s.play();
+        },
+        30);
+    const double left = rms(*heard, 0.05, 0.45, 0), right = rms(*heard, 0.05, 0.45, 1);
+    EXPECT_GT(x > 0 ? right : left, 2.0 * (x > 0 ? left : right));
+  }
+  // Far away is quieter than near.
+  auto near = record(
+      [](AudioSource& s) {
+        s.spatialBlend = 1.0f;
+        s.transform().setPosition({0, 0, 1});
+        s.play();
+      },
+      30);
+  auto far = record(
+      [](AudioSource& s) {
+        s.spatialBlend = 1.0f;
+        s.transform().setPosition({0, 0, 8});
+        s.play();
+      },
+      30);
+  EXPECT_GT(rms(*near, 0.05, 0.45), 3.0 * rms(*far, 0.05, 0.45));
+}
+
+// The command line option: a headless run of a scene whose source plays on activation.
+TEST_F(AudioTest, AudioOutOptionRecordsAHeadlessRun) {
+  fs::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes/build.json") << R"({"scenes": ["scenes/radio.json"]})";
+  std::ofstream(dir / "scenes/radio.json")
+      << R"({"objects": [{"name": "Radio", "components": [{"type": "AudioSource", "clip": "tone", "loop": true}]}]})";
+  const fs::path out = dir / "run.wav";
+  const std::string command = std::string(SEAMS_BINARY) + " --headless --quiet --frames 90 --assets " + dir.string() +
+                              " --data-dir " + (dir / "data").string() + " --audio-out " + out.string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  auto heard = AudioClip::read(out.string());
+  EXPECT_EQ(heard->samples(), Audio::kRecordingRate * 3 / 2);
+  EXPECT_GT(rms(*heard, 1.1, 1.5), kAudible);  // still playing after the 1 s clip: it loops
 }
 
 TEST_F(AudioTest, OggRecordingsDecodeBackAsClips) {

@@ -21,6 +21,8 @@ const AudioListener* AudioListener::active() {
   return enabledListeners().empty() ? nullptr : enabledListeners().back();
 }
 
+AudioListener::~AudioListener() { std::erase(enabledListeners(), this); }
+
 void AudioListener::OnEnable() { enabledListeners().push_back(this); }
 void AudioListener::OnDisable() { std::erase(enabledListeners(), this); }
 

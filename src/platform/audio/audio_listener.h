@@ -12,6 +12,7 @@ class AudioListener : public Component {
   static float volume();
   static const AudioListener* active();
 
+  ~AudioListener() override;
   void OnEnable() override;
   void OnDisable() override;
 
