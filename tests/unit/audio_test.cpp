@@ -342,6 +342,12 @@ TEST_F(AudioTest, ClipsLoadOnceAndMissingFilesAreNamed) {
   EXPECT_FLOAT_EQ(tone.length(), 1.0f);
 
   auto& s = createGameObject("speaker").addComponent<AudioSource>();
+  s.setClip("tone");
+  s.playOnAwake = false;
+  s.pitch = 1.5f;
+  const auto* copy = instantiate(s.gameObject()).getComponent<AudioSource>();
+  EXPECT_EQ(copy->clip(), &tone);
+  EXPECT_EQ(copy->pitch, 1.5f);
   try {
     s.setClip("missing");
     FAIL() << "a missing clip loaded";

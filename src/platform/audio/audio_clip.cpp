@@ -62,8 +62,10 @@ std::unique_ptr<AudioClip> AudioClip::read(const std::string& filePath) {
 
 const AudioClip& AudioClip::load(const std::string& nameOrPath) {
   static std::mutex mutex;
-  const std::string path = resolve(nameOrPath);
   std::lock_guard lock(mutex);
+  // A clip's own path() finds it again (copies of a source carry it).
+  if (auto same = cache().find(nameOrPath); same != cache().end()) return *same->second;
+  const std::string path = resolve(nameOrPath);
   auto it = cache().find(path);
   if (it != cache().end()) return *it->second;
   std::unique_ptr<AudioClip> clip = read(path);

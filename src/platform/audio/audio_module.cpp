@@ -3,10 +3,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -63,11 +66,25 @@ struct Device {
   }
 };
 
+// Opens the default device with stderr muted: on a machine with no sound card the audio
+// back ends each print their own failure, and the player should read one line, ours.
+ALCdevice* openQuietly() {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+  if (null >= 0) close(null);
+  if (saved >= 0) close(saved);
+  return device;
+}
+
 Device* soundCard() {
   static Device d;
   if (!d.tried) {
     d.tried = true;
-    d.device = alcOpenDevice(nullptr);
+    d.device = openQuietly();
     if (d.device) d.context = alcCreateContext(d.device, nullptr);
     if (!d.context) {
       if (d.device) alcCloseDevice(d.device);

@@ -12,7 +12,7 @@
 namespace engine {
 
 void AudioSource::Register(TypeBuilder<AudioSource>& t) {
-  t.property("clip", &AudioSource::clipName, &AudioSource::setClipField);
+  t.property("clip", &AudioSource::clipField, &AudioSource::setClipField);
   t.field("volume", &AudioSource::volume);
   t.field("pitch", &AudioSource::pitch);
   t.field("loop", &AudioSource::loop);
@@ -35,7 +35,7 @@ void AudioSource::setClip(const std::string& nameOrPath) {
   clip_ = nameOrPath.empty() ? nullptr : &AudioClip::load(nameOrPath);
 }
 
-std::string AudioSource::clipName() const { return clip_ ? clip_->name() : std::string(); }
+std::string AudioSource::clipField() const { return clip_ ? clip_->path() : std::string(); }
 
 AudioModule* AudioSource::audio() {
   if (!module_) {

@@ -30,7 +30,6 @@ class AudioSource : public Component {
   void setClip(const AudioClip* clip) { clip_ = clip; }
   // By asset name ("pop") or path ("audio/pop.wav"); throws DataError naming a missing file.
   void setClip(const std::string& nameOrPath);
-  std::string clipName() const;
 
   void play();
   void playOneShot(const AudioClip& clip, float volumeScale = 1.0f);
@@ -59,6 +58,7 @@ class AudioSource : public Component {
   static void Register(TypeBuilder<AudioSource>& t);
 
  private:
+  std::string clipField() const;
   void setClipField(std::string nameOrPath);
   void playOneShotNamed(std::string clipName);
   AudioModule* audio();
