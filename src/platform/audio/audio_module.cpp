@@ -161,6 +161,7 @@ struct AudioModule::Impl {
   SNDFILE* file = nullptr;
   std::map<VoiceId, Voice> voices;
   std::vector<AudioSource*> sources;
+  std::vector<ALuint> draining;  // voices that ran out, left to the device to finish
   VoiceId nextId = 1;
   double clockSeconds = 0.0;
   std::int64_t renderedFrames = 0;
@@ -201,6 +202,16 @@ struct AudioModule::Impl {
     v.source = 0;
   }
 
+  void deleteFinished() {
+    std::erase_if(draining, [](ALuint source) {
+      ALint state = AL_STOPPED;
+      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) return false;
+      alDeleteSources(1, &source);
+      return true;
+    });
+  }
+
   void placeListener() const {
     alListenerf(AL_GAIN, AudioListener::volume());
     const AudioListener* l = AudioListener::active();
@@ -239,7 +250,9 @@ struct AudioModule::Impl {
         if (v.settings.loop && length > 0.0) {
           v.position = std::fmod(v.position, length);
         } else {
-          release(v);
+          // The device may still be playing the last few milliseconds: let it finish them.
+          if (v.source) draining.push_back(v.source);
+          v.source = 0;
           it = voices.erase(it);
           continue;
         }
@@ -270,6 +283,10 @@ AudioModule::~AudioModule() {
   if (impl_->device) {
     impl_->device->bind();
     for (auto& [id, v] : impl_->voices) impl_->release(v);
+    for (ALuint source : impl_->draining) {
+      alSourceStop(source);
+      alDeleteSources(1, &source);
+    }
     // The mixer takes the stops in on its next render: let it, so that the next recording on
     // this device starts from silence.
     if (impl_->recording) {
@@ -365,6 +382,7 @@ void AudioModule::endFrame() {
     impl_->device->bind();
     impl_->placeListener();
     if (impl_->recording) impl_->render(seconds);
+    impl_->deleteFinished();
   }
   impl_->advance(seconds);
 }
