@@ -332,6 +332,22 @@ TEST_F(AudioTest, StatesFollowTheClockWithSoundOff) {
   EXPECT_EQ(started, 3);
 }
 
+TEST_F(AudioTest, ClipAtAPointPlaysOnceAndCleansUp) {
+  auto heard = record(
+      [](AudioSource&) {
+        AudioSource::playClipAtPoint("tone", {0.0f, 0.0f, 2.0f});
+        Runtime& rt = Runtime::current();
+        for (int i = 0; i < 30; ++i) rt.frame();
+        EXPECT_NE(findGameObject("One shot audio"), nullptr);
+        for (int i = 0; i < 31; ++i) rt.frame();
+        EXPECT_EQ(findGameObject("One shot audio"), nullptr);
+      },
+      0);
+  EXPECT_GT(rms(*heard, 0.1, 0.9), kAudible / 4);
+  EXPECT_EQ(heard->samples(), Audio::kRecordingRate * 61 / 60);
+  EXPECT_LT(rms(*heard, 1.005, 1.016), kSilent);  // the 1 s tone ended
+}
+
 TEST_F(AudioTest, ClipsLoadOnceAndMissingFilesAreNamed) {
   Runtime rt(options());
   const AudioClip& tone = AudioClip::load("tone");

@@ -96,6 +96,24 @@ void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
 
 void AudioSource::playOneShotNamed(std::string clipName) { playOneShot(clipName, 1.0f); }
 
+void AudioSource::playClipAtPoint(const std::string& clipName, const Vector3& position, float volume) {
+  const AudioClip* clip = nullptr;
+  try {
+    clip = &AudioClip::load(clipName);
+  } catch (const DataError& e) {
+    log::error(e.what());
+    return;
+  }
+  GameObject& g = createGameObject("One shot audio");
+  g.transform().setPosition(position);
+  auto& source = g.addComponent<AudioSource>();
+  source.setClip(clip);
+  source.volume = volume;
+  source.spatialBlend = 1.0f;
+  source.play();
+  destroy(g, clip->length());
+}
+
 void AudioSource::pause() {
   if (!module_) return;
   module_->setPaused(main_, true);

@@ -46,6 +46,10 @@ class AudioSource : public Component {
   float time() const;
   void setTime(float seconds);
 
+  // Plays a clip once at a point in the world from a new object "One shot audio", which is
+  // destroyed when the clip ends.
+  static void playClipAtPoint(const std::string& clipName, const Vector3& position, float volume = 1.0f);
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
