@@ -127,13 +127,6 @@ Device* recorder() {
 // The engine's world is left-handed (z forward); OpenAL's is right-handed.
 Vector3 toAl(const Vector3& v) { return {v.x, v.y, -v.z}; }
 
-void noteHeadlessOnce() {
-  static bool said = false;
-  if (said) return;
-  said = true;
-  log::info("headless run: sound is off (--audio-out FILE records what would be heard)");
-}
-
 }  // namespace
 
 namespace Audio {
@@ -269,7 +262,6 @@ AudioModule::AudioModule(Runtime& runtime) : impl_(std::make_unique<Impl>(runtim
     impl_->recording = impl_->device != nullptr;
     if (impl_->recording) impl_->openRecording(path);
   } else if (runtime.options().headless) {
-    noteHeadlessOnce();
   } else {
     impl_->device = soundCard();
   }
