@@ -261,8 +261,7 @@ AudioModule::AudioModule(Runtime& runtime) : impl_(std::make_unique<Impl>(runtim
     impl_->device = recorder();
     impl_->recording = impl_->device != nullptr;
     if (impl_->recording) impl_->openRecording(path);
-  } else if (runtime.options().headless) {
-  } else {
+  } else if (!runtime.options().headless) {
     impl_->device = soundCard();
   }
   if (impl_->device) {
