@@ -32,6 +32,15 @@ class DrawList {
   const Camera* camera = nullptr;  // the camera the list is built for (billboards)
 };
 
+// A screen rectangle in pixels, origin bottom left.
+struct Rect {
+  float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+  Vector2 min() const { return {x, y}; }
+  Vector2 max() const { return {x + width, y + height}; }
+  Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  bool contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+};
+
 struct UiVertex {
   Vector2 position;  // pixels, origin bottom left
   Vector2 uv;
