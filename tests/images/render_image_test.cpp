@@ -27,6 +27,8 @@ TEST_F(ImageTest, LitSphereFacesTheLightAndShadowsTheWallBehindIt) {
   primitive("sphere", {0, 0, 3}, Color(1, 1, 1, 1), "lit");
   MeshRenderer& wall = primitive("cube", {0, 0, 5}, Color(1, 1, 1, 1), "lit");
   wall.transform().setLocalScale({12, 12, 0.1f});
+  // The second frame: state left behind by a frame's passes must not spoil the next one's shadow.
+  shoot("lit_sphere_first");
   const auto shot = shoot("lit_sphere");
   RenderSettings::setAmbientLight(Color(0.42f, 0.44f, 0.5f, 1));
   auto pixel = [&](Vector3 world) {

@@ -22,6 +22,8 @@ struct DrawItem {
   std::uint32_t indexCount = 0;
   bool castShadows = true;
   bool receiveShadows = true;
+  bool doubleSided = false;
+  bool blend = false;  // alpha blended whatever the shader (particles, fading pieces)  // ribbons and billboards show both faces
   Color tint{1, 1, 1, 1};  // multiplied with the material colour (particles, fades)
 };
 

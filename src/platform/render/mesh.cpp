@@ -76,7 +76,7 @@ void releaseGpu(std::uint64_t context, unsigned vao, unsigned vbo, unsigned ibo,
 Mesh::Mesh() = default;
 Mesh::~Mesh() { releaseGpu(gpu.context, gpu.vao, gpu.vbo, gpu.ibo, 0); }
 Mesh::Mesh(const Mesh& o)
-    : name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), indices(o.indices),
+    : name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors), indices(o.indices),
       boneWeights(o.boneWeights), bindPoses(o.bindPoses), blendShapes(o.blendShapes), submeshes(o.submeshes),
       bounds_(o.bounds_) {}
 Mesh& Mesh::operator=(const Mesh& o) {
@@ -85,6 +85,7 @@ Mesh& Mesh::operator=(const Mesh& o) {
   positions = o.positions;
   normals = o.normals;
   uvs = o.uvs;
+  colors = o.colors;
   indices = o.indices;
   boneWeights = o.boneWeights;
   bindPoses = o.bindPoses;

@@ -40,6 +40,7 @@ class Mesh {
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;
+  std::vector<Color> colors;  // empty or one per vertex; multiplied with the material colour
   std::vector<std::uint32_t> indices;  // triangles
   std::vector<BoneWeight> boneWeights;
   std::vector<Matrix4> bindPoses;

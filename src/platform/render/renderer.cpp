@@ -56,7 +56,8 @@ void Renderer::copyStateFrom(const Component& original) {
   ownsMaterials_ = false;  // a copy gets its own materials on first access, like any renderer
 }
 
-void Renderer::submitMesh(DrawList& list, const Mesh& mesh, const Matrix4& model, Color tint) {
+void Renderer::submitMesh(DrawList& list, const Mesh& mesh, const Matrix4& model, Color tint, bool doubleSided,
+                          bool blend) {
   static const Material fallback;
   const int count = std::max<int>(1, static_cast<int>(materials_.size()));
   for (int i = 0; i < count; ++i) {
@@ -72,6 +73,8 @@ void Renderer::submitMesh(DrawList& list, const Mesh& mesh, const Matrix4& model
     item.castShadows = castShadows;
     item.receiveShadows = receiveShadows;
     item.tint = tint;
+    item.doubleSided = doubleSided;
+    item.blend = blend;
     list.add(item);
   }
 }
@@ -148,6 +151,7 @@ layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uTexST;
@@ -162,7 +166,7 @@ void main() {
   vWorld = world.xyz;
   vNormal = transpose(inverse(mat3(model))) * aNormal;
   vUv = aUv * uTexST.xy + uTexST.zw;
-  vColor = iColor;
+  vColor = iColor * aColor;
   vLightPos = uLightViewProj * world;
   gl_Position = uViewProj * world;
 }
@@ -365,6 +369,7 @@ class Device {
     const Material* material;
     std::uint32_t first, count;
     bool receive;
+    bool doubleSided;
     std::vector<Instance> instances;
   };
 
@@ -399,12 +404,13 @@ class Device {
       g.context = serial_;
     }
     std::vector<float> data;
-    data.reserve(m.positions.size() * 8);
+    data.reserve(m.positions.size() * 12);
     for (size_t i = 0; i < m.positions.size(); ++i) {
       const Vector3& p = m.positions[i];
       const Vector3 n = i < m.normals.size() ? m.normals[i] : kUp;
       const Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0.0f);
-      data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+      const Color c = i < m.colors.size() ? m.colors[i] : Color();
+      data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -412,13 +418,15 @@ class Device {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
                  m.indices.data(), GL_DYNAMIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
+    const GLsizei stride = 12 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (int c = 0; c < 4; ++c) {
       glEnableVertexAttribArray(static_cast<GLuint>(3 + c));
@@ -533,7 +541,7 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
   Vector3 mn(1e30f), mx(-1e30f);
   std::map<std::tuple<const Mesh*, std::uint32_t, std::uint32_t>, std::vector<Instance>> groups;
   for (const DrawItem& d : items) {
-    if (!d.castShadows || d.material->shader == "transparent" || d.indexCount == 0) continue;
+    if (!d.castShadows || d.material->shader == "transparent" || d.blend || d.indexCount == 0) continue;
     worldBounds(d, mn, mx);
     groups[{d.mesh, d.firstIndex, d.indexCount}].push_back({d.model, Vector4(1.0f)});
   }
@@ -549,6 +557,8 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, kShadowSize, kShadowSize);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -601,19 +611,22 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
 
   // Opaque: one instanced draw per mesh, texture, tiling and shading; colours travel per instance.
-  using Key = std::tuple<const Mesh*, std::uint32_t, std::uint32_t, const Texture*, bool, bool, float, float, float, float>;
+  using Key =
+      std::tuple<const Mesh*, std::uint32_t, std::uint32_t, const Texture*, bool, bool, bool, float, float, float, float>;
   std::map<Key, Group> groups;
   std::vector<const DrawItem*> blended;
   std::vector<const DrawItem*> liquids;
   for (const DrawItem& d : items) {
     if (d.indexCount == 0) continue;
     const Material& m = *d.material;
-    if (m.shader == "transparent" || d.tint.a < 0.999f) blended.push_back(&d);
+    const bool blend = m.shader == "transparent" || d.blend || d.tint.a < 0.999f;
+    if (blend && m.shader != "liquid") blended.push_back(&d);
     if (m.shader == "liquid") liquids.push_back(&d);
-    if (!isOpaque(d) || d.tint.a < 0.999f) continue;
+    if (!isOpaque(d) || blend) continue;
     const Key key{d.mesh, d.firstIndex, d.indexCount, m.mainTexture.get(), m.shader == "lit", d.receiveShadows,
-                  m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
-    auto [it, fresh] = groups.try_emplace(key, Group{d.mesh, &m, d.firstIndex, d.indexCount, d.receiveShadows, {}});
+                  d.doubleSided, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
+    auto [it, fresh] =
+        groups.try_emplace(key, Group{d.mesh, &m, d.firstIndex, d.indexCount, d.receiveShadows, d.doubleSided, {}});
     it->second.instances.push_back({d.model, tinted(m.color, d.tint)});
   }
   glUseProgram(scene_);
@@ -627,7 +640,9 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
                 m.mainTextureOffset.y);
     glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "lit" ? 1 : 0);
     glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), g.receive ? 1 : 0);
+    if (g.doubleSided) glDisable(GL_CULL_FACE);
     drawInstances(*g.mesh, g.first, g.count, g.instances);
+    if (g.doubleSided) glEnable(GL_CULL_FACE);
   }
 
   if (!liquids.empty()) {
@@ -643,7 +658,6 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
 
   // Blended surfaces last, farthest first, without writing depth.
   const Vector3 eye = cam.transform().position();
-  std::erase_if(blended, [](const DrawItem* d) { return d->material->shader == "liquid"; });
   std::stable_sort(blended.begin(), blended.end(), [&](const DrawItem* a, const DrawItem* b) {
     return glm::length(Vector3(a->model[3]) - eye) > glm::length(Vector3(b->model[3]) - eye);
   });
@@ -659,7 +673,8 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
     size_t j = i;
     for (; j < blended.size(); ++j) {
       const DrawItem& e = *blended[j];
-      if (e.mesh != d.mesh || e.firstIndex != d.firstIndex || e.material->mainTexture != m.mainTexture ||
+      if (e.mesh != d.mesh || e.firstIndex != d.firstIndex || e.doubleSided != d.doubleSided ||
+          e.material->mainTexture != m.mainTexture ||
           e.material->shader != m.shader || e.material->mainTextureScale != m.mainTextureScale ||
           e.material->mainTextureOffset != m.mainTextureOffset)
         break;
@@ -670,7 +685,9 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
                 m.mainTextureOffset.y);
     glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "unlit" ? 0 : 1);
     glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), d.receiveShadows ? 1 : 0);
+    if (d.doubleSided) glDisable(GL_CULL_FACE);
     drawInstances(*d.mesh, d.firstIndex, d.indexCount, inst);
+    if (d.doubleSided) glEnable(GL_CULL_FACE);
     i = j;
   }
   glDepthMask(GL_TRUE);
@@ -704,6 +721,7 @@ void Device::overlayPass(int width, int height) {
 void Device::drawFrame(int width, int height, float time) {
   g_stats = {};
   DrawList list;
+  list.camera = Camera::main();
   for (Renderer* r : findObjectsOfType<Renderer>(false)) {
     if (r->isActiveAndEnabled()) r->submit(list);
   }
