@@ -2,6 +2,9 @@
 #include "image_support.h"
 #include "platform/render/light.h"
 #include "platform/render/texture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 using namespace engine;
 using imagetest::ImageTest;
@@ -27,7 +30,14 @@ TEST_F(ImageTest, LitSphereFacesTheLightAndShadowsTheWallBehindIt) {
   primitive("sphere", {0, 0, 3}, Color(1, 1, 1, 1), "lit");
   MeshRenderer& wall = primitive("cube", {0, 0, 5}, Color(1, 1, 1, 1), "lit");
   wall.transform().setLocalScale({12, 12, 0.1f});
-  // The second frame: state left behind by a frame's passes must not spoil the next one's shadow.
+  // An interface element and a second frame: what one frame's passes leave behind must not spoil
+  // the next frame's shadow.
+  GameObject& canvas = createGameObject("Canvas");
+  canvas.addComponent<Canvas>();
+  GameObject& badge = createGameObject("Badge", &canvas.transform());
+  auto& corner = badge.addComponent<RectTransform>();
+  corner.anchorMin = corner.anchorMax = corner.pivot = {0, 0};
+  badge.addComponent<Image>().color = Color(1, 0, 0, 1);
   shoot("lit_sphere_first");
   const auto shot = shoot("lit_sphere");
   RenderSettings::setAmbientLight(Color(0.42f, 0.44f, 0.5f, 1));
