@@ -86,10 +86,10 @@ void readInto(Material& m, const DataNode& n) {
 std::shared_ptr<Material> Material::load(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw DataError("cannot open the material " + path);
-  nlohmann::json j;
+  nlohmann::ordered_json j;
   try {
-    j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
+    j = nlohmann::ordered_json::parse(in);
+  } catch (const nlohmann::ordered_json::exception& e) {
     throw DataError("material " + path + ": " + e.what());
   }
   auto m = std::make_shared<Material>();
