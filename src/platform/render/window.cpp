@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -39,13 +40,31 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error,
     error = "a window is already open";
     return nullptr;
   }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, o.offscreen ? "offscreen" : "");
+#if defined(__linux__)
+  // Without a display server to talk to there is nothing to open; asking SDL anyway only makes
+  // the display libraries complain on the console.
+  auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!o.offscreen && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (noDisplay) *noDisplay = true;
+    return nullptr;
+  }
+#endif
+  if (o.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Touch and mouse are told apart here: the window feeds each once.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     if (noDisplay) *noDisplay = !o.offscreen;
+    return nullptr;
+  }
+  // With no display SDL may still fall back to a driver that shows nothing: that is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!o.offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    error = "the video driver '" + driver + "' shows nothing";
+    if (noDisplay) *noDisplay = true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
