@@ -190,6 +190,8 @@ void Window::toggleFullscreen() {
 
 void Window::swapBuffers() { SDL_GL_SwapWindow(impl_->window); }
 
+void Window::finish() { glFinish(); }
+
 std::vector<std::uint8_t> Window::readPixels() const {
   const int w = width(), h = height();
   std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

@@ -43,6 +43,8 @@ class Window {
   bool pumpEvents(InputState& input);
   void toggleFullscreen();
   void swapBuffers();
+  // Waits until the GPU has drawn everything asked of it (for measuring frames).
+  void finish();
 
   // The pixels of the frame just drawn, RGBA rows from the top.
   std::vector<std::uint8_t> readPixels() const;
