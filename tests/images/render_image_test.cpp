@@ -103,3 +103,27 @@ TEST_F(ImageTest, CamerasDrawInDepthOrder) {
   EXPECT_TRUE(shot.at(kWidth / 2, kHeight / 2).near(0, 255, 0)) << "the deeper camera draws last, over the first";
   EXPECT_TRUE(shot.at(2, 2).near(0, 0, 255)) << "a depth-only clear keeps the first camera's pixels";
 }
+
+TEST_F(ImageTest, LiquidIsCutAtItsPlane) {
+  camera(Color(0, 0, 0, 1)).transform().setPosition({0, 1.2f, 0});
+  Camera::main()->transform().lookAt({0, 0, 3});
+  MeshRenderer& jar = primitive("sphere", {0, 0, 3}, Color(0.1f, 0.4f, 1, 1), "liquid");
+  jar.transform().setLocalScale(Vector3(2.0f));
+  Material& water = jar.material();
+  water.setVector("_Plane", {0, 1, 0, 0});
+  water.setVector("_PlanePos", {0, 0, 0, 0});
+  water.setFloat("_WavesMult", 0);
+  water.setColor("_Foam", Color(1, 1, 1, 0));
+  auto pixel = [&](const imagetest::Shot& s, Vector3 world) {
+    const Vector3 p = Camera::main()->worldToScreenPoint(world);
+    return s.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  const auto half = shoot("liquid_half");
+  const auto top = pixel(half, {0, 0.85f, 2.2f}), side = pixel(half, {0, -0.6f, 2.2f});
+  EXPECT_LT(top.r + top.g + top.b, 30) << "above the plane the sphere is cut away: " << top;
+  EXPECT_GT(side.b, 60) << "below it the liquid shows: " << side;
+  EXPECT_GT(pixel(half, {0, 0, 3}).b, 60) << "the surface shows through the cut";
+  water.setVector("_PlanePos", {0, 2, 0, 0});
+  const auto full = shoot("liquid_full");
+  EXPECT_GT(pixel(full, {0, 0.85f, 2.2f}).b, 60) << "a plane above the mesh leaves it whole";
+}
