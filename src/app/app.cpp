@@ -191,8 +191,10 @@ int run(const AppOptions& o) {
         last = now;
       }
       ++frames;
-      if (window && !o.screenshotPath.empty() && frames == o.screenshotFrame && !window->saveScreenshot(o.screenshotPath))
+      if (window && !o.screenshotPath.empty() && frames == o.screenshotFrame &&
+          !window->saveScreenshot(o.screenshotPath)) {
         status = 1;
+      }
       if (window) window->swapBuffers();
     }
     std::string scenes;

@@ -43,8 +43,9 @@ void buildScene() {
   const char* shapes[] = {"cube", "sphere", "cylinder", "capsule", "cone", "torus"};
   for (int i = 0; i < 300; ++i) {
     const float x = static_cast<float>(i % 20) - 9.5f, z = static_cast<float>(i / 20) - 2.0f;
-    part(shapes[i % 6], {x * 1.2f, 0.5f + static_cast<float>(i % 3) * 0.3f, z * 1.2f},
-         Color(0.3f + 0.7f * static_cast<float>(i % 7) / 7.0f, 0.4f, 0.3f + 0.7f * static_cast<float>(i % 5) / 5.0f, 1));
+    part(
+        shapes[i % 6], {x * 1.2f, 0.5f + static_cast<float>(i % 3) * 0.3f, z * 1.2f},
+        Color(0.3f + 0.7f * static_cast<float>(i % 7) / 7.0f, 0.4f, 0.3f + 0.7f * static_cast<float>(i % 5) / 5.0f, 1));
   }
   // The doll: a stack of primitives of their own sizes, so each part is its own mesh.
   GameObject& doll = createGameObject("Doll");

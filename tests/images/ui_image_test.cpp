@@ -111,7 +111,9 @@ TEST_F(ImageTest, ImageFillAmountHalfFillsIt) {
     img.fillMethod = k.method;
     img.fillOrigin = k.origin;
     const auto shot = shoot("fill_" + std::to_string(static_cast<int>(k.method)) + "_" + std::to_string(k.origin));
-    auto sample = [&](Vector2 f) { return shot.at(static_cast<int>(r.x + r.width * f.x), static_cast<int>(r.y + r.height * f.y)); };
+    auto sample = [&](Vector2 f) {
+      return shot.at(static_cast<int>(r.x + r.width * f.x), static_cast<int>(r.y + r.height * f.y));
+    };
     EXPECT_TRUE(sample(k.filled).near(255, 255, 255)) << static_cast<int>(k.method) << " " << sample(k.filled);
     EXPECT_TRUE(sample(k.empty).near(0, 0, 0)) << static_cast<int>(k.method) << " " << sample(k.empty);
     const LitArea b = lit(shot);

@@ -24,7 +24,8 @@ TEST(Meshes, PrimitivesFaceOutwardWithUnitNormalsAndUvs) {
     const Vector3 centre = m->bounds().center();
     int outward = 0, triangles = 0;
     for (size_t t = 0; t < m->indices.size(); t += 3) {
-      const Vector3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]], c = m->positions[m->indices[t + 2]];
+      const Vector3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]],
+                    c = m->positions[m->indices[t + 2]];
       const Vector3 n = glm::cross(b - a, c - a);
       if (glm::length(n) < 1e-9f) continue;  // degenerate triangles at the poles
       ++triangles;
@@ -62,8 +63,10 @@ TEST(Materials, MissingFilesAreLoadErrorsNamingTheFile) {
     }
     return std::string("no error");
   };
-  EXPECT_NE(message([] { Material::asset("materials/nowhere.json"); }).find("materials/nowhere.json"), std::string::npos);
-  EXPECT_NE(message([] { Material::asset("materials/bad_texture.json"); }).find("textures/missing.png"), std::string::npos);
+  EXPECT_NE(message([] { Material::asset("materials/nowhere.json"); }).find("materials/nowhere.json"),
+            std::string::npos);
+  EXPECT_NE(message([] { Material::asset("materials/bad_texture.json"); }).find("textures/missing.png"),
+            std::string::npos);
   EXPECT_NE(message([] { Texture::asset("textures/gone.png"); }).find("textures/gone.png"), std::string::npos);
 }
 

@@ -93,7 +93,9 @@ TEST(Interface, ReleasingOverAButtonCallsItsMethodsByName) {
 
 TEST(Text, Utf8DecodesAndBadBytesBecomeReplacementCharacters) {
   EXPECT_EQ(Font::decodeUtf8("aé漢😀"), (std::vector<char32_t>{U'a', 0xE9, 0x6F22, 0x1F600}));
-  EXPECT_EQ(Font::decodeUtf8("a\xff" "b\xe6\xbc"), (std::vector<char32_t>{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(Font::decodeUtf8("a\xff"
+                             "b\xe6\xbc"),
+            (std::vector<char32_t>{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
   EXPECT_EQ(Font::decodeUtf8("\xed\xa0\x80").front(), 0xFFFDu) << "surrogates are not characters";
 }
 

@@ -23,7 +23,8 @@ struct DrawItem {
   bool castShadows = true;
   bool receiveShadows = true;
   bool doubleSided = false;
-  bool blend = false;  // alpha blended whatever the shader (particles, fading pieces)  // ribbons and billboards show both faces
+  bool blend =
+      false;  // alpha blended whatever the shader (particles, fading pieces)  // ribbons and billboards show both faces
   Color tint{1, 1, 1, 1};  // multiplied with the material colour (particles, fades)
 };
 

@@ -22,8 +22,10 @@ Vector4 Material::getVector(const std::string& p, const Vector4& fallback) const
   return it == vectors_.end() ? fallback : it->second;
 }
 void Material::setColor(const std::string& p, const Color& v) {
-  if (p == "_Color") color = v;
-  else colors_[p] = v;
+  if (p == "_Color")
+    color = v;
+  else
+    colors_[p] = v;
 }
 Color Material::getColor(const std::string& p, const Color& fallback) const {
   if (p == "_Color") return color;
@@ -31,8 +33,10 @@ Color Material::getColor(const std::string& p, const Color& fallback) const {
   return it == colors_.end() ? fallback : it->second;
 }
 void Material::setTexture(const std::string& p, std::shared_ptr<Texture> t) {
-  if (p == "_MainTex") mainTexture = std::move(t);
-  else textures_[p] = std::move(t);
+  if (p == "_MainTex")
+    mainTexture = std::move(t);
+  else
+    textures_[p] = std::move(t);
 }
 std::shared_ptr<Texture> Material::getTexture(const std::string& p) const {
   if (p == "_MainTex") return mainTexture;
@@ -62,11 +66,16 @@ void readInto(Material& m, const DataNode& n) {
       m.shader = v.asString();
       if (m.shader != "lit" && m.shader != "unlit" && m.shader != "transparent" && m.shader != "liquid")
         detail::fieldError("one of \"lit\" \"unlit\" \"transparent\" \"liquid\"", v);
-    } else if (key == "name") m.name = v.asString();
-    else if (key == "color") m.color = readColour(v);
-    else if (key == "texture") m.mainTexture = Texture::asset(v.asString());
-    else if (key == "textureOffset") m.mainTextureOffset = detail::readVec<2>(v);
-    else if (key == "textureScale") m.mainTextureScale = detail::readVec<2>(v);
+    } else if (key == "name")
+      m.name = v.asString();
+    else if (key == "color")
+      m.color = readColour(v);
+    else if (key == "texture")
+      m.mainTexture = Texture::asset(v.asString());
+    else if (key == "textureOffset")
+      m.mainTextureOffset = detail::readVec<2>(v);
+    else if (key == "textureScale")
+      m.mainTextureScale = detail::readVec<2>(v);
     else if (key == "floats") {
       for (const std::string& p : v.keys()) m.setFloat(p, v[p].asFloat());
     } else if (key == "vectors") {

@@ -43,7 +43,8 @@ void addDisc(Mesh& m, float radius, float y, float up, int segments) {
   addVertex(m, {{0, y, 0}, {0, up, 0}, {0.5f, 0.5f}});
   for (int s = 0; s <= segments; ++s) {
     const float a = 2.0f * kPi * static_cast<float>(s) / segments;
-    addVertex(m, {{radius * std::cos(a), y, radius * std::sin(a)}, {0, up, 0},
+    addVertex(m, {{radius * std::cos(a), y, radius * std::sin(a)},
+                  {0, up, 0},
                   {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
   }
   for (int s = 0; s < segments; ++s) {
@@ -76,8 +77,16 @@ void releaseGpu(std::uint64_t context, unsigned vao, unsigned vbo, unsigned ibo,
 Mesh::Mesh() = default;
 Mesh::~Mesh() { releaseGpu(gpu.context, gpu.vao, gpu.vbo, gpu.ibo, 0); }
 Mesh::Mesh(const Mesh& o)
-    : name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors), indices(o.indices),
-      boneWeights(o.boneWeights), bindPoses(o.bindPoses), blendShapes(o.blendShapes), submeshes(o.submeshes),
+    : name(o.name),
+      positions(o.positions),
+      normals(o.normals),
+      uvs(o.uvs),
+      colors(o.colors),
+      indices(o.indices),
+      boneWeights(o.boneWeights),
+      bindPoses(o.bindPoses),
+      blendShapes(o.blendShapes),
+      submeshes(o.submeshes),
       bounds_(o.bounds_) {}
 Mesh& Mesh::operator=(const Mesh& o) {
   if (this == &o) return *this;
@@ -131,9 +140,7 @@ std::shared_ptr<Mesh> Mesh::cube(Vector3 size) {
   for (const Vector3& n : axes) {
     const Vector3 u = std::abs(n.y) > 0.5f ? Vector3(1, 0, 0) : glm::cross(kUp, n);
     const Vector3 v = glm::cross(n, u);
-    addGrid(*m, 1, 1, [&](float a, float b) {
-      return Vertex{(n + u * (a * 2 - 1) + v * (b * 2 - 1)) * h, n, {a, b}};
-    });
+    addGrid(*m, 1, 1, [&](float a, float b) { return Vertex{(n + u * (a * 2 - 1) + v * (b * 2 - 1)) * h, n, {a, b}}; });
   }
   return finish(m, "cube");
 }
@@ -198,7 +205,9 @@ std::shared_ptr<Mesh> Mesh::plane(float size, int subdivisions) {
 
 std::shared_ptr<Mesh> Mesh::quad(float size) {
   auto m = std::make_shared<Mesh>();
-  addGrid(*m, 1, 1, [&](float u, float v) { return Vertex{{(u - 0.5f) * size, (v - 0.5f) * size, 0}, -kForward, {u, v}}; });
+  addGrid(*m, 1, 1, [&](float u, float v) {
+    return Vertex{{(u - 0.5f) * size, (v - 0.5f) * size, 0}, -kForward, {u, v}};
+  });
   return finish(m, "quad");
 }
 
@@ -217,14 +226,22 @@ std::shared_ptr<Mesh> Mesh::builtin(const std::string& name) {
   static std::map<std::string, std::shared_ptr<Mesh>> cache;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::shared_ptr<Mesh> m;
-  if (name == "cube") m = cube();
-  else if (name == "sphere") m = sphere();
-  else if (name == "capsule") m = capsule();
-  else if (name == "cylinder") m = cylinder();
-  else if (name == "cone") m = cone();
-  else if (name == "plane") m = plane();
-  else if (name == "quad") m = quad();
-  else if (name == "torus") m = torus();
+  if (name == "cube")
+    m = cube();
+  else if (name == "sphere")
+    m = sphere();
+  else if (name == "capsule")
+    m = capsule();
+  else if (name == "cylinder")
+    m = cylinder();
+  else if (name == "cone")
+    m = cone();
+  else if (name == "plane")
+    m = plane();
+  else if (name == "quad")
+    m = quad();
+  else if (name == "torus")
+    m = torus();
   if (m) cache[name] = m;
   return m;
 }

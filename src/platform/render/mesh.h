@@ -40,7 +40,7 @@ class Mesh {
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;
-  std::vector<Color> colors;  // empty or one per vertex; multiplied with the material colour
+  std::vector<Color> colors;           // empty or one per vertex; multiplied with the material colour
   std::vector<std::uint32_t> indices;  // triangles
   std::vector<BoneWeight> boneWeights;
   std::vector<Matrix4> bindPoses;
@@ -67,7 +67,7 @@ class Mesh {
   static std::shared_ptr<Mesh> cylinder(float radius = 0.5f, float height = 2.0f, int segments = 24);
   static std::shared_ptr<Mesh> cone(float radius = 0.5f, float height = 1.0f, int segments = 24);
   static std::shared_ptr<Mesh> plane(float size = 10.0f, int subdivisions = 10);  // facing +y
-  static std::shared_ptr<Mesh> quad(float size = 1.0f);                          // facing -z
+  static std::shared_ptr<Mesh> quad(float size = 1.0f);                           // facing -z
   static std::shared_ptr<Mesh> torus(float radius = 0.5f, float tube = 0.2f, int segments = 32, int sides = 12);
   // A builtin by name ("cube", "sphere" ...), shared between users; null for unknown names.
   static std::shared_ptr<Mesh> builtin(const std::string& name);

@@ -68,8 +68,9 @@ void MeshExplosion::split(const Mesh& mesh, const Matrix4& toWorld) {
   for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     const Vector3 c = (world[mesh.indices[t]] + world[mesh.indices[t + 1]] + world[mesh.indices[t + 2]]) / 3.0f;
     const Vector3 f = (c - mn) / size * static_cast<float>(cells);
-    const auto cell = std::make_tuple(std::min(cells - 1, static_cast<int>(f.x)), std::min(cells - 1, static_cast<int>(f.y)),
-                                      std::min(cells - 1, static_cast<int>(f.z)));
+    const auto cell =
+        std::make_tuple(std::min(cells - 1, static_cast<int>(f.x)), std::min(cells - 1, static_cast<int>(f.y)),
+                        std::min(cells - 1, static_cast<int>(f.z)));
     auto [it, fresh] = byCell.try_emplace(cell, pieces_.size());
     if (fresh) pieces_.emplace_back();
     Piece& p = pieces_[it->second];

@@ -12,11 +12,11 @@ namespace engine {
 
 class MeshExplosion : public Renderer {
  public:
-  int pieces = 24;             // about how many pieces the mesh breaks into
-  float force = 4.0f;          // outward speed, metres a second
-  float spin = 360.0f;         // tumbling, degrees a second
+  int pieces = 24;      // about how many pieces the mesh breaks into
+  float force = 4.0f;   // outward speed, metres a second
+  float spin = 360.0f;  // tumbling, degrees a second
   float gravityModifier = 1.0f;
-  float duration = 1.5f;       // seconds until the pieces have faded
+  float duration = 1.5f;  // seconds until the pieces have faded
   bool destroyWhenDone = true;
   bool explodeOnStart = false;
 

@@ -32,7 +32,8 @@ Vector3 ParticleSystem::unitSphere() {
 }
 
 void ParticleSystem::play() {
-  std::stable_sort(bursts.begin(), bursts.end(), [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+  std::stable_sort(bursts.begin(), bursts.end(),
+                   [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
   if (!playing_) {
     time_ = 0.0f;
     emitDebt_ = 0.0f;
@@ -67,9 +68,7 @@ void ParticleSystem::spawn() {
       dir = unitSphere();
       pos = dir * radius * std::cbrt(range(0, 1));
       break;
-    case ParticleShape::Box:
-      pos = Vector3(range(-0.5f, 0.5f), range(-0.5f, 0.5f), range(-0.5f, 0.5f)) * boxSize;
-      break;
+    case ParticleShape::Box: pos = Vector3(range(-0.5f, 0.5f), range(-0.5f, 0.5f), range(-0.5f, 0.5f)) * boxSize; break;
   }
   const float speed = startSpeed * (1.0f - clamp01(speedVariation) * range(0.0f, 1.0f));
   Particle p{pos, dir * speed, 0.0f, startLifetime};

@@ -37,12 +37,12 @@ class ParticleSystem : public Renderer {
   float rateOverTime = 10.0f;
   std::vector<ParticleBurst> bursts;
   ParticleShape shape = ParticleShape::Cone;
-  float angle = 25.0f;   // cone half angle, degrees, around the object's +z
-  float radius = 0.5f;   // cone base and sphere
+  float angle = 25.0f;  // cone half angle, degrees, around the object's +z
+  float radius = 0.5f;  // cone base and sphere
   Vector3 boxSize{1.0f};
   SimulationSpace simulationSpace = SimulationSpace::Local;
   Color endColor{1, 1, 1, 0};  // colour at the end of a particle's life
-  float endSize = 1.0f;         // size at the end of its life, as a multiple of its start size
+  float endSize = 1.0f;        // size at the end of its life, as a multiple of its start size
   int maxParticles = 1000;
 
   ParticleSystem();

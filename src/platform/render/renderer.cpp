@@ -128,7 +128,8 @@ namespace Rendering {
 const RenderStats& lastFrame() { return g_stats; }
 int addOverlay(int order, std::function<void(UiDrawList&, int, int)> draw) {
   overlays().push_back({g_nextOverlay, order, std::move(draw)});
-  std::stable_sort(overlays().begin(), overlays().end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+  std::stable_sort(overlays().begin(), overlays().end(),
+                   [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
   return g_nextOverlay++;
 }
 void removeOverlay(int id) {
@@ -350,11 +351,13 @@ class Device {
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     makeShadowMap();
   }
@@ -376,8 +379,8 @@ class Device {
   void makeShadowMap() {
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -435,7 +438,8 @@ class Device {
       glVertexAttribDivisor(static_cast<GLuint>(3 + c), 1);
     }
     glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, color)));
     glVertexAttribDivisor(7, 1);
     glBindVertexArray(0);
     g.version = m.version();
@@ -454,7 +458,8 @@ class Device {
     glBindTexture(GL_TEXTURE_2D, g.handle);
     if (g.version != t->version()) {
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   t->pixels().data());
       glGenerateMipmap(GL_TEXTURE_2D);
       g.version = t->version();
     }
@@ -573,7 +578,9 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
 
 void Device::drawLiquid(const DrawItem& d) {
   const Material& m = *d.material;
-  auto f = [&](const char* name, float fallback) { glUniform1f(glGetUniformLocation(liquid_, name), m.getFloat(name, fallback)); };
+  auto f = [&](const char* name, float fallback) {
+    glUniform1f(glGetUniformLocation(liquid_, name), m.getFloat(name, fallback));
+  };
   auto v = [&](const char* name, Vector4 fallback) {
     const Vector4 x = m.getVector(name, fallback);
     glUniform4f(glGetUniformLocation(liquid_, name), x.x, x.y, x.z, x.w);
@@ -611,8 +618,8 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
 
   // Opaque: one instanced draw per mesh, texture, tiling and shading; colours travel per instance.
-  using Key =
-      std::tuple<const Mesh*, std::uint32_t, std::uint32_t, const Texture*, bool, bool, bool, float, float, float, float>;
+  using Key = std::tuple<const Mesh*, std::uint32_t, std::uint32_t, const Texture*, bool, bool, bool, float, float,
+                         float, float>;
   std::map<Key, Group> groups;
   std::vector<const DrawItem*> blended;
   std::vector<const DrawItem*> liquids;
@@ -623,8 +630,17 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
     if (blend && m.shader != "liquid") blended.push_back(&d);
     if (m.shader == "liquid") liquids.push_back(&d);
     if (!isOpaque(d) || blend) continue;
-    const Key key{d.mesh, d.firstIndex, d.indexCount, m.mainTexture.get(), m.shader == "lit", d.receiveShadows,
-                  d.doubleSided, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
+    const Key key{d.mesh,
+                  d.firstIndex,
+                  d.indexCount,
+                  m.mainTexture.get(),
+                  m.shader == "lit",
+                  d.receiveShadows,
+                  d.doubleSided,
+                  m.mainTextureScale.x,
+                  m.mainTextureScale.y,
+                  m.mainTextureOffset.x,
+                  m.mainTextureOffset.y};
     auto [it, fresh] =
         groups.try_emplace(key, Group{d.mesh, &m, d.firstIndex, d.indexCount, d.receiveShadows, d.doubleSided, {}});
     it->second.instances.push_back({d.model, tinted(m.color, d.tint)});
@@ -636,8 +652,8 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
   for (const auto& [key, g] : groups) {
     const Material& m = *g.material;
     bindTexture(m.mainTexture.get(), 0);
-    glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                m.mainTextureOffset.y);
+    glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
+                m.mainTextureOffset.x, m.mainTextureOffset.y);
     glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "lit" ? 1 : 0);
     glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), g.receive ? 1 : 0);
     if (g.doubleSided) glDisable(GL_CULL_FACE);
@@ -674,15 +690,14 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
     for (; j < blended.size(); ++j) {
       const DrawItem& e = *blended[j];
       if (e.mesh != d.mesh || e.firstIndex != d.firstIndex || e.doubleSided != d.doubleSided ||
-          e.material->mainTexture != m.mainTexture ||
-          e.material->shader != m.shader || e.material->mainTextureScale != m.mainTextureScale ||
-          e.material->mainTextureOffset != m.mainTextureOffset)
+          e.material->mainTexture != m.mainTexture || e.material->shader != m.shader ||
+          e.material->mainTextureScale != m.mainTextureScale || e.material->mainTextureOffset != m.mainTextureOffset)
         break;
       inst.push_back({e.model, tinted(e.material->color, e.tint)});
     }
     bindTexture(m.mainTexture.get(), 0);
-    glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                m.mainTextureOffset.y);
+    glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
+                m.mainTextureOffset.x, m.mainTextureOffset.y);
     glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "unlit" ? 0 : 1);
     glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), d.receiveShadows ? 1 : 0);
     if (d.doubleSided) glDisable(GL_CULL_FACE);
@@ -759,9 +774,8 @@ class RenderModule : public Module {
   }
 };
 
-[[maybe_unused]] const bool g_registered = registerModule({"render", 900, [](Runtime&) {
-                                                             return std::unique_ptr<Module>(new RenderModule());
-                                                           }});
+[[maybe_unused]] const bool g_registered =
+    registerModule({"render", 900, [](Runtime&) { return std::unique_ptr<Module>(new RenderModule()); }});
 
 }  // namespace
 

@@ -36,8 +36,8 @@ class Renderer : public Component {
 
  protected:
   // Adds the mesh once per material (a mesh with several materials splits its triangles).
-  void submitMesh(DrawList& list, const Mesh& mesh, const Matrix4& model, Color tint = Color(), bool doubleSided = false,
-                  bool blend = false);
+  void submitMesh(DrawList& list, const Mesh& mesh, const Matrix4& model, Color tint = Color(),
+                  bool doubleSided = false, bool blend = false);
 
  private:
   std::vector<std::shared_ptr<Material>> materials_;

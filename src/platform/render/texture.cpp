@@ -16,7 +16,8 @@ std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.
 }  // namespace
 
 Texture::Texture(int width, int height, Color fill)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) setPixel(x, y, fill);

@@ -33,8 +33,8 @@ class Texture {
   void changed() { ++version_; }
   std::uint64_t version() const { return version_; }
   const std::string& path() const { return path_; }
-  bool smooth = true;  // linear filtering; false: nearest
-  bool repeat = true;  // wrap: repeat, or clamp to the edge
+  bool smooth = true;          // linear filtering; false: nearest
+  bool repeat = true;          // wrap: repeat, or clamp to the edge
   bool singleChannel = false;  // alpha-only atlas (fonts): red holds coverage
 
   struct Gpu {

@@ -67,8 +67,10 @@ void Button::click() {
 
 void Button::Update() {
   const InputState& in = Runtime::current().input();
-  if (!interactable) pressed_ = false;
-  else if (in.pointerWentDown() && under(in.pointerPosition())) pressed_ = true;
+  if (!interactable)
+    pressed_ = false;
+  else if (in.pointerWentDown() && under(in.pointerPosition()))
+    pressed_ = true;
   if (pressed_ && in.pointerWentUp()) {
     pressed_ = false;
     if (under(in.pointerPosition())) click();

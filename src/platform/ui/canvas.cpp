@@ -13,7 +13,8 @@ namespace engine {
 
 float Canvas::scaleFactor() const {
   const InputState& in = Runtime::current().input();
-  const float w = static_cast<float>(std::max(1, in.screenWidth())), h = static_cast<float>(std::max(1, in.screenHeight()));
+  const float w = static_cast<float>(std::max(1, in.screenWidth())),
+              h = static_cast<float>(std::max(1, in.screenHeight()));
   const float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
   return std::exp2(lw + (lh - lw) * clamp01(matchWidthOrHeight));
 }
@@ -29,7 +30,8 @@ std::vector<Canvas*> Canvas::all() {
   for (Canvas* c : findObjectsOfType<Canvas>(false)) {
     if (c->isActiveAndEnabled()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 

@@ -15,7 +15,8 @@ void collect(const GameObject& g, Vector2 p, std::vector<Graphic*>& out) {
   if (!g.activeInHierarchy()) return;
   for (const auto& c : g.components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
-    if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->screenRect().contains(p)) out.push_back(graphic);
+    if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->screenRect().contains(p))
+      out.push_back(graphic);
   }
   for (const auto& child : g.children()) collect(*child, p, out);
 }

@@ -42,8 +42,8 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
 std::shared_ptr<Font> Font::defaultFont() {
   static std::shared_ptr<Font> font;
   if (font) return font;
-  const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-                              "/usr/local/share/fonts/DejaVuSans.ttf"};
+  const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                              "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"};
   for (const char* c : candidates) {
     if (std::filesystem::exists(c)) return font = load(c);
   }
@@ -119,7 +119,8 @@ const Font::Glyph& Font::glyph(char32_t c, int size) {
   auto& px = atlas_->pixels();
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const size_t dst = (static_cast<size_t>(shelfY_ + (h - 1 - y)) * kAtlasSize + static_cast<size_t>(shelfX_ + x)) * 4;
+      const size_t dst =
+          (static_cast<size_t>(shelfY_ + (h - 1 - y)) * kAtlasSize + static_cast<size_t>(shelfX_ + x)) * 4;
       px[dst + 3] = bitmap[static_cast<size_t>(y * w + x)];
     }
   }
@@ -178,8 +179,8 @@ Vector2 Font::measure(const std::string& text, float pixelSize, float wrapWidth)
   return {w, lineHeight(size) * static_cast<float>(lines.size())};
 }
 
-void Font::draw(UiDrawList& list, const std::string& text, float pixelSize, const Rect& rect, TextAnchor anchor, bool wrap,
-                const Color& color) {
+void Font::draw(UiDrawList& list, const std::string& text, float pixelSize, const Rect& rect, TextAnchor anchor,
+                bool wrap, const Color& color) {
   const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
   const std::vector<Line> lines = layout(text, size, wrap ? rect.width : -1.0f);
   const float lh = lineHeight(size);
@@ -187,7 +188,9 @@ void Font::draw(UiDrawList& list, const std::string& text, float pixelSize, cons
   const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
   float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + total) * 0.5f : rect.y + total;
   for (const Line& line : lines) {
-    float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - line.width) * 0.5f : rect.x + rect.width - line.width;
+    float x = column == 0   ? rect.x
+              : column == 1 ? rect.x + (rect.width - line.width) * 0.5f
+                            : rect.x + rect.width - line.width;
     const float baseline = std::round(top - ascent(size));
     x = std::round(x);
     for (char32_t c : line.chars) {

@@ -11,7 +11,9 @@ Rect Graphic::screenRect() const {
   return rt ? rt->screenRect() : Rect{};
 }
 
-Color Graphic::drawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
+Color Graphic::drawColor() const {
+  return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
+}
 
 void Graphic::Register(TypeBuilder<Graphic>& t) {
   t.field("color", &Graphic::color);

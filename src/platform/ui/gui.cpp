@@ -43,9 +43,8 @@ class InterfaceModule : public Module {
   int overlay_;
 };
 
-[[maybe_unused]] const bool g_registered = registerModule({"interface", 950, [](Runtime&) {
-                                                             return std::unique_ptr<Module>(new InterfaceModule());
-                                                           }});
+[[maybe_unused]] const bool g_registered =
+    registerModule({"interface", 950, [](Runtime&) { return std::unique_ptr<Module>(new InterfaceModule()); }});
 }  // namespace
 
 namespace GUI {

@@ -23,7 +23,8 @@ constexpr float kPi = 3.14159265358979f;
 Vector2 edgePoint(const Rect& r, float angle, Vector2& uv) {
   const Vector2 d(std::sin(angle), std::cos(angle));
   const float hw = r.width * 0.5f, hh = r.height * 0.5f;
-  const float t = std::min(std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : 1e30f, std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : 1e30f);
+  const float t =
+      std::min(std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : 1e30f, std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : 1e30f);
   const Vector2 p = r.center() + d * t;
   uv = Vector2((p.x - r.x) / std::max(r.width, 1e-6f), (p.y - r.y) / std::max(r.height, 1e-6f));
   return p;
