@@ -10,6 +10,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/render/window.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -210,4 +211,16 @@ TEST(Explosion, MeshSplitsIntoFadingPiecesThenTheObjectGoes) {
   EXPECT_TRUE(alive);
   e.frames(30);
   EXPECT_FALSE(alive) << "destroyed once the pieces have faded";
+}
+
+TEST(Textures, PngsLoadWithTheirBottomRowFirstLikeUvs) {
+  const std::string path = testing::TempDir() + "seams_texture.png";
+  // Two rows from the top: red over blue.
+  const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 128};
+  ASSERT_TRUE(writePng(path, 2, 2, rgba));
+  const auto t = Texture::load(path);
+  EXPECT_EQ(t->width(), 2);
+  EXPECT_EQ(t->pixel(0, 0), Color(0, 0, 1, 1)) << "v = 0 is the bottom of the picture";
+  EXPECT_EQ(t->pixel(0, 1), Color(1, 0, 0, 1));
+  EXPECT_NEAR(t->pixel(1, 0).a, 0.5f, 0.01f);
 }

@@ -16,19 +16,68 @@ namespace engine {
 
 namespace {
 int g_enabledCameras = 0;
+constexpr float kDefaultFov = 60.0f;
+
+// The view of a camera at `t`: its own settings, or the defaults for an object tagged
+// "MainCamera" that has no camera component.
+struct View {
+  const Transform* t = nullptr;
+  float fov = kDefaultFov;
+  float width = 1.0f, height = 1.0f;
+};
+
+View mainView() {
+  View v;
+  const InputState& in = Runtime::current().input();
+  v.width = static_cast<float>(std::max(1, in.screenWidth()));
+  v.height = static_cast<float>(std::max(1, in.screenHeight()));
+  if (const Camera* c = Camera::main()) {
+    v.t = &c->transform();
+    v.fov = c->fieldOfView;
+  } else if (const GameObject* g = findWithTag("MainCamera")) {
+    v.t = &g->transform();
+  }
+  return v;
+}
+
+Vector3 toWorld(const View& v, const Vector3& s) {
+  const float tanHalf = std::tan(glm::radians(v.fov) * 0.5f);
+  const float nx = s.x / v.width * 2.0f - 1.0f, ny = s.y / v.height * 2.0f - 1.0f;
+  const Vector3 local(nx * tanHalf * (v.width / v.height) * s.z, ny * tanHalf * s.z, s.z);
+  return v.t->position() + v.t->rotation() * local;
+}
+
+Vector3 toScreen(const View& v, const Vector3& w) {
+  const Vector3 local = glm::inverse(v.t->rotation()) * (w - v.t->position());
+  const float tanHalf = std::tan(glm::radians(v.fov) * 0.5f);
+  const float z = std::abs(local.z) < 1e-6f ? 1e-6f : local.z;
+  const float nx = local.x / (z * tanHalf * (v.width / v.height)), ny = local.y / (z * tanHalf);
+  return {(nx + 1.0f) * 0.5f * v.width, (ny + 1.0f) * 0.5f * v.height, local.z};
+}
+
+Ray toRay(const View& v, Vector2 s) {
+  Ray r;
+  r.origin = v.t->position();
+  r.direction = glm::normalize(toWorld(v, Vector3(s, 1.0f)) - r.origin);
+  return r;
+}
+
+View viewOf(const Camera& c) {
+  return {&c.transform(), c.fieldOfView, static_cast<float>(c.pixelWidth()), static_cast<float>(c.pixelHeight())};
+}
 
 void installProjection() {
   ScreenProjection p;
   p.screenPointToRay = [](Vector2 s, Ray& out) {
-    Camera* c = Camera::main();
-    if (!c) return false;
-    out = c->screenPointToRay(s);
+    const View v = mainView();
+    if (!v.t) return false;
+    out = toRay(v, s);
     return true;
   };
   p.worldToScreenPoint = [](const Vector3& w, Vector3& out) {
-    Camera* c = Camera::main();
-    if (!c) return false;
-    out = c->worldToScreenPoint(w);
+    const View v = mainView();
+    if (!v.t) return false;
+    out = toScreen(v, w);
     return out.z > 0.0f;
   };
   Screen::setProjection(std::move(p));
@@ -66,30 +115,9 @@ Matrix4 Camera::projectionMatrix() const {
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
 }
 
-Vector3 Camera::screenToWorldPoint(const Vector3& s) const {
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-  const float nx = s.x / static_cast<float>(pixelWidth()) * 2.0f - 1.0f;
-  const float ny = s.y / static_cast<float>(pixelHeight()) * 2.0f - 1.0f;
-  const Vector3 local(nx * tanHalf * aspect() * s.z, ny * tanHalf * s.z, s.z);
-  return transform().position() + transform().rotation() * local;
-}
-
-Vector3 Camera::worldToScreenPoint(const Vector3& w) const {
-  const Vector3 local = glm::inverse(transform().rotation()) * (w - transform().position());
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-  const float z = std::abs(local.z) < 1e-6f ? 1e-6f : local.z;
-  const float nx = local.x / (z * tanHalf * aspect());
-  const float ny = local.y / (z * tanHalf);
-  return {(nx + 1.0f) * 0.5f * static_cast<float>(pixelWidth()), (ny + 1.0f) * 0.5f * static_cast<float>(pixelHeight()),
-          local.z};
-}
-
-Ray Camera::screenPointToRay(Vector2 s) const {
-  Ray r;
-  r.origin = transform().position();
-  r.direction = glm::normalize(screenToWorldPoint(Vector3(s, 1.0f)) - r.origin);
-  return r;
-}
+Vector3 Camera::screenToWorldPoint(const Vector3& s) const { return toWorld(viewOf(*this), s); }
+Vector3 Camera::worldToScreenPoint(const Vector3& w) const { return toScreen(viewOf(*this), w); }
+Ray Camera::screenPointToRay(Vector2 s) const { return toRay(viewOf(*this), s); }
 
 void Camera::OnEnable() {
   if (g_enabledCameras++ == 0) installProjection();
