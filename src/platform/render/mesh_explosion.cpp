@@ -129,7 +129,7 @@ void MeshExplosion::submit(DrawList& list) {
     for (std::uint32_t i : p.indices) m.indices.push_back(base + i);
   }
   m.changed();
-  submitMesh(list, m, Matrix4(1.0f), Color(), false, true);
+  submitMesh(list, m, Matrix4(1.0f), Color(), true, true);  // open shells: both faces show
 }
 
 void MeshExplosion::Register(TypeBuilder<MeshExplosion>& t) {
