@@ -56,6 +56,8 @@ struct BodyNative {
   std::vector<ColliderNative*> parts;
   std::vector<ColliderNative*> followers;
   Vector3 com{0.0f};  // centre of mass from the object's origin, in the object's rotated frame
+  Vector3 goodPos{0.0f};  // where the object was when it joined, for a transform that went bad first
+  Quaternion goodRot{1, 0, 0, 0};
   bool dirty = true;
   bool inWorld = false;
   std::uint64_t poseVersion = ~0ull;
@@ -83,6 +85,7 @@ struct JointNative {
   btVector3 springLocalOwn{0, 0, 0};
   btVector3 springLocalConnected{0, 0, 0};  // in the connected body's frame, or the world
   btVector3 force{0, 0, 0}, torque{0, 0, 0};
+  JointDesc applied;  // what the constraint was last set to
 };
 
 }  // namespace physics_detail
@@ -455,7 +458,11 @@ struct PhysicsWorld::Impl {
       if (c->body != &b || !c->shape) continue;
       (c->trigger || c->kind == ShapeDesc::Mesh ? b.followers : b.parts).push_back(c.get());
     }
-    const Transform& t = b.rb->transform();
+    Transform& t = b.rb->transform();
+    if (!finite(t.position()) || !finite(t.rotation())) {
+      log::warning("'" + b.rb->gameObject().name() + "' has a non-finite pose; it is put back where it joined");
+      t.setPositionAndRotation(b.goodPos, b.goodRot);
+    }
     const btTransform objectPose(bt(t.rotation()), bt(t.position()));
     const btTransform toObject = objectPose.inverse();
     float volume = 0.0f;
@@ -656,11 +663,20 @@ struct PhysicsWorld::Impl {
     world->addConstraint(j.constraint.get(), !joint.enableCollision);
   }
 
+  // The constraint measures its angles as those of the first body relative to the second: the
+  // joint's own angles with their signs turned round.
   static void applyAxes(JointNative& j, const JointDesc& desc) {
+    j.applied = desc;
     btGeneric6DofSpring2Constraint& c = *j.constraint;
+    btVector3 targets(0, 0, 0);
+    if (desc.hasTargetRotation) {
+      btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(bt(glm::normalize(desc.targetRotation))), targets);
+    }
     for (int i = 0; i < 6; ++i) {
       const JointAxis& a = desc.axes[i];
-      float lo = a.low, hi = a.high;
+      const bool angular = i >= 3;
+      float lo = angular ? -a.high : a.low, hi = angular ? -a.low : a.high;
+      float target = angular ? (desc.hasTargetRotation ? targets[i - 3] : -a.target) : a.target;
       if (i == 4) {  // the middle rotation of the X-Y-Z order cannot pass a quarter turn
         lo = std::max(lo, -kPi * 0.5f + 0.01f);
         hi = std::min(hi, kPi * 0.5f - 0.01f);
@@ -678,11 +694,11 @@ struct PhysicsWorld::Impl {
       if (a.spring) {
         c.setStiffness(i, a.stiffness);
         c.setDamping(i, a.damping);
-        c.setEquilibriumPoint(i, a.target);
+        c.setEquilibriumPoint(i, target);
       }
       c.enableMotor(i, a.motor);
       if (a.motor) {
-        c.setTargetVelocity(i, a.motorVelocity);
+        c.setTargetVelocity(i, angular ? -a.motorVelocity : a.motorVelocity);
         c.setMaxMotorForce(i, a.motorForce);
       }
     }
@@ -714,7 +730,7 @@ struct PhysicsWorld::Impl {
       c->trigger = c->collider->isTrigger();
       if (!buildShape(*c)) continue;
       if (want) want->dirty = true;
-      else addObject(*c, false);
+      else if (finite(colliderPose(*c))) addObject(*c, false);
     }
     for (auto& b : bodies) {
       if (b->dirty) rebuildBody(*b);
@@ -757,11 +773,15 @@ struct PhysicsWorld::Impl {
     }
     for (auto& cp : colliders) {
       ColliderNative& c = *cp;
-      if (!c.object || c.body) continue;
+      if (c.body || !c.shape) continue;
       const Transform& t = c.collider->transform();
       if (t.poseVersion() == c.poseVersion) continue;
       c.poseVersion = t.poseVersion();
-      if (!finite(t.position()) || !finite(t.rotation())) continue;
+      if (!finite(t.position()) || !finite(t.rotation())) continue;  // stays where it was
+      if (!c.object) {
+        addObject(c, false);
+        continue;
+      }
       c.object->setWorldTransform(colliderPose(c));
       world->updateSingleAabb(c.object.get());
     }
@@ -854,7 +874,25 @@ struct PhysicsWorld::Impl {
       return;
     }
     j.feedback = btJointFeedback();
-    applyAxes(j, j.joint->describe());
+    const JointDesc desc = j.joint->describe();
+    if (sameDrives(desc, j.applied)) return;
+    applyAxes(j, desc);
+    // A new target must wake bodies that had come to rest at the old one.
+    j.own->body->activate(true);
+    if (j.connected) j.connected->body->activate(true);
+  }
+
+  static bool sameDrives(const JointDesc& a, const JointDesc& b) {
+    for (int i = 0; i < 6; ++i) {
+      const JointAxis& x = a.axes[i];
+      const JointAxis& y = b.axes[i];
+      if (x.motion != y.motion || x.low != y.low || x.high != y.high || x.bounce != y.bounce || x.spring != y.spring ||
+          x.stiffness != y.stiffness || x.damping != y.damping || x.target != y.target || x.motor != y.motor ||
+          x.motorVelocity != y.motorVelocity || x.motorForce != y.motorForce) {
+        return false;
+      }
+    }
+    return a.hasTargetRotation == b.hasTargetRotation && a.targetRotation == b.targetRotation;
   }
 
   void applySpring(JointNative& j) {
@@ -1324,6 +1362,11 @@ void PhysicsWorld::addBody(Rigidbody& body) {
   auto b = std::make_unique<BodyNative>();
   b->rb = &body;
   b->world = impl_.get();
+  const Transform& t = body.transform();
+  if (finite(t.position()) && finite(t.rotation())) {
+    b->goodPos = t.position();
+    b->goodRot = t.rotation();
+  }
   b->serial = impl_->nextSerial++;
   body.setNative(b.get());
   impl_->bodies.push_back(std::move(b));
@@ -1630,7 +1673,7 @@ float PhysicsWorld::jointAngle(const Joint& joint) const {
   JointNative* j = joint.native();
   if (!j || !j->constraint) return 0.0f;
   j->constraint->calculateTransforms();
-  return j->constraint->getAngle(0);
+  return -j->constraint->getAngle(0);
 }
 
 float PhysicsWorld::jointAngularVelocity(const Joint& joint) const {
