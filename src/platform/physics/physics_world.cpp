@@ -175,13 +175,14 @@ int depthOf(const GameObject& g) {
   return d;
 }
 
-void callComponents(GameObject& g, const std::function<void(Component&)>& call, bool enabledOnly) {
-  std::vector<Ref<Component>> list;
-  list.reserve(g.components().size());
-  for (const auto& c : g.components()) list.emplace_back(c.get());
-  for (const auto& r : list) {
-    Component* c = r.get();
-    if (!c || c->isBeingDestroyed()) continue;
+// Objects are destroyed only at the end of the frame, so while calls are delivered a component
+// list can only grow; walking it by index sees every component that was there.
+template <class F>
+void callComponents(GameObject& g, F&& call, bool enabledOnly) {
+  const size_t count = g.components().size();
+  for (size_t i = 0; i < count && i < g.components().size(); ++i) {
+    Component* c = g.components()[i].get();
+    if (c->isBeingDestroyed()) continue;
     if (enabledOnly && !c->isActiveAndEnabled()) continue;
     call(*c);
   }
@@ -212,10 +213,14 @@ struct PhysicsWorld::Impl {
     btVector3 relativeVelocity{0, 0, 0};  // a minus b
   };
   enum class Phase { Enter, Stay, Exit };
+  // Delivered in the same frame as they are found, before any object can be freed.
   struct ContactEvent {
     Phase phase;
     bool trigger;
-    Ref<Collider> a, b;
+    Collider* a;
+    Collider* b;
+    Rigidbody* bodyA;
+    Rigidbody* bodyB;
     std::vector<ContactPoint> contacts;
     Vector3 impulse{0.0f};
     Vector3 relativeVelocity{0.0f};
@@ -233,7 +238,8 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btDiscreteDynamicsWorld> world;
   Filter filter;
 
-  std::vector<std::unique_ptr<BodyNative>> bodies;  // parents before children, then by serial
+  std::vector<std::unique_ptr<BodyNative>> bodies;  // in the order they joined
+  std::vector<BodyNative*> writeOrder;              // parents before children, then by serial
   std::vector<std::unique_ptr<ColliderNative>> colliders;  // in the order they joined
   std::vector<std::unique_ptr<JointNative>> joints;
   std::vector<std::unique_ptr<ColliderNative>> retired;  // freed once no body shape uses them
@@ -243,7 +249,8 @@ struct PhysicsWorld::Impl {
   bool anyInterpolation = false;
 
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;  // collider instance ids, low first
-  std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> touching;
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+  std::vector<std::pair<PairKey, PairState>> touching;  // sorted by key
   std::vector<ContactEvent> events;
   std::vector<BreakEvent> breaks;
   Ref<GameObject> pressed;
@@ -581,8 +588,12 @@ struct PhysicsWorld::Impl {
   }
 
   void sortBodies() {
-    for (auto& b : bodies) b->depth = depthOf(b->rb->gameObject());
-    std::stable_sort(bodies.begin(), bodies.end(), [](const auto& x, const auto& y) {
+    writeOrder.clear();
+    for (auto& b : bodies) {
+      b->depth = depthOf(b->rb->gameObject());
+      writeOrder.push_back(b.get());
+    }
+    std::stable_sort(writeOrder.begin(), writeOrder.end(), [](const auto* x, const auto* y) {
       return x->depth != y->depth ? x->depth < y->depth : x->serial < y->serial;
     });
     reorder = false;
@@ -839,7 +850,7 @@ struct PhysicsWorld::Impl {
     for (auto& j : joints) prepareJoint(*j, dt);
     world->stepSimulation(dt, 0, dt);
     anyInterpolation = false;
-    for (auto& bp : bodies) {
+    for (BodyNative* bp : writeOrder) {
       BodyNative& b = *bp;
       b.written = false;
       if (!b.inWorld) continue;
@@ -952,8 +963,9 @@ struct PhysicsWorld::Impl {
   // --- contacts ---------------------------------------------------------------------------------
 
   void collectContacts() {
-    std::map<std::pair<std::uint64_t, std::uint64_t>, PairContact> now;
+    std::vector<std::pair<PairKey, PairContact>> now;
     const int count = dispatcher.getNumManifolds();
+    now.reserve(static_cast<size_t>(count));
     for (int m = 0; m < count; ++m) {
       btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
       const int points = manifold->getNumContacts();
@@ -961,6 +973,7 @@ struct PhysicsWorld::Impl {
       const btCollisionObject* o0 = manifold->getBody0();
       const btCollisionObject* o1 = manifold->getBody1();
       const bool trigger = isTriggerObject(o0) || isTriggerObject(o1);
+      const size_t manifoldStart = now.size();
       for (int p = 0; p < points; ++p) {
         const btManifoldPoint& pt = manifold->getContactPoint(p);
         const float limit = trigger ? 0.0f : kTouchDistance;
@@ -972,7 +985,15 @@ struct PhysicsWorld::Impl {
         const bool swap = c1->serial < c0->serial;
         ColliderNative* a = swap ? c1 : c0;
         ColliderNative* b = swap ? c0 : c1;
-        PairContact& pair = now[{a->serial, b->serial}];
+        const PairKey key{a->serial, b->serial};
+        if (now.empty() || now.back().first != key) {
+          // A manifold holds one pair unless a side is a compound; look back only for those.
+          auto found = std::find_if(now.begin() + static_cast<std::ptrdiff_t>(manifoldStart), now.end(),
+                                    [&](const auto& kv) { return kv.first == key; });
+          if (found == now.end()) now.push_back({key, PairContact{}});
+          else std::rotate(found, found + 1, now.end());
+        }
+        PairContact& pair = now.back().second;
         if (!pair.a) {
           pair.a = a;
           pair.b = b;
@@ -991,31 +1012,49 @@ struct PhysicsWorld::Impl {
         pair.contacts.push_back({glmv(point), glmv(normal), pt.getDistance(), a->collider, b->collider});
       }
     }
-    std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> next;
+    // Two manifolds can hold the same pair (a trigger follower and its body's shape): merge them.
+    std::sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 1; i < now.size();) {
+      if (now[i].first != now[i - 1].first) {
+        ++i;
+        continue;
+      }
+      PairContact& keep = now[i - 1].second;
+      keep.impulse += now[i].second.impulse;
+      keep.contacts.insert(keep.contacts.end(), now[i].second.contacts.begin(), now[i].second.contacts.end());
+      now.erase(now.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    std::vector<std::pair<PairKey, PairState>> next;
+    next.reserve(now.size());
     auto prev = touching.begin();
     for (auto& [key, pair] : now) {
       for (; prev != touching.end() && prev->first < key; ++prev) exitEvent(prev->second);
       const bool stay = prev != touching.end() && prev->first == key;
       if (stay) ++prev;
-      ContactEvent e{stay ? Phase::Stay : Phase::Enter, pair.trigger, Ref<Collider>(pair.a->collider),
-                     Ref<Collider>(pair.b->collider), std::move(pair.contacts), glmv(pair.impulse),
-                     glmv(pair.relativeVelocity)};
-      events.push_back(std::move(e));
-      next[key] = {Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), pair.trigger};
+      Rigidbody* bodyA = pair.a->body ? pair.a->body->rb : nullptr;
+      Rigidbody* bodyB = pair.b->body ? pair.b->body->rb : nullptr;
+      events.push_back({stay ? Phase::Stay : Phase::Enter, pair.trigger, pair.a->collider, pair.b->collider, bodyA,
+                        bodyB, std::move(pair.contacts), glmv(pair.impulse), glmv(pair.relativeVelocity)});
+      next.push_back({key, {Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), pair.trigger}});
     }
     for (; prev != touching.end(); ++prev) exitEvent(prev->second);
     touching = std::move(next);
   }
 
   void exitEvent(const PairState& s) {
-    if (!s.a || !s.b) return;
-    events.push_back({Phase::Exit, s.trigger, s.a, s.b, {}, Vector3(0.0f), Vector3(0.0f)});
+    if (!s.a || !s.b || !s.a->native() || !s.b->native()) return;
+    Rigidbody* bodyA = attachedOf(*s.a->native());
+    Rigidbody* bodyB = attachedOf(*s.b->native());
+    events.push_back({Phase::Exit, s.trigger, s.a.get(), s.b.get(), bodyA, bodyB, {}, Vector3(0.0f), Vector3(0.0f)});
   }
+
+  static Rigidbody* attachedOf(const ColliderNative& c) { return c.body ? c.body->rb : nullptr; }
 
   btVector3 velocityOf(const ColliderNative* c) const { return c->body ? c->body->preVelocity : btVector3(0, 0, 0); }
 
   void forgetPairs(const ColliderNative& c) {
     std::erase_if(touching, [&](const auto& kv) { return kv.first.first == c.serial || kv.first.second == c.serial; });
+    std::erase_if(events, [&](const ContactEvent& e) { return e.a == c.collider || e.b == c.collider; });
   }
 
   // --- delivery ---------------------------------------------------------------------------------
@@ -1024,11 +1063,8 @@ struct PhysicsWorld::Impl {
     std::vector<ContactEvent> batch;
     batch.swap(events);
     for (ContactEvent& e : batch) {
-      Collider* a = e.a.get();
-      Collider* b = e.b.get();
-      if (!a || !b) continue;
-      deliverSide(e, *a, *b, false);
-      if (e.a.get() && e.b.get()) deliverSide(e, *b, *a, true);
+      deliverSide(e, *e.a, e.bodyA, *e.b, e.bodyB, false);
+      deliverSide(e, *e.b, e.bodyB, *e.a, e.bodyA, true);
     }
     std::vector<BreakEvent> broken;
     broken.swap(breaks);
@@ -1042,21 +1078,17 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void deliverSide(const ContactEvent& e, Collider& self, Collider& other, bool mirrored) {
-    std::vector<GameObject*> targets{&self.gameObject()};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject()) {
-      targets.push_back(&rb->gameObject());
-    }
+  void deliverSide(const ContactEvent& e, Collider& self, Rigidbody* selfBody, Collider& other, Rigidbody* otherBody,
+                   bool mirrored) {
+    GameObject* targets[2] = {&self.gameObject(), nullptr};
+    if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
     if (e.trigger) {
-      Ref<Collider> otherRef(other);
       for (GameObject* g : targets) {
-        if (!g->activeInHierarchy()) continue;
+        if (!g || !g->activeInHierarchy()) continue;
         callComponents(*g, [&](Component& c) {
-          if (Collider* o = otherRef.get()) {
-            if (e.phase == Phase::Enter) c.OnTriggerEnter(*o);
-            else if (e.phase == Phase::Stay) c.OnTriggerStay(*o);
-            else c.OnTriggerExit(*o);
-          }
+          if (e.phase == Phase::Enter) c.OnTriggerEnter(other);
+          else if (e.phase == Phase::Stay) c.OnTriggerStay(other);
+          else c.OnTriggerExit(other);
         }, false);
       }
       return;
@@ -1064,7 +1096,7 @@ struct PhysicsWorld::Impl {
     Collision col;
     col.collider = &other;
     col.gameObject = &other.gameObject();
-    col.rigidbody = other.attachedRigidbody();
+    col.rigidbody = otherBody;
     col.transform = col.rigidbody ? &col.rigidbody->transform() : &other.transform();
     col.impulse = mirrored ? -e.impulse : e.impulse;
     col.relativeVelocity = mirrored ? -e.relativeVelocity : e.relativeVelocity;
@@ -1076,7 +1108,7 @@ struct PhysicsWorld::Impl {
       }
     }
     for (GameObject* g : targets) {
-      if (!g->activeInHierarchy()) continue;
+      if (!g || !g->activeInHierarchy()) continue;
       callComponents(*g, [&](Component& c) {
         if (e.phase == Phase::Enter) c.OnCollisionEnter(col);
         else if (e.phase == Phase::Stay) c.OnCollisionStay(col);
@@ -1090,7 +1122,7 @@ struct PhysicsWorld::Impl {
     const Clock& clock = rt.clock();
     const float dt = clock.fixedDeltaTime;
     const float since = static_cast<float>(clock.time - clock.fixedTime);
-    for (auto& bp : bodies) {
+    for (BodyNative* bp : writeOrder) {
       BodyNative& b = *bp;
       if (!b.inWorld || !b.written) continue;
       Vector3 pos = b.curPos;
@@ -1395,6 +1427,7 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
     }
   }
   if (b->inWorld) impl_->world->removeRigidBody(b->body.get());
+  std::erase(impl_->writeOrder, b);
   std::unique_ptr<BodyNative> owned = std::move(*it);
   list.erase(it);
   impl_->structureDirty = true;
