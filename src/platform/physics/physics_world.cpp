@@ -20,7 +20,17 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/character_joint.h"
+#include "platform/physics/configurable_joint.h"
+#include "platform/physics/constant_force.h"
+#include "platform/physics/fixed_joint.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/physics/spring_joint.h"
 
 namespace engine {
 
@@ -167,6 +177,19 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   cp.m_combinedFriction = combine(ma.dynamicFriction, mb.dynamicFriction, ma.frictionCombine, mb.frictionCombine);
   cp.m_combinedRestitution = combine(ma.bounciness, mb.bounciness, ma.bounceCombine, mb.bounceCombine);
   return true;
+}
+
+// The engine's own physics components take no contact calls; an object holding nothing else
+// needs no Collision built for it.
+bool listens(const GameObject& g) {
+  static const TypeInfo* const quiet[] = {
+      &typeOf<Transform>(),      &typeOf<Rigidbody>(),     &typeOf<BoxCollider>(),      &typeOf<SphereCollider>(),
+      &typeOf<CapsuleCollider>(), &typeOf<MeshCollider>(),  &typeOf<FixedJoint>(),       &typeOf<HingeJoint>(),
+      &typeOf<SpringJoint>(),    &typeOf<CharacterJoint>(), &typeOf<ConfigurableJoint>(), &typeOf<ConstantForce>()};
+  for (const auto& c : g.components()) {
+    if (std::find(std::begin(quiet), std::end(quiet), &c->type()) == std::end(quiet)) return true;
+  }
+  return false;
 }
 
 int depthOf(const GameObject& g) {
@@ -1082,6 +1105,7 @@ struct PhysicsWorld::Impl {
                    bool mirrored) {
     GameObject* targets[2] = {&self.gameObject(), nullptr};
     if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
+    if (!listens(*targets[0]) && (!targets[1] || !listens(*targets[1]))) return;
     if (e.trigger) {
       for (GameObject* g : targets) {
         if (!g || !g->activeInHierarchy()) continue;
