@@ -79,7 +79,8 @@ class Joint : public Component {
   float breakTorque = 3.402823e38f;
   bool enableCollision = false;
 
-  // The force and torque the joint applied to its body in the last physics step.
+  // The force and torque the joint applied to its body in the last physics step; measured only
+  // on joints that can break (a finite breakForce or breakTorque) and on spring joints.
   Vector3 currentForce() const;
   Vector3 currentTorque() const;
 

@@ -110,6 +110,7 @@ constexpr int kBodyTag = 1;
 constexpr int kColliderTag = 2;
 constexpr float kRayReach = 1000.0f;      // what an unbounded query reaches
 constexpr float kTouchDistance = 0.01f;   // contacts closer than this count as touching
+constexpr float kUnbreakable = 3.0e38f;   // break limits at or above this never break
 constexpr btScalar kPi = SIMD_PI;
 
 btVector3 bt(const Vector3& v) { return {v.x, v.y, v.z}; }
@@ -690,9 +691,10 @@ struct PhysicsWorld::Impl {
     // those of the joint's own body relative to what it hangs from.
     btRigidBody& first = connected ? *connected->body : btTypedConstraint::getFixedBody();
     j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(first, *own->body, frameConnected, frameOwn);
+    // The solver reports what a joint carries only where someone asks: breakable joints.
     j.feedback = btJointFeedback();
     j.constraint->setJointFeedback(&j.feedback);
-    j.constraint->enableFeedback(true);
+    j.constraint->enableFeedback(joint.breakForce < kUnbreakable || joint.breakTorque < kUnbreakable);
     applyAxes(j, desc);
     world->addConstraint(j.constraint.get(), !joint.enableCollision);
   }
