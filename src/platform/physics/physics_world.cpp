@@ -53,6 +53,8 @@ struct ColliderNative {
   bool dirty = true;
   float volume = 0.0f;
   std::uint64_t poseVersion = ~0ull;
+  std::uint64_t listenStep = ~0ull;  // the step `listening` was found in
+  bool listening = false;            // something on its object or body's object takes contact calls
 };
 
 struct BodyNative {
@@ -224,14 +226,17 @@ struct PhysicsWorld::Impl {
                               static_cast<const btCollisionObject*>(p1->m_clientObject));
     }
   };
+  // Pairs are forgotten as soon as either collider leaves the world, so they hold plain pointers.
   struct PairState {
-    Ref<Collider> a, b;
+    ColliderNative* a = nullptr;
+    ColliderNative* b = nullptr;
     bool trigger = false;
   };
   struct PairContact {
     ColliderNative* a = nullptr;
     ColliderNative* b = nullptr;
     bool trigger = false;
+    bool wanted = false;  // someone listens on either side
     std::vector<ContactPoint> contacts;  // seen from a
     btVector3 impulse{0, 0, 0};         // on a
     btVector3 relativeVelocity{0, 0, 0};  // a minus b
@@ -1023,9 +1028,10 @@ struct PhysicsWorld::Impl {
           pair.a = a;
           pair.b = b;
           pair.trigger = trigger;
+          pair.wanted = listening(*a) || listening(*b);
           pair.relativeVelocity = velocityOf(a) - velocityOf(b);
         }
-        if (trigger) continue;
+        if (trigger || !pair.wanted) continue;
         // The normal points from body 1 to body 0; a is body 0 unless swapped.
         const btVector3 normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
         btVector3 impulse = pt.m_normalWorldOnB * pt.getAppliedImpulse() +
@@ -1056,21 +1062,33 @@ struct PhysicsWorld::Impl {
       for (; prev != touching.end() && prev->first < key; ++prev) exitEvent(prev->second);
       const bool stay = prev != touching.end() && prev->first == key;
       if (stay) ++prev;
-      Rigidbody* bodyA = pair.a->body ? pair.a->body->rb : nullptr;
-      Rigidbody* bodyB = pair.b->body ? pair.b->body->rb : nullptr;
-      events.push_back({stay ? Phase::Stay : Phase::Enter, pair.trigger, pair.a->collider, pair.b->collider, bodyA,
-                        bodyB, std::move(pair.contacts), glmv(pair.impulse), glmv(pair.relativeVelocity)});
-      next.push_back({key, {Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), pair.trigger}});
+      if (pair.wanted) {
+        events.push_back({stay ? Phase::Stay : Phase::Enter, pair.trigger, pair.a->collider, pair.b->collider,
+                          attachedOf(*pair.a), attachedOf(*pair.b), std::move(pair.contacts), glmv(pair.impulse),
+                          glmv(pair.relativeVelocity)});
+      }
+      next.push_back({key, {pair.a, pair.b, pair.trigger}});
     }
     for (; prev != touching.end(); ++prev) exitEvent(prev->second);
     touching = std::move(next);
   }
 
   void exitEvent(const PairState& s) {
-    if (!s.a || !s.b || !s.a->native() || !s.b->native()) return;
-    Rigidbody* bodyA = attachedOf(*s.a->native());
-    Rigidbody* bodyB = attachedOf(*s.b->native());
-    events.push_back({Phase::Exit, s.trigger, s.a.get(), s.b.get(), bodyA, bodyB, {}, Vector3(0.0f), Vector3(0.0f)});
+    if (!listening(*s.a) && !listening(*s.b)) return;
+    events.push_back({Phase::Exit, s.trigger, s.a->collider, s.b->collider, attachedOf(*s.a), attachedOf(*s.b), {},
+                      Vector3(0.0f), Vector3(0.0f)});
+  }
+
+  // Found once a step, so that a component added during the frame hears from the next step on.
+  bool listening(ColliderNative& c) const {
+    const std::uint64_t stepNow = rt.clock().fixedStepCount;
+    if (c.listenStep != stepNow) {
+      c.listenStep = stepNow;
+      GameObject& own = c.collider->gameObject();
+      GameObject* bodyObject = c.body ? &c.body->rb->gameObject() : nullptr;
+      c.listening = listens(own) || (bodyObject && bodyObject != &own && listens(*bodyObject));
+    }
+    return c.listening;
   }
 
   static Rigidbody* attachedOf(const ColliderNative& c) { return c.body ? c.body->rb : nullptr; }
@@ -1107,7 +1125,7 @@ struct PhysicsWorld::Impl {
                    bool mirrored) {
     GameObject* targets[2] = {&self.gameObject(), nullptr};
     if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
-    if (!listens(*targets[0]) && (!targets[1] || !listens(*targets[1]))) return;
+    if (ColliderNative* n = self.native(); n && !listening(*n)) return;
     if (e.trigger) {
       for (GameObject* g : targets) {
         if (!g || !g->activeInHierarchy()) continue;
