@@ -180,6 +180,7 @@ struct BareWorld {
       btTransform inParent(btQuaternion::getIdentity(), btVector3(pj.x, pj.y, pj.z));
       btTransform inChild(btQuaternion::getIdentity(), btVector3(cj.x, cj.y, cj.z));
       auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*parts[p.parent], *parts[i], inParent, inChild);
+      for (int a = 0; a < 6; ++a) c->setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, a);  // as the engine sets its stops
       for (int a = 0; a < 3; ++a) c->setLimit(a, 0, 0);
       c->setLimit(3, -lim.highX * r, -lim.lowX * r);
       c->setLimit(4, -lim.y * r, lim.y * r);

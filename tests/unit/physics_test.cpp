@@ -200,6 +200,24 @@ TEST(PhysicsMotion, CollidersOnChildrenJoinTheirParentsBody) {
   EXPECT_GE(log.collisionEnter, 1);  // the body's object hears its children's contacts
 }
 
+TEST(PhysicsMotion, InterpolatedTransformsTrailTheBodyBetweenSteps) {
+  RuntimeOptions o = World::options();
+  o.frameTime = 1.0 / 60.0;  // three frames to two physics steps
+  Runtime rt(o);
+  GameObject& g = ball("Ball", {0, 10, 0}, 0.25f, 1.0f);
+  auto& rb = *g.getComponent<Rigidbody>();
+  rb.setInterpolation(RigidbodyInterpolation::Interpolate);
+  float last = 10.0f;
+  for (int i = 0; i < 60; ++i) {
+    rt.frame();
+    const float shown = g.transform().position().y;
+    EXPECT_GE(shown, rb.position().y - 1e-5f);  // never ahead of the simulation
+    EXPECT_LT(shown - rb.position().y, -rb.velocity().y * 0.02f + 1e-4f);  // at most a step behind
+    EXPECT_LE(shown, last + 1e-5f);  // moving smoothly one way
+    last = shown;
+  }
+}
+
 // --- contacts -------------------------------------------------------------------------------------
 
 TEST(PhysicsContacts, BodyPassingThroughATriggerEntersStaysAndExitsOnce) {
@@ -472,6 +490,29 @@ TEST(PhysicsPointer, PressDragAndReleaseReachTheColliderUnderThePointer) {
   EXPECT_EQ(log.mouseDrag, 3);
   EXPECT_EQ(log.mouseUp, 1);
   EXPECT_EQ(otherLog.mouseDown + otherLog.mouseDrag + otherLog.mouseUp, 0);
+}
+
+// --- scenes ---------------------------------------------------------------------------------------
+
+TEST(PhysicsScenes, ComponentsReadTheirSettingsFromSceneFiles) {
+  World w;
+  w.rt.loadSceneNow("scenes/physics.json");
+  GameObject* pendulum = findGameObject("Pendulum");
+  ASSERT_TRUE(pendulum);
+  auto* hinge = pendulum->getComponent<HingeJoint>();
+  ASSERT_TRUE(hinge && hinge->connectedBody);
+  EXPECT_EQ(hinge->connectedBody->gameObject().name(), "Post");
+  EXPECT_EQ(pendulum->getComponent<Rigidbody>()->mass(), 2.0f);
+  EXPECT_EQ(pendulum->getComponent<Rigidbody>()->interpolation(), RigidbodyInterpolation::Interpolate);
+  EXPECT_EQ(findGameObject("Floor")->getComponent<Collider>()->material().bounceCombine, PhysicMaterialCombine::Maximum);
+  GameObject* ball = findGameObject("Ball");
+  float highest = 0.0f;
+  for (int i = 0; i < 150; ++i) {
+    w.steps(1);
+    if (i > 35) highest = std::max(highest, ball->transform().position().y);  // after its first landing
+  }
+  EXPECT_NEAR(hinge->angle(), -45.0f, 2.0f);  // swung down onto its limit
+  EXPECT_GT(highest, 1.0f);  // bouncy materials bounced it well up (a dead ball stays at 0.5)
 }
 
 // --- bad input and determinism ---------------------------------------------------------------------

@@ -112,7 +112,8 @@ constexpr int kBodyTag = 1;
 constexpr int kColliderTag = 2;
 constexpr float kRayReach = 1000.0f;      // what an unbounded query reaches
 constexpr float kTouchDistance = 0.01f;   // contacts closer than this count as touching
-constexpr float kUnbreakable = 3.0e38f;   // break limits at or above this never break
+constexpr float kUnbreakable = 3.0e38f;
+constexpr float kStopErp = 0.8f;   // break limits at or above this never break
 constexpr btScalar kPi = SIMD_PI;
 
 btVector3 bt(const Vector3& v) { return {v.x, v.y, v.z}; }
@@ -700,6 +701,9 @@ struct PhysicsWorld::Impl {
     j.feedback = btJointFeedback();
     j.constraint->setJointFeedback(&j.feedback);
     j.constraint->enableFeedback(joint.breakForce < kUnbreakable || joint.breakTorque < kUnbreakable);
+    // Firmer stops than the constraint's defaults: a limb held at its limit by its own weight
+    // should sit on the limit, not a few degrees past it.
+    for (int i = 0; i < 6; ++i) j.constraint->setParam(BT_CONSTRAINT_STOP_ERP, kStopErp, i);
     applyAxes(j, desc);
     world->addConstraint(j.constraint.get(), !joint.enableCollision);
   }
