@@ -242,6 +242,27 @@ TEST(PhysicsContacts, BodyPassingThroughATriggerEntersStaysAndExitsOnce) {
   EXPECT_GT(g.transform().position().x, 2.0f);  // a trigger does not stop anything
 }
 
+TEST(PhysicsContacts, TriggerCarriedByAKinematicBodyReportsWhatItSweepsOver) {
+  World w;
+  GameObject& crate = box("Crate", {0, 0, 0}, {1, 1, 1});
+  ContactLog& crateLog = crate.addComponent<ContactLog>();
+  GameObject& carrier = createGameObject("Carrier");
+  carrier.transform().setPosition({-3, 0, 0});
+  carrier.addComponent<Rigidbody>().setIsKinematic(true);
+  GameObject& sensor = createGameObject("Sensor", &carrier.transform());
+  sensor.addComponent<SphereCollider>().setIsTrigger(true);
+  ContactLog& carrierLog = carrier.addComponent<ContactLog>();
+  for (int i = 1; i <= 60; ++i) {
+    carrier.getComponent<Rigidbody>()->movePosition({-3.0f + 0.1f * static_cast<float>(i), 0, 0});
+    w.steps(1);
+  }
+  EXPECT_EQ(crateLog.triggerEnter, 1);
+  EXPECT_EQ(crateLog.triggerExit, 1);
+  EXPECT_EQ(carrierLog.triggerEnter, 1);  // the body's object hears its child's trigger
+  EXPECT_EQ(carrierLog.others, std::vector<std::string>{"Crate"});
+  EXPECT_NEAR(crate.transform().position().x, 0.0f, 1e-6f);
+}
+
 TEST(PhysicsContacts, DroppedBoxReportsAnImpulseNearMassTimesSpeed) {
   World w;
   GameObject& ground = floorAt(0.0f);
