@@ -14,7 +14,7 @@ bool Bounds::contains(const Vector3& p) const {
 }
 
 namespace {
-PhysicsWorld* worldOf(const Collider& c) { return c.native() ? PhysicsWorld::current() : nullptr; }
+PhysicsWorld* worldOf(const Collider& c) { return PhysicsWorld::of(c); }
 
 Vector3 closestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
   const Vector3 ab = b - a;

@@ -11,12 +11,12 @@ constexpr float kRadians = glm::pi<float>() / 180.0f;
 }
 
 float HingeJoint::angle() const {
-  auto* w = native() ? PhysicsWorld::current() : nullptr;
+  auto* w = PhysicsWorld::of(*this);
   return w ? w->jointAngle(*this) / kRadians : 0.0f;
 }
 
 float HingeJoint::velocity() const {
-  auto* w = native() ? PhysicsWorld::current() : nullptr;
+  auto* w = PhysicsWorld::of(*this);
   return w ? w->jointAngularVelocity(*this) / kRadians : 0.0f;
 }
 

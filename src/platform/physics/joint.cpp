@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-PhysicsWorld* worldOf(const Joint& j) { return j.native() ? PhysicsWorld::current() : nullptr; }
+PhysicsWorld* worldOf(const Joint& j) { return PhysicsWorld::of(j); }
 }  // namespace
 
 Joint::~Joint() {

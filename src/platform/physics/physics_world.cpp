@@ -39,6 +39,7 @@ namespace physics_detail {
 struct BodyNative;
 
 struct ColliderNative {
+  PhysicsWorld* module = nullptr;
   Collider* collider = nullptr;
   std::uint64_t serial = 0;
   BodyNative* body = nullptr;  // the body whose shape or followers this collider is part of
@@ -58,6 +59,7 @@ struct ColliderNative {
 };
 
 struct BodyNative {
+  PhysicsWorld* module = nullptr;
   const void* world = nullptr;
   Rigidbody* rb = nullptr;
   std::uint64_t serial = 0;
@@ -82,6 +84,7 @@ struct BodyNative {
 };
 
 struct JointNative {
+  PhysicsWorld* module = nullptr;
   Joint* joint = nullptr;
   std::uint64_t serial = 0;
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
@@ -1428,6 +1431,12 @@ PhysicsWorld* PhysicsWorld::current() {
   return rt ? rt->module<PhysicsWorld>() : nullptr;
 }
 
+PhysicsWorld* PhysicsWorld::of(const Rigidbody& body) { return body.native() ? body.native()->module : nullptr; }
+PhysicsWorld* PhysicsWorld::of(const Collider& collider) {
+  return collider.native() ? collider.native()->module : nullptr;
+}
+PhysicsWorld* PhysicsWorld::of(const Joint& joint) { return joint.native() ? joint.native()->module : nullptr; }
+
 void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
 void PhysicsWorld::physicsEvents() { impl_->deliver(); }
 void PhysicsWorld::pointerEvents() {
@@ -1441,6 +1450,7 @@ void PhysicsWorld::addBody(Rigidbody& body) {
   if (body.native()) return;
   auto b = std::make_unique<BodyNative>();
   b->rb = &body;
+  b->module = this;
   b->world = impl_.get();
   const Transform& t = body.transform();
   if (finite(t.position()) && finite(t.rotation())) {
@@ -1641,6 +1651,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
   if (collider.native()) return;
   auto c = std::make_unique<ColliderNative>();
   c->collider = &collider;
+  c->module = this;
   c->serial = impl_->nextSerial++;
   collider.setNative(c.get());
   impl_->colliders.push_back(std::move(c));
@@ -1719,6 +1730,7 @@ void PhysicsWorld::addJoint(Joint& joint) {
   if (joint.native()) return;
   auto j = std::make_unique<JointNative>();
   j->joint = &joint;
+  j->module = this;
   j->serial = impl_->nextSerial++;
   joint.setNative(j.get());
   impl_->joints.push_back(std::move(j));

@@ -23,6 +23,10 @@ class PhysicsWorld final : public Module {
 
   // The current runtime's world, or null when no runtime is running.
   static PhysicsWorld* current();
+  // The world a component has joined, or null while it is out of every world.
+  static PhysicsWorld* of(const Rigidbody& body);
+  static PhysicsWorld* of(const Collider& collider);
+  static PhysicsWorld* of(const Joint& joint);
 
   void physicsStep(float dt) override;
   void physicsEvents() override;

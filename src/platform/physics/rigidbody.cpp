@@ -26,7 +26,7 @@ bool acceptNonNegative(const Rigidbody& rb, float v, const char* what) {
   return false;
 }
 
-PhysicsWorld* worldOf(const Rigidbody& rb) { return rb.native() ? PhysicsWorld::current() : nullptr; }
+PhysicsWorld* worldOf(const Rigidbody& rb) { return PhysicsWorld::of(rb); }
 
 }  // namespace
 
