@@ -406,6 +406,29 @@ TEST(PhysicsJoints, HingeSwingsOnlyAboutItsAxisWithinItsLimits) {
   EXPECT_NEAR(glm::length(tip), 0.0f, 0.01f);  // still on its anchor
 }
 
+TEST(PhysicsJoints, HingeMotorAndSpringTurnItTheWayTheySay) {
+  for (bool useMotor : {true, false}) {
+    World w;
+    Physics::setGravity({0, 0, 0});
+    GameObject& g = box("Wheel", {0, 0, 0}, {1, 1, 0.2f}, 1.0f);
+    auto& hinge = g.addComponent<HingeJoint>();
+    hinge.axis = {0, 0, 1};
+    hinge.useMotor = useMotor;
+    hinge.motor = {90.0f, 50.0f, false};
+    hinge.useSpring = !useMotor;
+    hinge.spring = {20.0f, 2.0f, 40.0f};
+    hinge.rebuild();
+    w.steps(100);
+    if (useMotor) {
+      EXPECT_NEAR(hinge.velocity(), 90.0f, 1.0f);
+      EXPECT_NEAR(g.getComponent<Rigidbody>()->angularVelocity().z, glm::radians(90.0f), 0.02f);
+    } else {
+      EXPECT_NEAR(hinge.angle(), 40.0f, 1.0f);
+      EXPECT_NEAR(g.transform().eulerAngles().z, 40.0f, 1.0f);
+    }
+  }
+}
+
 TEST(PhysicsJoints, SpringPullsTowardsItsConnectedAnchor) {
   World w;
   Physics::setGravity({0, 0, 0});
