@@ -1,9 +1,9 @@
 // Physics overhead: twenty rag dolls falling onto a floor, stepped through the engine's physics
 // components and stepped as bare Bullet bodies with the same shapes, masses and constraints, in
 // the same run. Prints `figure physics_overhead_ratio` (engine time over bare time).
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,8 +14,8 @@
 #include "platform/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/configurable_joint.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 
@@ -167,10 +167,16 @@ struct BareWorld {
     for (int i = 0; i < 16; ++i) {
       const Part& p = kParts[i];
       switch (p.shape) {
-        case Shape::Box: shapes.push_back(std::make_unique<btBoxShape>(btVector3(p.size.x, p.size.y, p.size.z) * 0.5f)); break;
+        case Shape::Box:
+          shapes.push_back(std::make_unique<btBoxShape>(btVector3(p.size.x, p.size.y, p.size.z) * 0.5f));
+          break;
         case Shape::Sphere: shapes.push_back(std::make_unique<btSphereShape>(p.size.x)); break;
-        case Shape::CapsuleX: shapes.push_back(std::make_unique<btCapsuleShapeX>(p.size.x, p.size.y - 2 * p.size.x)); break;
-        case Shape::CapsuleY: shapes.push_back(std::make_unique<btCapsuleShape>(p.size.x, p.size.y - 2 * p.size.x)); break;
+        case Shape::CapsuleX:
+          shapes.push_back(std::make_unique<btCapsuleShapeX>(p.size.x, p.size.y - 2 * p.size.x));
+          break;
+        case Shape::CapsuleY:
+          shapes.push_back(std::make_unique<btCapsuleShape>(p.size.x, p.size.y - 2 * p.size.x));
+          break;
       }
       const Vector3 at = origin + p.position;
       parts[i] = body(shapes.back().get(), p.mass, btVector3(at.x, at.y, at.z));

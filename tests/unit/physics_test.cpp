@@ -1,4 +1,6 @@
 // Rigid-body physics, checked against what the bodies should do rather than how the code does it.
+#include "platform/physics/physics.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/mesh_collider.h"
-#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/spring_joint.h"
@@ -111,11 +112,11 @@ TEST(PhysicsMotion, ForceModesChangeVelocityByTheirDefinitions) {
   };
   const float dt = 0.02f;
   const Case cases[] = {
-      {ForceMode::Impulse, 2.0f, 3.0f, 1.5f},               // J / m
+      {ForceMode::Impulse, 2.0f, 3.0f, 1.5f},  // J / m
       {ForceMode::Impulse, 0.5f, 3.0f, 6.0f},
-      {ForceMode::VelocityChange, 4.0f, 3.0f, 3.0f},        // mass ignored
+      {ForceMode::VelocityChange, 4.0f, 3.0f, 3.0f},         // mass ignored
       {ForceMode::Force, 2.0f, 100.0f, 100.0f * dt / 2.0f},  // F dt / m over one step
-      {ForceMode::Acceleration, 5.0f, 50.0f, 50.0f * dt},   // a dt over one step
+      {ForceMode::Acceleration, 5.0f, 50.0f, 50.0f * dt},    // a dt over one step
   };
   for (const Case& c : cases) {
     World w;
@@ -197,7 +198,10 @@ TEST(PhysicsMotion, CollidersOnChildrenJoinTheirParentsBody) {
   w.steps(100);
   EXPECT_NEAR(root.transform().position().y, 0.5f, 0.03f);  // resting on both balls
   EXPECT_NEAR(root.transform().find("Left")->position().x, -1.0f, 0.01f);
-  EXPECT_GE(log.collisionEnter, 1);  // the body's object hears its children's contacts
+  ASSERT_GE(log.collisionEnter, 1);  // the body's object hears its children's contacts
+  ASSERT_FALSE(log.firstEnter.contacts.empty());
+  EXPECT_EQ(log.firstEnter.contacts[0].thisCollider->gameObject().parent(), &root);  // named by the part that touched
+  EXPECT_EQ(log.firstEnter.contacts[0].otherCollider->gameObject().name(), "Floor");
 }
 
 TEST(PhysicsMotion, InterpolatedTransformsTrailTheBodyBetweenSteps) {
@@ -211,9 +215,9 @@ TEST(PhysicsMotion, InterpolatedTransformsTrailTheBodyBetweenSteps) {
   for (int i = 0; i < 60; ++i) {
     rt.frame();
     const float shown = g.transform().position().y;
-    EXPECT_GE(shown, rb.position().y - 1e-5f);  // never ahead of the simulation
+    EXPECT_GE(shown, rb.position().y - 1e-5f);                             // never ahead of the simulation
     EXPECT_LT(shown - rb.position().y, -rb.velocity().y * 0.02f + 1e-4f);  // at most a step behind
-    EXPECT_LE(shown, last + 1e-5f);  // moving smoothly one way
+    EXPECT_LE(shown, last + 1e-5f);                                        // moving smoothly one way
     last = shown;
   }
 }
@@ -359,8 +363,10 @@ TEST(PhysicsJoints, DestroyingEitherBodyOfAJointIsSafe) {
     joint.anchor = {0, 0.5f, 0};
     w.steps(10);
     EXPECT_NEAR(low.transform().position().y, 4.0f, 0.01f);
-    if (destroyConnected) destroy(*top.getComponent<Rigidbody>());
-    else destroy(*low.getComponent<Rigidbody>());
+    if (destroyConnected)
+      destroy(*top.getComponent<Rigidbody>());
+    else
+      destroy(*low.getComponent<Rigidbody>());
     w.steps(30);
     if (destroyConnected) {
       EXPECT_LT(low.transform().position().y, 3.0f);  // nothing holds it any more
@@ -384,8 +390,8 @@ TEST(PhysicsJoints, ConfigurableDriveTurnsTheBodyToItsTargetRotation) {
   for (const Vector3 degrees : {Vector3(0, 0, -45), Vector3(20, 0, -30), Vector3(-15, 25, 10)}) {
     joint.targetRotation = eulerDegrees(degrees);
     w.steps(150);
-    EXPECT_GT(std::abs(glm::dot(g.transform().rotation(), joint.targetRotation)), 0.9995f) << degrees.x << " "
-                                                                                            << degrees.y << " " << degrees.z;
+    EXPECT_GT(std::abs(glm::dot(g.transform().rotation(), joint.targetRotation)), 0.9995f)
+        << degrees.x << " " << degrees.y << " " << degrees.z;
   }
 }
 
@@ -473,8 +479,8 @@ TEST(PhysicsQueries, RaycastDistanceToABoxIsExact) {
 TEST(PhysicsQueries, OverlapSphereReturnsExactlyTheCollidersTouchingIt) {
   World w;
   box("Inside", {0, 0, 0}, {1, 1, 1});
-  box("Touching", {1.4f, 0, 0}, {1, 1, 1}, 1.0f);   // face at 0.9 < radius 1
-  box("Apart", {1.6f, 0, 0}, {1, 1, 1});            // face at 1.1
+  box("Touching", {1.4f, 0, 0}, {1, 1, 1}, 1.0f);  // face at 0.9 < radius 1
+  box("Apart", {1.6f, 0, 0}, {1, 1, 1});           // face at 1.1
   ball("Trigger", {0, -1.5f, 0}, 0.6f).getComponent<Collider>()->setIsTrigger(true);
   ball("Far", {0, 3, 0}, 0.5f);
   GameObject& off = ball("Disabled", {0, 0.5f, 0}, 0.5f);
@@ -548,7 +554,8 @@ TEST(PhysicsScenes, ComponentsReadTheirSettingsFromSceneFiles) {
   EXPECT_EQ(hinge->connectedBody->gameObject().name(), "Post");
   EXPECT_EQ(pendulum->getComponent<Rigidbody>()->mass(), 2.0f);
   EXPECT_EQ(pendulum->getComponent<Rigidbody>()->interpolation(), RigidbodyInterpolation::Interpolate);
-  EXPECT_EQ(findGameObject("Floor")->getComponent<Collider>()->material().bounceCombine, PhysicMaterialCombine::Maximum);
+  EXPECT_EQ(findGameObject("Floor")->getComponent<Collider>()->material().bounceCombine,
+            PhysicMaterialCombine::Maximum);
   GameObject* ball = findGameObject("Ball");
   float highest = 0.0f;
   for (int i = 0; i < 150; ++i) {
@@ -556,7 +563,7 @@ TEST(PhysicsScenes, ComponentsReadTheirSettingsFromSceneFiles) {
     if (i > 35) highest = std::max(highest, ball->transform().position().y);  // after its first landing
   }
   EXPECT_NEAR(hinge->angle(), -45.0f, 2.0f);  // swung down onto its limit
-  EXPECT_GT(highest, 1.0f);  // bouncy materials bounced it well up (a dead ball stays at 0.5)
+  EXPECT_GT(highest, 1.0f);                   // bouncy materials bounced it well up (a dead ball stays at 0.5)
 }
 
 // --- bad input and determinism ---------------------------------------------------------------------

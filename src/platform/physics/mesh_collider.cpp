@@ -37,9 +37,7 @@ ShapeDesc MeshCollider::shape() const {
   return d;
 }
 
-void MeshCollider::Register(TypeBuilder<MeshCollider>& t) {
-  t.inherit<Collider>();
-}
+void MeshCollider::Register(TypeBuilder<MeshCollider>& t) { t.inherit<Collider>(); }
 
 void MeshCollider::copyStateFrom(const Component& original) {
   const auto& o = static_cast<const MeshCollider&>(original);

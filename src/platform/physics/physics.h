@@ -44,7 +44,7 @@ struct PhysicMaterial {
 
 struct ContactPoint {
   Vector3 point{0.0f};
-  Vector3 normal{0.0f};    // unit, pointing from the other collider towards this one
+  Vector3 normal{0.0f};     // unit, pointing from the other collider towards this one
   float separation = 0.0f;  // negative while the shapes overlap
   Collider* thisCollider = nullptr;
   Collider* otherCollider = nullptr;
@@ -53,10 +53,10 @@ struct ContactPoint {
 // What a collision call receives. "This" is the collider (or body) whose components are called;
 // the fields describe the other side.
 struct Collision {
-  Collider* collider = nullptr;    // the other collider
+  Collider* collider = nullptr;      // the other collider
   GameObject* gameObject = nullptr;  // the other collider's object
-  Rigidbody* rigidbody = nullptr;  // the other collider's attached body, if any
-  Transform* transform = nullptr;  // the other body's transform, or the other collider's
+  Rigidbody* rigidbody = nullptr;    // the other collider's attached body, if any
+  Transform* transform = nullptr;    // the other body's transform, or the other collider's
   std::vector<ContactPoint> contacts;
   Vector3 impulse{0.0f};           // total impulse the other side applied to this one during the step (N s)
   Vector3 relativeVelocity{0.0f};  // this side's velocity minus the other's, before the step (m/s)
@@ -102,9 +102,7 @@ bool getIgnoreCollision(const Collider& a, const Collider& b);
 }  // namespace engine
 
 ENGINE_ENUM(engine::ForceMode, {"Force", engine::ForceMode::Force}, {"Impulse", engine::ForceMode::Impulse},
-            {"VelocityChange", engine::ForceMode::VelocityChange},
-            {"Acceleration", engine::ForceMode::Acceleration})
+            {"VelocityChange", engine::ForceMode::VelocityChange}, {"Acceleration", engine::ForceMode::Acceleration})
 ENGINE_ENUM(engine::PhysicMaterialCombine, {"Average", engine::PhysicMaterialCombine::Average},
-            {"Minimum", engine::PhysicMaterialCombine::Minimum},
-            {"Multiply", engine::PhysicMaterialCombine::Multiply},
+            {"Minimum", engine::PhysicMaterialCombine::Minimum}, {"Multiply", engine::PhysicMaterialCombine::Multiply},
             {"Maximum", engine::PhysicMaterialCombine::Maximum})

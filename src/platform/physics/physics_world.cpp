@@ -18,15 +18,15 @@
 #include "platform/core/scene.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/joint.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_joint.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/hinge_joint.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -47,7 +47,7 @@ struct ColliderNative {
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;
   std::vector<btScalar> meshVertices;
   std::vector<int> meshIndices;
-  std::unique_ptr<btCollisionObject> object;  // static scenery, a trigger or a body's follower
+  std::unique_ptr<btCollisionObject> object;       // static scenery, a trigger or a body's follower
   btTransform local = btTransform::getIdentity();  // pose in the body's frame
   ShapeDesc::Kind kind = ShapeDesc::Box;
   bool trigger = false;
@@ -69,7 +69,7 @@ struct BodyNative {
   std::unique_ptr<btEmptyShape> empty;
   std::vector<ColliderNative*> parts;
   std::vector<ColliderNative*> followers;
-  Vector3 com{0.0f};  // centre of mass from the object's origin, in the object's rotated frame
+  Vector3 com{0.0f};      // centre of mass from the object's origin, in the object's rotated frame
   Vector3 goodPos{0.0f};  // where the object was when it joined, for a transform that went bad first
   Quaternion goodRot{1, 0, 0, 0};
   bool dirty = true;
@@ -113,10 +113,10 @@ namespace {
 
 constexpr int kBodyTag = 1;
 constexpr int kColliderTag = 2;
-constexpr float kRayReach = 1000.0f;      // what an unbounded query reaches
-constexpr float kTouchDistance = 0.01f;   // contacts closer than this count as touching
+constexpr float kRayReach = 1000.0f;     // what an unbounded query reaches
+constexpr float kTouchDistance = 0.01f;  // contacts closer than this count as touching
 constexpr float kUnbreakable = 3.0e38f;
-constexpr float kStopErp = 0.8f;   // break limits at or above this never break
+constexpr float kStopErp = 0.8f;  // break limits at or above this never break
 constexpr btScalar kPi = SIMD_PI;
 
 btVector3 bt(const Vector3& v) { return {v.x, v.y, v.z}; }
@@ -124,7 +124,9 @@ Vector3 glmv(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion glmq(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 bool finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool finite(const Quaternion& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool finite(const Quaternion& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 bool finite(const btTransform& t) {
   const btVector3& o = t.getOrigin();
   const btQuaternion q = t.getRotation();
@@ -190,9 +192,9 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
 // needs no Collision built for it.
 bool listens(const GameObject& g) {
   static const TypeInfo* const quiet[] = {
-      &typeOf<Transform>(),      &typeOf<Rigidbody>(),     &typeOf<BoxCollider>(),      &typeOf<SphereCollider>(),
-      &typeOf<CapsuleCollider>(), &typeOf<MeshCollider>(),  &typeOf<FixedJoint>(),       &typeOf<HingeJoint>(),
-      &typeOf<SpringJoint>(),    &typeOf<CharacterJoint>(), &typeOf<ConfigurableJoint>(), &typeOf<ConstantForce>()};
+      &typeOf<Transform>(),       &typeOf<Rigidbody>(),      &typeOf<BoxCollider>(),       &typeOf<SphereCollider>(),
+      &typeOf<CapsuleCollider>(), &typeOf<MeshCollider>(),   &typeOf<FixedJoint>(),        &typeOf<HingeJoint>(),
+      &typeOf<SpringJoint>(),     &typeOf<CharacterJoint>(), &typeOf<ConfigurableJoint>(), &typeOf<ConstantForce>()};
   for (const auto& c : g.components()) {
     if (std::find(std::begin(quiet), std::end(quiet), &c->type()) == std::end(quiet)) return true;
   }
@@ -240,9 +242,9 @@ struct PhysicsWorld::Impl {
     ColliderNative* a = nullptr;
     ColliderNative* b = nullptr;
     bool trigger = false;
-    bool wanted = false;  // someone listens on either side
-    std::vector<ContactPoint> contacts;  // seen from a
-    btVector3 impulse{0, 0, 0};         // on a
+    bool wanted = false;                  // someone listens on either side
+    std::vector<ContactPoint> contacts;   // seen from a
+    btVector3 impulse{0, 0, 0};           // on a
     btVector3 relativeVelocity{0, 0, 0};  // a minus b
   };
   enum class Phase { Enter, Stay, Exit };
@@ -271,8 +273,8 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btDiscreteDynamicsWorld> world;
   Filter filter;
 
-  std::vector<std::unique_ptr<BodyNative>> bodies;  // in the order they joined
-  std::vector<BodyNative*> writeOrder;              // parents before children, then by serial
+  std::vector<std::unique_ptr<BodyNative>> bodies;         // in the order they joined
+  std::vector<BodyNative*> writeOrder;                     // parents before children, then by serial
   std::vector<std::unique_ptr<ColliderNative>> colliders;  // in the order they joined
   std::vector<std::unique_ptr<JointNative>> joints;
   std::vector<std::unique_ptr<ColliderNative>> retired;  // freed once no body shape uses them
@@ -404,9 +406,12 @@ struct PhysicsWorld::Impl {
         }
         const float cylinder = std::max(0.0f, h - 2.0f * r);
         c.volume = kPi * r * r * cylinder + 4.0f / 3.0f * kPi * r * r * r;
-        if (axis == 0) c.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-        else if (axis == 1) c.shape = std::make_unique<btCapsuleShape>(r, cylinder);
-        else c.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+        if (axis == 0)
+          c.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+        else if (axis == 1)
+          c.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+        else
+          c.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
         break;
       }
       case ShapeDesc::Mesh: {
@@ -598,8 +603,10 @@ struct PhysicsWorld::Impl {
       if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
     }
     int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    if (rb.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    else flags &= ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (rb.isKinematic())
+      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    else
+      flags &= ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     body.setCollisionFlags(flags);
     body.updateInertiaTensor();
     const int freeze = rb.constraints();
@@ -665,15 +672,14 @@ struct PhysicsWorld::Impl {
     const btVector3 anchorWorld = bt(t.transformPoint(joint.anchor));
     btVector3 connectedWorld = anchorWorld;
     if (joint.autoConfigureConnectedAnchor) {
-      joint.connectedAnchor = connected ? connectedRb->transform().inverseTransformPoint(glmv(anchorWorld))
-                                        : glmv(anchorWorld);
+      joint.connectedAnchor =
+          connected ? connectedRb->transform().inverseTransformPoint(glmv(anchorWorld)) : glmv(anchorWorld);
     } else {
-      connectedWorld = connected ? bt(connectedRb->transform().transformPoint(joint.connectedAnchor))
-                                 : bt(joint.connectedAnchor);
+      connectedWorld =
+          connected ? bt(connectedRb->transform().transformPoint(joint.connectedAnchor)) : bt(joint.connectedAnchor);
     }
     const btTransform ownFrame = own->body->getWorldTransform();
-    const btTransform connectedFrame =
-        connected ? connected->body->getWorldTransform() : btTransform::getIdentity();
+    const btTransform connectedFrame = connected ? connected->body->getWorldTransform() : btTransform::getIdentity();
     j.own = own;
     j.connected = connected;
     j.built = true;
@@ -733,8 +739,10 @@ struct PhysicsWorld::Impl {
         case ConfigurableJointMotion::Locked: c.setLimit(i, 0, 0); break;
         case ConfigurableJointMotion::Limited: c.setLimit(i, lo, std::max(lo, hi)); break;
         case ConfigurableJointMotion::Free:
-          if (i == 4) c.setLimit(i, -kPi * 0.5f + 0.01f, kPi * 0.5f - 0.01f);
-          else c.setLimit(i, 1, -1);
+          if (i == 4)
+            c.setLimit(i, -kPi * 0.5f + 0.01f, kPi * 0.5f - 0.01f);
+          else
+            c.setLimit(i, 1, -1);
           break;
       }
       c.setBounce(i, a.bounce);
@@ -777,8 +785,10 @@ struct PhysicsWorld::Impl {
       c->dirty = false;
       c->trigger = c->collider->isTrigger();
       if (!buildShape(*c)) continue;
-      if (want) want->dirty = true;
-      else if (finite(colliderPose(*c))) addObject(*c, false);
+      if (want)
+        want->dirty = true;
+      else if (finite(colliderPose(*c)))
+        addObject(*c, false);
     }
     for (auto& b : bodies) {
       if (b->dirty) rebuildBody(*b);
@@ -956,8 +966,10 @@ struct PhysicsWorld::Impl {
     if (distance < 1e-6f) return;
     const btVector3 dir = delta / distance;
     float stretch = 0.0f;
-    if (distance > d.maxDistance) stretch = distance - d.maxDistance;
-    else if (distance < d.minDistance) stretch = distance - d.minDistance;
+    if (distance > d.maxDistance)
+      stretch = distance - d.maxDistance;
+    else if (distance < d.minDistance)
+      stretch = distance - d.minDistance;
     btVector3 relVel = own.getVelocityInLocalPoint(pOwn - own.getCenterOfMassPosition());
     if (j.connected) {
       btRigidBody& other = *j.connected->body;
@@ -1027,8 +1039,10 @@ struct PhysicsWorld::Impl {
           // A manifold holds one pair unless a side is a compound; look back only for those.
           auto found = std::find_if(now.begin() + static_cast<std::ptrdiff_t>(manifoldStart), now.end(),
                                     [&](const auto& kv) { return kv.first == key; });
-          if (found == now.end()) now.push_back({key, PairContact{}});
-          else std::rotate(found, found + 1, now.end());
+          if (found == now.end())
+            now.push_back({key, PairContact{}});
+          else
+            std::rotate(found, found + 1, now.end());
         }
         PairContact& pair = now.back().second;
         if (!pair.a) {
@@ -1082,8 +1096,15 @@ struct PhysicsWorld::Impl {
 
   void exitEvent(const PairState& s) {
     if (!listening(*s.a) && !listening(*s.b)) return;
-    events.push_back({Phase::Exit, s.trigger, s.a->collider, s.b->collider, attachedOf(*s.a), attachedOf(*s.b), {},
-                      Vector3(0.0f), Vector3(0.0f)});
+    events.push_back({Phase::Exit,
+                      s.trigger,
+                      s.a->collider,
+                      s.b->collider,
+                      attachedOf(*s.a),
+                      attachedOf(*s.b),
+                      {},
+                      Vector3(0.0f),
+                      Vector3(0.0f)});
   }
 
   // Found once a step, so that a component added during the frame hears from the next step on.
@@ -1121,9 +1142,13 @@ struct PhysicsWorld::Impl {
     for (BreakEvent& br : broken) {
       Joint* joint = br.joint.get();
       if (!joint || joint->isBeingDestroyed()) continue;
-      TraceEvent("joint_break").str("object", joint->gameObject().name()).str("joint", joint->type().name).num("force", br.force);
+      TraceEvent("joint_break")
+          .str("object", joint->gameObject().name())
+          .str("joint", joint->type().name)
+          .num("force", br.force);
       const float force = br.force;
-      callComponents(joint->gameObject(), [force](Component& c) { c.OnJointBreak(force); }, false);
+      callComponents(
+          joint->gameObject(), [force](Component& c) { c.OnJointBreak(force); }, false);
       if (Joint* still = br.joint.get()) engine::destroy(*still);
     }
   }
@@ -1136,11 +1161,17 @@ struct PhysicsWorld::Impl {
     if (e.trigger) {
       for (GameObject* g : targets) {
         if (!g || !g->activeInHierarchy()) continue;
-        callComponents(*g, [&](Component& c) {
-          if (e.phase == Phase::Enter) c.OnTriggerEnter(other);
-          else if (e.phase == Phase::Stay) c.OnTriggerStay(other);
-          else c.OnTriggerExit(other);
-        }, false);
+        callComponents(
+            *g,
+            [&](Component& c) {
+              if (e.phase == Phase::Enter)
+                c.OnTriggerEnter(other);
+              else if (e.phase == Phase::Stay)
+                c.OnTriggerStay(other);
+              else
+                c.OnTriggerExit(other);
+            },
+            false);
       }
       return;
     }
@@ -1160,11 +1191,17 @@ struct PhysicsWorld::Impl {
     }
     for (GameObject* g : targets) {
       if (!g || !g->activeInHierarchy()) continue;
-      callComponents(*g, [&](Component& c) {
-        if (e.phase == Phase::Enter) c.OnCollisionEnter(col);
-        else if (e.phase == Phase::Stay) c.OnCollisionStay(col);
-        else c.OnCollisionExit(col);
-      }, false);
+      callComponents(
+          *g,
+          [&](Component& c) {
+            if (e.phase == Phase::Enter)
+              c.OnCollisionEnter(col);
+            else if (e.phase == Phase::Stay)
+              c.OnCollisionStay(col);
+            else
+              c.OnCollisionExit(col);
+          },
+          false);
     }
   }
 
@@ -1202,15 +1239,18 @@ struct PhysicsWorld::Impl {
       RaycastHit hit;
       if (Screen::screenPointToRay(in.pointerPosition(), ray) && raycast(ray, hit, Physics::kInfinity, true)) {
         pressed = &hit.collider->gameObject();
-        callComponents(*pressed, [](Component& c) { c.OnMouseDown(); }, true);
+        callComponents(
+            *pressed, [](Component& c) { c.OnMouseDown(); }, true);
       }
     } else if (in.pointerHeld() && pressed) {
-      callComponents(*pressed, [](Component& c) { c.OnMouseDrag(); }, true);
+      callComponents(
+          *pressed, [](Component& c) { c.OnMouseDrag(); }, true);
     }
     if (in.pointerWentUp() && pressed) {
       GameObject* g = pressed.get();
       pressed.reset();
-      callComponents(*g, [](Component& c) { c.OnMouseUp(); }, true);
+      callComponents(
+          *g, [](Component& c) { c.OnMouseUp(); }, true);
     }
   }
 
@@ -1297,9 +1337,9 @@ struct PhysicsWorld::Impl {
     const float start = std::max(0.0f, distance - span);
     const btVector3 from = bt(origin + dir * start), to = bt(origin + dir * (distance + span));
     RayCallback cb(from, to);
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(object),
-                                    object->getCollisionShape(), object->getWorldTransform(), cb);
+    btCollisionWorld::rayTestSingle(
+        btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
+        const_cast<btCollisionObject*>(object), object->getCollisionShape(), object->getWorldTransform(), cb);
     if (cb.hasHit()) distance = start + cb.m_closestHitFraction * (distance + span - start);
   }
 
@@ -1500,7 +1540,7 @@ void PhysicsWorld::bodySettingsChanged(Rigidbody& body) {
     impl_->applySettings(*b);
     impl_->world->addRigidBody(b->body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     impl_->world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(b->body->getBroadphaseHandle(),
-                                                                                 &impl_->dispatcher);
+                                                                                  &impl_->dispatcher);
   } else {
     impl_->applySettings(*b);
   }
@@ -1580,7 +1620,8 @@ void PhysicsWorld::addTorque(Rigidbody& body, const Vector3& torque, ForceMode m
   auto inertiaTimes = [&](const btVector3& a) {
     const btMatrix3x3& basis = rb.getWorldTransform().getBasis();
     const btVector3 inv = rb.getInvInertiaDiagLocal();
-    const btVector3 inertia(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0, inv.z() > 0 ? 1 / inv.z() : 0);
+    const btVector3 inertia(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
+                            inv.z() > 0 ? 1 / inv.z() : 0);
     return basis * (inertia * (basis.transpose() * a));
   };
   switch (mode) {
@@ -1812,8 +1853,10 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const Vector3& centre, float 
 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
   const auto key = Impl::idPair(a, b);
-  if (ignore) impl_->ignored.insert(key);
-  else impl_->ignored.erase(key);
+  if (ignore)
+    impl_->ignored.insert(key);
+  else
+    impl_->ignored.erase(key);
   impl_->sync();
   // Pairs already found must be looked at again under the new rule.
   for (Collider* c : {&a, &b}) {
@@ -1829,7 +1872,8 @@ bool PhysicsWorld::isIgnored(const Collider& a, const Collider& b) const { retur
 
 namespace {
 // Every runtime gets a world, stepped before modules that read poses.
-const bool registered = registerModule({"physics", 100, [](Runtime& rt) { return std::make_unique<PhysicsWorld>(rt); }});
+const bool registered =
+    registerModule({"physics", 100, [](Runtime& rt) { return std::make_unique<PhysicsWorld>(rt); }});
 }  // namespace
 
 }  // namespace engine

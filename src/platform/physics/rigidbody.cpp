@@ -190,8 +190,10 @@ void Rigidbody::addExplosionForce(float force, const Vector3& centre, float radi
 
 void Rigidbody::movePosition(const Vector3& p) {
   if (!accept(*this, p, "position")) return;
-  if (auto* w = worldOf(*this)) w->movePosition(*this, p);
-  else transform().setPosition(p);
+  if (auto* w = worldOf(*this))
+    w->movePosition(*this, p);
+  else
+    transform().setPosition(p);
 }
 
 void Rigidbody::moveRotation(const Quaternion& q) {
@@ -200,8 +202,10 @@ void Rigidbody::moveRotation(const Quaternion& q) {
     log::warning("a non-finite rotation on '" + gameObject().name() + "' is refused");
     return;
   }
-  if (auto* w = worldOf(*this)) w->moveRotation(*this, q);
-  else transform().setRotation(glm::normalize(q));
+  if (auto* w = worldOf(*this))
+    w->moveRotation(*this, q);
+  else
+    transform().setRotation(glm::normalize(q));
 }
 
 void Rigidbody::sleep() {
