@@ -56,7 +56,6 @@ class Rigidbody : public Component {
   // Kinetic energy per unit mass below which a resting body may fall asleep.
   float sleepThreshold() const { return sleepThreshold_; }
   void setSleepThreshold(float energyPerKilogram);
-  bool detectCollisions() const { return true; }
 
   Vector3 velocity() const;
   void setVelocity(Vector3 v);
