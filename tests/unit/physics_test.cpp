@@ -222,6 +222,19 @@ TEST(PhysicsMotion, InterpolatedTransformsTrailTheBodyBetweenSteps) {
   }
 }
 
+TEST(PhysicsMotion, ResizingABodysColliderWhileItRestsTakesEffect) {
+  World w;
+  floorAt(0.0f);
+  GameObject& crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1}, 1.0f);
+  w.steps(20);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+  crate.getComponent<BoxCollider>()->setSize({1, 3, 1});
+  crate.getComponent<BoxCollider>()->setCenter({0, 1, 0});
+  w.steps(60);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);  // the taller box stands on its old base
+  EXPECT_NEAR(crate.getComponent<Rigidbody>()->worldCenterOfMass().y, 1.5f, 0.03f);  // its centre, a metre up
+}
+
 // --- contacts -------------------------------------------------------------------------------------
 
 TEST(PhysicsContacts, BodyPassingThroughATriggerEntersStaysAndExitsOnce) {

@@ -278,6 +278,10 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderNative>> colliders;  // in the order they joined
   std::vector<std::unique_ptr<JointNative>> joints;
   std::vector<std::unique_ptr<ColliderNative>> retired;  // freed once no body shape uses them
+  std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
+  std::vector<std::unique_ptr<btTriangleIndexVertexArray>> retiredMeshes;
+  std::vector<std::vector<btScalar>> retiredMeshData;
+  std::vector<std::vector<int>> retiredMeshIndices;
   std::uint64_t nextSerial = 1;
   bool structureDirty = true;
   bool reorder = false;
@@ -367,8 +371,11 @@ struct PhysicsWorld::Impl {
   // Builds the collider's shape at its object's current scale; false (with a warning) for a
   // shape that would have no size.
   bool buildShape(ColliderNative& c) {
-    c.shape.reset();
-    c.meshArray.reset();
+    // The old shape may still be part of a body until that body is rebuilt.
+    if (c.shape) retiredShapes.push_back(std::move(c.shape));
+    if (c.meshArray) retiredMeshes.push_back(std::move(c.meshArray));
+    retiredMeshData.push_back(std::move(c.meshVertices));
+    retiredMeshIndices.push_back(std::move(c.meshIndices));
     const ShapeDesc d = c.collider->shape();
     const Vector3 s = glm::abs(c.collider->transform().lossyScale());
     const std::string who = "'" + c.collider->gameObject().name() + "'";
@@ -794,6 +801,10 @@ struct PhysicsWorld::Impl {
       if (b->dirty) rebuildBody(*b);
     }
     retired.clear();
+    retiredShapes.clear();
+    retiredMeshes.clear();
+    retiredMeshData.clear();
+    retiredMeshIndices.clear();
     for (auto& j : joints) {
       if (j->dirty) buildJoint(*j);
     }
