@@ -72,8 +72,11 @@ void Transform::setRotation(const Quaternion& q) {
 }
 
 void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  setPosition(p);
-  setRotation(q);
+  // One pose change, so one pass over the descendants (physics moves whole rigs every step).
+  const Transform* parentT = parent();
+  localPosition_ = parentT ? Vector3(parentT->worldToLocalMatrix() * Vector4(p, 1.0f)) : p;
+  localRotation_ = glm::normalize(parentT ? glm::inverse(parentT->rotation()) * q : q);
+  markDirty();
 }
 
 Vector3 Transform::transformPoint(const Vector3& local) const {
