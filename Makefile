@@ -16,14 +16,13 @@ build: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
 
 run: build
-	./build/release/seams $(RUN_ARGS)
+	./build/release/seams --headless --seconds 5 $(RUN_ARGS)
 
 test: build
 	ctest --preset release -j $(JOBS)
 
 bench: build
-	@./build/release/seams_bench --benchmark_min_time=0.05 | grep '^figure' || true
-	@./build/release/seams_bench --benchmark_min_time=0.05 --benchmark_format=console >/dev/null
+	@./build/release/seams_bench 2>/dev/null | grep '^figure'
 
 build/asan/CMakeCache.txt:
 	cmake --preset asan >/dev/null

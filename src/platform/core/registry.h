@@ -274,8 +274,10 @@ struct FieldTraits<Ref<T>> {
       if constexpr (std::is_same_v<T, GameObject>) {
         *slot = c->resolveObject(node);
       } else {
-        Component* found =
-            c->resolveComponent(node, [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; });
+        Component* found = c->resolveComponent(node, [](const Component& x) {
+          if constexpr (std::is_same_v<T, Component>) return true;
+          else return dynamic_cast<const T*>(&x) != nullptr;
+        });
         *slot = dynamic_cast<T*>(found);
       }
     });

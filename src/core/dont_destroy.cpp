@@ -1,0 +1,3 @@
+#include "core/dont_destroy.h"
+
+ENGINE_COMPONENT(DontDestroy)

@@ -1,0 +1,40 @@
+#include "platform/animation/animation_module.h"
+
+#include "platform/animation/animation_clip.h"
+#include "platform/core/time.h"
+
+namespace engine {
+
+namespace {
+[[maybe_unused]] const bool registered = registerModule(
+    {"animation", 100, [](Runtime&) { return std::unique_ptr<Module>(std::make_unique<AnimationModule>()); }});
+
+AnimationModule* animationModule() {
+  Runtime* rt = Runtime::currentOrNull();
+  return rt ? rt->module<AnimationModule>() : nullptr;
+}
+}  // namespace
+
+void AnimationDriver::OnEnable() {
+  if (auto* m = animationModule()) m->drivers().add(*this);
+}
+
+void AnimationDriver::OnDisable() {
+  if (auto* m = animationModule()) m->drivers().remove(*this);
+}
+
+void AnimationModule::animate() {
+  const float dt = Time::deltaTime();
+  drivers_.forEach([&](AnimationDriver& d) { d.advance(dt); });
+}
+
+std::shared_ptr<const AnimationClip> AnimationModule::cachedClip(const std::string& path) const {
+  auto it = clips_.find(path);
+  return it == clips_.end() ? nullptr : it->second;
+}
+
+void AnimationModule::cacheClip(const std::string& path, std::shared_ptr<const AnimationClip> clip) {
+  clips_[path] = std::move(clip);
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+// The seams program end to end: a headless run of the demo and the refusals of bad input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct Result {
+  int status;
+  std::string output;
+};
+
+Result runSeams(const std::string& args) {
+  const std::string cmd = std::string(SEAMS_BINARY) + " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 512> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+  const int raw = pclose(p);
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+}
+
+// One scratch directory per test, so that tests can run in parallel.
+std::string tempDir() {
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  const std::string d = testing::TempDir() + "/cli_" + name;
+  std::filesystem::remove_all(d);
+  std::filesystem::create_directories(d);
+  return d;
+}
+
+std::string writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+  return path;
+}
+
+TEST(Cli, HeadlessDemoRunWritesTheTraceAndExitsCleanly) {
+  const std::string d = tempDir();
+  Result r = runSeams("--headless --frames 120 --seed 7 --trace " + d + "/t.jsonl --data-dir " + d + "/data");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("120 frames"), std::string::npos) << r.output;
+  std::ifstream in(d + "/t.jsonl");
+  int sceneLoads = 0, starts = 0, logs = 0;
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line);
+    sceneLoads += j["type"] == "scene_loaded";
+    starts += j["type"] == "lifecycle" && j["hook"] == "Start";
+    logs += j["type"] == "log";
+  }
+  EXPECT_EQ(sceneLoads, 1);
+  EXPECT_GT(starts, 0);
+  EXPECT_GT(logs, 0);
+  EXPECT_TRUE(std::filesystem::exists(d + "/data/store.db"));
+  EXPECT_TRUE(std::filesystem::exists(d + "/data/seams.log"));
+}
+
+TEST(Cli, SameSeedSameTrace) {
+  const std::string d = tempDir();
+  std::string traces[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string t = d + "/t" + std::to_string(i) + ".jsonl";
+    ASSERT_EQ(runSeams("--headless --seconds 3 --seed 11 --trace " + t + " --data-dir " + d + "/data").status, 0);
+    std::ifstream in(t);
+    traces[i].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_FALSE(traces[0].empty());
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
+struct Refusal {
+  std::string args;  // {d} stands for a scratch directory
+  std::string fileName;
+  std::string fileText;
+  std::string message;
+};
+
+class CliRefuses : public testing::TestWithParam<Refusal> {};
+
+TEST_P(CliRefuses, BadArgumentsOrDataWithOneLine) {
+  const std::string d = tempDir();
+  const Refusal& c = GetParam();
+  if (!c.fileName.empty()) writeFile(d + "/" + c.fileName, c.fileText);
+  std::string args = c.args;
+  for (size_t at; (at = args.find("{d}")) != std::string::npos;) args.replace(at, 3, d);
+  Result r = runSeams(args + " --data-dir " + d + "/data");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRefuses,
+    testing::Values(Refusal{"--headless --frames lots", "", "", "--frames"},
+                    Refusal{"--headless --no-such-flag", "", "", "--no-such-flag"},
+                    Refusal{"--headless --scene nowhere", "", "", "no scene 'nowhere'"},
+                    Refusal{"--headless --config {d}/c.json", "c.json", "{\"volume\": 3}", "unknown setting 'volume'"},
+                    Refusal{"--headless --config {d}/c.json", "c.json", "{\n\"a\": \n}", "syntax error on line 3"},
+                    Refusal{"--headless --input {d}/i.jsonl", "i.jsonl", "{\"t\": 0, \"tap\": [1, 2]}\n{\"t\": 1}",
+                            "line 2: no action"}));
+
+}  // namespace
