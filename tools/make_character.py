@@ -92,7 +92,7 @@ def muscles():
 def character():
     return {
         "name": "Character",
-        "components": [{"type": "RagdollRef", "ragdollNumber": 1}],
+        "components": [{"type": "RagdollRef", "ragdollNumber": 1}, {"type": "PuppetScale", "masterScale": 1.0}],
         "children": [
             {"id": "puppet", "name": "Puppet", "components": [{"type": "Puppet", "muscles": muscles(), "pinWeight": 1.0}],
              "children": tree(puppet_bone)},

@@ -4,6 +4,7 @@
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/puppet/puppet.h"
+#include "platform/puppet/puppet_scale.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -89,6 +90,19 @@ TEST(Puppet, DisconnectingTheLeftArmInExplodeModeFreesItWhole) {
         << joined[k].first << "-" << joined[k].second << " stay joined";
   }
   EXPECT_TRUE(s.body(9).gameObject().activeInHierarchy()) << "disconnecting never deactivates";
+}
+
+TEST(Puppet, MasterScaleTwoDoublesTheDollsHeight) {
+  auto height = [](float scale) {
+    DollScene s;
+    findObjectOfType<PuppetScale>()->masterScale = scale;
+    s.seconds(1.0f);
+    return std::pair{s.at(12).y - s.at(3).y, s.body(0).mass()};
+  };
+  const auto [one, massOne] = height(1.0f);
+  const auto [two, massTwo] = height(2.0f);
+  EXPECT_NEAR(two / one, 2.0f, 0.05f);
+  EXPECT_NEAR(massTwo / massOne, 8.0f, 1e-3f);
 }
 
 // Stands in for an animator: poses one bone every frame.

@@ -73,7 +73,8 @@ void Puppet::calibrate() {
     const Transform& bodyT = m.body->transform();
     const Transform& targetT = *m.target;
     m.targetToBody = glm::inverse(targetT.rotation()) * bodyT.rotation();
-    m.bodyOffsetInTarget = glm::inverse(targetT.rotation()) * (bodyT.position() - targetT.position());
+    m.bodyOffsetInTarget =
+        glm::inverse(targetT.rotation()) * (bodyT.position() - targetT.position()) / targetT.lossyScale();
     m.wasKinematic = m.body->isKinematic();
     if (m.parent >= 0) {
       const Muscle& p = muscles[static_cast<size_t>(m.parent)];
@@ -90,7 +91,7 @@ void Puppet::calibrate() {
 }
 
 Vector3 Puppet::desiredBodyPosition(const Muscle& m) const {
-  return m.targetPosition + m.targetRotation * m.bodyOffsetInTarget;
+  return m.targetPosition + m.targetRotation * (m.bodyOffsetInTarget * m.targetScale);
 }
 
 Quaternion Puppet::desiredBodyRotation(const Muscle& m) const { return m.targetRotation * m.targetToBody; }
@@ -158,6 +159,7 @@ void Puppet::readTargets() {
     if (!m.target) continue;
     m.targetPosition = m.target->position();
     m.targetRotation = m.target->rotation();
+    m.targetScale = m.target->lossyScale();
     m.animatedLocalPosition = m.target->localPosition();
     m.animatedLocalRotation = m.target->localRotation();
   }
@@ -171,7 +173,7 @@ void Puppet::map() {
     if (w <= 0.0f) continue;
     const Quaternion bodyRot = m.body->transform().rotation();
     const Quaternion fromBody = bodyRot * glm::inverse(m.targetToBody);
-    const Vector3 posFromBody = m.body->transform().position() - fromBody * m.bodyOffsetInTarget;
+    const Vector3 posFromBody = m.body->transform().position() - fromBody * (m.bodyOffsetInTarget * m.targetScale);
     const Quaternion rot = glm::slerp(m.targetRotation, fromBody, w);
     const Vector3 pos = glm::mix(m.targetPosition, posFromBody, w);
     m.target->setPositionAndRotation(pos, rot);

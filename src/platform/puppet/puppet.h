@@ -38,10 +38,11 @@ struct Muscle {
   bool severed = false;       // its own joint has been removed
   Quaternion bindRelative{1, 0, 0, 0};  // body rotation relative to the parent body at set-up
   Quaternion targetToBody{1, 0, 0, 0};  // from the target's rotation to the body's
-  Vector3 bodyOffsetInTarget{0.0f};     // the body's position in the target's frame
+  Vector3 bodyOffsetInTarget{0.0f};     // the body's position in the target's frame, unscaled
   // The animated pose, read after each frame's animation.
   Vector3 targetPosition{0.0f};
   Quaternion targetRotation{1, 0, 0, 0};
+  Vector3 targetScale{1.0f};
   Vector3 animatedLocalPosition{0.0f};
   Quaternion animatedLocalRotation{1, 0, 0, 0};
 
