@@ -8,24 +8,6 @@ namespace {
 
 constexpr float kRadians = glm::pi<float>() / 180.0f;
 
-// Angles about X, then Y, then Z (each about the axes already turned) that make `q`: the order
-// in which the joint measures its rotation.
-Vector3 eulerXYZ(const Quaternion& q) {
-  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  // m = Rx * Ry * Rz; row-major entries m[col][row] in GLM.
-  const float r02 = m[2][0];
-  Vector3 e;
-  e.y = std::asin(std::clamp(r02, -1.0f, 1.0f));
-  if (std::abs(r02) < 0.9999f) {
-    e.x = std::atan2(-m[2][1], m[2][2]);
-    e.z = std::atan2(-m[1][0], m[0][0]);
-  } else {
-    e.x = std::atan2(m[1][2], m[1][1]);
-    e.z = 0.0f;
-  }
-  return e;
-}
-
 void linear(JointAxis& a, ConfigurableJointMotion motion, const SoftJointLimit& limit) {
   a.motion = motion;
   a.low = -limit.limit;
@@ -33,12 +15,11 @@ void linear(JointAxis& a, ConfigurableJointMotion motion, const SoftJointLimit& 
   a.bounce = limit.bounciness;
 }
 
-void drive(JointAxis& a, const JointDrive& d, float target, float velocity) {
+void drive(JointAxis& a, const JointDrive& d, float velocity) {
   if (d.positionSpring > 0.0f || d.positionDamper > 0.0f) {
     a.spring = true;
     a.stiffness = d.positionSpring;
     a.damping = d.positionDamper;
-    a.target = target;
   }
   if (velocity != 0.0f && d.maximumForce > 0.0f) {
     a.motor = true;
@@ -68,11 +49,12 @@ JointDesc ConfigurableJoint::describe() const {
   d.axes[5].low = -angularZLimit.limit * kRadians;
   d.axes[5].high = angularZLimit.limit * kRadians;
   d.axes[5].bounce = angularZLimit.bounciness;
-  const Vector3 target = eulerXYZ(targetRotation);
+  d.hasTargetRotation = true;
+  d.targetRotation = targetRotation;
   const bool slerp = rotationDriveMode == RotationDriveMode::Slerp;
-  drive(d.axes[3], slerp ? slerpDrive : angularXDrive, target.x, targetAngularVelocity.x);
-  drive(d.axes[4], slerp ? slerpDrive : angularYZDrive, target.y, targetAngularVelocity.y);
-  drive(d.axes[5], slerp ? slerpDrive : angularYZDrive, target.z, targetAngularVelocity.z);
+  drive(d.axes[3], slerp ? slerpDrive : angularXDrive, targetAngularVelocity.x);
+  drive(d.axes[4], slerp ? slerpDrive : angularYZDrive, targetAngularVelocity.y);
+  drive(d.axes[5], slerp ? slerpDrive : angularYZDrive, targetAngularVelocity.z);
   return d;
 }
 

@@ -60,6 +60,8 @@ struct JointDesc {
   JointAxis axes[6];
   Vector3 axis{1.0f, 0.0f, 0.0f};       // the joint frame's X, in the joint object's space
   Vector3 secondaryAxis{0.0f, 1.0f, 0.0f};  // its Y
+  bool hasTargetRotation = false;  // drives aim the three rotations at this, not at each axis' target
+  Quaternion targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
   bool distanceSpring = false;  // a spring joint, which the world runs itself
   float spring = 0.0f, damper = 0.0f, minDistance = 0.0f, maxDistance = 0.0f;
 };

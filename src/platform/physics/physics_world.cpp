@@ -20,7 +20,17 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/character_joint.h"
+#include "platform/physics/configurable_joint.h"
+#include "platform/physics/constant_force.h"
+#include "platform/physics/fixed_joint.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/physics/spring_joint.h"
 
 namespace engine {
 
@@ -56,6 +66,8 @@ struct BodyNative {
   std::vector<ColliderNative*> parts;
   std::vector<ColliderNative*> followers;
   Vector3 com{0.0f};  // centre of mass from the object's origin, in the object's rotated frame
+  Vector3 goodPos{0.0f};  // where the object was when it joined, for a transform that went bad first
+  Quaternion goodRot{1, 0, 0, 0};
   bool dirty = true;
   bool inWorld = false;
   std::uint64_t poseVersion = ~0ull;
@@ -83,6 +95,7 @@ struct JointNative {
   btVector3 springLocalOwn{0, 0, 0};
   btVector3 springLocalConnected{0, 0, 0};  // in the connected body's frame, or the world
   btVector3 force{0, 0, 0}, torque{0, 0, 0};
+  JointDesc applied;  // what the constraint was last set to
 };
 
 }  // namespace physics_detail
@@ -166,19 +179,33 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
+// The engine's own physics components take no contact calls; an object holding nothing else
+// needs no Collision built for it.
+bool listens(const GameObject& g) {
+  static const TypeInfo* const quiet[] = {
+      &typeOf<Transform>(),      &typeOf<Rigidbody>(),     &typeOf<BoxCollider>(),      &typeOf<SphereCollider>(),
+      &typeOf<CapsuleCollider>(), &typeOf<MeshCollider>(),  &typeOf<FixedJoint>(),       &typeOf<HingeJoint>(),
+      &typeOf<SpringJoint>(),    &typeOf<CharacterJoint>(), &typeOf<ConfigurableJoint>(), &typeOf<ConstantForce>()};
+  for (const auto& c : g.components()) {
+    if (std::find(std::begin(quiet), std::end(quiet), &c->type()) == std::end(quiet)) return true;
+  }
+  return false;
+}
+
 int depthOf(const GameObject& g) {
   int d = 0;
   for (const GameObject* p = g.parent(); p; p = p->parent()) ++d;
   return d;
 }
 
-void callComponents(GameObject& g, const std::function<void(Component&)>& call, bool enabledOnly) {
-  std::vector<Ref<Component>> list;
-  list.reserve(g.components().size());
-  for (const auto& c : g.components()) list.emplace_back(c.get());
-  for (const auto& r : list) {
-    Component* c = r.get();
-    if (!c || c->isBeingDestroyed()) continue;
+// Objects are destroyed only at the end of the frame, so while calls are delivered a component
+// list can only grow; walking it by index sees every component that was there.
+template <class F>
+void callComponents(GameObject& g, F&& call, bool enabledOnly) {
+  const size_t count = g.components().size();
+  for (size_t i = 0; i < count && i < g.components().size(); ++i) {
+    Component* c = g.components()[i].get();
+    if (c->isBeingDestroyed()) continue;
     if (enabledOnly && !c->isActiveAndEnabled()) continue;
     call(*c);
   }
@@ -209,10 +236,14 @@ struct PhysicsWorld::Impl {
     btVector3 relativeVelocity{0, 0, 0};  // a minus b
   };
   enum class Phase { Enter, Stay, Exit };
+  // Delivered in the same frame as they are found, before any object can be freed.
   struct ContactEvent {
     Phase phase;
     bool trigger;
-    Ref<Collider> a, b;
+    Collider* a;
+    Collider* b;
+    Rigidbody* bodyA;
+    Rigidbody* bodyB;
     std::vector<ContactPoint> contacts;
     Vector3 impulse{0.0f};
     Vector3 relativeVelocity{0.0f};
@@ -230,7 +261,8 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btDiscreteDynamicsWorld> world;
   Filter filter;
 
-  std::vector<std::unique_ptr<BodyNative>> bodies;  // parents before children, then by serial
+  std::vector<std::unique_ptr<BodyNative>> bodies;  // in the order they joined
+  std::vector<BodyNative*> writeOrder;              // parents before children, then by serial
   std::vector<std::unique_ptr<ColliderNative>> colliders;  // in the order they joined
   std::vector<std::unique_ptr<JointNative>> joints;
   std::vector<std::unique_ptr<ColliderNative>> retired;  // freed once no body shape uses them
@@ -240,7 +272,8 @@ struct PhysicsWorld::Impl {
   bool anyInterpolation = false;
 
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;  // collider instance ids, low first
-  std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> touching;
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+  std::vector<std::pair<PairKey, PairState>> touching;  // sorted by key
   std::vector<ContactEvent> events;
   std::vector<BreakEvent> breaks;
   Ref<GameObject> pressed;
@@ -455,7 +488,11 @@ struct PhysicsWorld::Impl {
       if (c->body != &b || !c->shape) continue;
       (c->trigger || c->kind == ShapeDesc::Mesh ? b.followers : b.parts).push_back(c.get());
     }
-    const Transform& t = b.rb->transform();
+    Transform& t = b.rb->transform();
+    if (!finite(t.position()) || !finite(t.rotation())) {
+      log::warning("'" + b.rb->gameObject().name() + "' has a non-finite pose; it is put back where it joined");
+      t.setPositionAndRotation(b.goodPos, b.goodRot);
+    }
     const btTransform objectPose(bt(t.rotation()), bt(t.position()));
     const btTransform toObject = objectPose.inverse();
     float volume = 0.0f;
@@ -574,8 +611,12 @@ struct PhysicsWorld::Impl {
   }
 
   void sortBodies() {
-    for (auto& b : bodies) b->depth = depthOf(b->rb->gameObject());
-    std::stable_sort(bodies.begin(), bodies.end(), [](const auto& x, const auto& y) {
+    writeOrder.clear();
+    for (auto& b : bodies) {
+      b->depth = depthOf(b->rb->gameObject());
+      writeOrder.push_back(b.get());
+    }
+    std::stable_sort(writeOrder.begin(), writeOrder.end(), [](const auto* x, const auto* y) {
       return x->depth != y->depth ? x->depth < y->depth : x->serial < y->serial;
     });
     reorder = false;
@@ -656,11 +697,20 @@ struct PhysicsWorld::Impl {
     world->addConstraint(j.constraint.get(), !joint.enableCollision);
   }
 
+  // The constraint measures its angles as those of the first body relative to the second: the
+  // joint's own angles with their signs turned round.
   static void applyAxes(JointNative& j, const JointDesc& desc) {
+    j.applied = desc;
     btGeneric6DofSpring2Constraint& c = *j.constraint;
+    btVector3 targets(0, 0, 0);
+    if (desc.hasTargetRotation) {
+      btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(bt(glm::normalize(desc.targetRotation))), targets);
+    }
     for (int i = 0; i < 6; ++i) {
       const JointAxis& a = desc.axes[i];
-      float lo = a.low, hi = a.high;
+      const bool angular = i >= 3;
+      float lo = angular ? -a.high : a.low, hi = angular ? -a.low : a.high;
+      float target = angular ? (desc.hasTargetRotation ? targets[i - 3] : -a.target) : a.target;
       if (i == 4) {  // the middle rotation of the X-Y-Z order cannot pass a quarter turn
         lo = std::max(lo, -kPi * 0.5f + 0.01f);
         hi = std::min(hi, kPi * 0.5f - 0.01f);
@@ -678,11 +728,11 @@ struct PhysicsWorld::Impl {
       if (a.spring) {
         c.setStiffness(i, a.stiffness);
         c.setDamping(i, a.damping);
-        c.setEquilibriumPoint(i, a.target);
+        c.setEquilibriumPoint(i, target);
       }
       c.enableMotor(i, a.motor);
       if (a.motor) {
-        c.setTargetVelocity(i, a.motorVelocity);
+        c.setTargetVelocity(i, angular ? -a.motorVelocity : a.motorVelocity);
         c.setMaxMotorForce(i, a.motorForce);
       }
     }
@@ -714,7 +764,7 @@ struct PhysicsWorld::Impl {
       c->trigger = c->collider->isTrigger();
       if (!buildShape(*c)) continue;
       if (want) want->dirty = true;
-      else addObject(*c, false);
+      else if (finite(colliderPose(*c))) addObject(*c, false);
     }
     for (auto& b : bodies) {
       if (b->dirty) rebuildBody(*b);
@@ -757,11 +807,15 @@ struct PhysicsWorld::Impl {
     }
     for (auto& cp : colliders) {
       ColliderNative& c = *cp;
-      if (!c.object || c.body) continue;
+      if (c.body || !c.shape) continue;
       const Transform& t = c.collider->transform();
       if (t.poseVersion() == c.poseVersion) continue;
       c.poseVersion = t.poseVersion();
-      if (!finite(t.position()) || !finite(t.rotation())) continue;
+      if (!finite(t.position()) || !finite(t.rotation())) continue;  // stays where it was
+      if (!c.object) {
+        addObject(c, false);
+        continue;
+      }
       c.object->setWorldTransform(colliderPose(c));
       world->updateSingleAabb(c.object.get());
     }
@@ -819,7 +873,7 @@ struct PhysicsWorld::Impl {
     for (auto& j : joints) prepareJoint(*j, dt);
     world->stepSimulation(dt, 0, dt);
     anyInterpolation = false;
-    for (auto& bp : bodies) {
+    for (BodyNative* bp : writeOrder) {
       BodyNative& b = *bp;
       b.written = false;
       if (!b.inWorld) continue;
@@ -854,7 +908,25 @@ struct PhysicsWorld::Impl {
       return;
     }
     j.feedback = btJointFeedback();
-    applyAxes(j, j.joint->describe());
+    const JointDesc desc = j.joint->describe();
+    if (sameDrives(desc, j.applied)) return;
+    applyAxes(j, desc);
+    // A new target must wake bodies that had come to rest at the old one.
+    j.own->body->activate(true);
+    if (j.connected) j.connected->body->activate(true);
+  }
+
+  static bool sameDrives(const JointDesc& a, const JointDesc& b) {
+    for (int i = 0; i < 6; ++i) {
+      const JointAxis& x = a.axes[i];
+      const JointAxis& y = b.axes[i];
+      if (x.motion != y.motion || x.low != y.low || x.high != y.high || x.bounce != y.bounce || x.spring != y.spring ||
+          x.stiffness != y.stiffness || x.damping != y.damping || x.target != y.target || x.motor != y.motor ||
+          x.motorVelocity != y.motorVelocity || x.motorForce != y.motorForce) {
+        return false;
+      }
+    }
+    return a.hasTargetRotation == b.hasTargetRotation && a.targetRotation == b.targetRotation;
   }
 
   void applySpring(JointNative& j) {
@@ -914,8 +986,9 @@ struct PhysicsWorld::Impl {
   // --- contacts ---------------------------------------------------------------------------------
 
   void collectContacts() {
-    std::map<std::pair<std::uint64_t, std::uint64_t>, PairContact> now;
+    std::vector<std::pair<PairKey, PairContact>> now;
     const int count = dispatcher.getNumManifolds();
+    now.reserve(static_cast<size_t>(count));
     for (int m = 0; m < count; ++m) {
       btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
       const int points = manifold->getNumContacts();
@@ -923,6 +996,7 @@ struct PhysicsWorld::Impl {
       const btCollisionObject* o0 = manifold->getBody0();
       const btCollisionObject* o1 = manifold->getBody1();
       const bool trigger = isTriggerObject(o0) || isTriggerObject(o1);
+      const size_t manifoldStart = now.size();
       for (int p = 0; p < points; ++p) {
         const btManifoldPoint& pt = manifold->getContactPoint(p);
         const float limit = trigger ? 0.0f : kTouchDistance;
@@ -934,7 +1008,15 @@ struct PhysicsWorld::Impl {
         const bool swap = c1->serial < c0->serial;
         ColliderNative* a = swap ? c1 : c0;
         ColliderNative* b = swap ? c0 : c1;
-        PairContact& pair = now[{a->serial, b->serial}];
+        const PairKey key{a->serial, b->serial};
+        if (now.empty() || now.back().first != key) {
+          // A manifold holds one pair unless a side is a compound; look back only for those.
+          auto found = std::find_if(now.begin() + static_cast<std::ptrdiff_t>(manifoldStart), now.end(),
+                                    [&](const auto& kv) { return kv.first == key; });
+          if (found == now.end()) now.push_back({key, PairContact{}});
+          else std::rotate(found, found + 1, now.end());
+        }
+        PairContact& pair = now.back().second;
         if (!pair.a) {
           pair.a = a;
           pair.b = b;
@@ -953,31 +1035,49 @@ struct PhysicsWorld::Impl {
         pair.contacts.push_back({glmv(point), glmv(normal), pt.getDistance(), a->collider, b->collider});
       }
     }
-    std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> next;
+    // Two manifolds can hold the same pair (a trigger follower and its body's shape): merge them.
+    std::sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 1; i < now.size();) {
+      if (now[i].first != now[i - 1].first) {
+        ++i;
+        continue;
+      }
+      PairContact& keep = now[i - 1].second;
+      keep.impulse += now[i].second.impulse;
+      keep.contacts.insert(keep.contacts.end(), now[i].second.contacts.begin(), now[i].second.contacts.end());
+      now.erase(now.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    std::vector<std::pair<PairKey, PairState>> next;
+    next.reserve(now.size());
     auto prev = touching.begin();
     for (auto& [key, pair] : now) {
       for (; prev != touching.end() && prev->first < key; ++prev) exitEvent(prev->second);
       const bool stay = prev != touching.end() && prev->first == key;
       if (stay) ++prev;
-      ContactEvent e{stay ? Phase::Stay : Phase::Enter, pair.trigger, Ref<Collider>(pair.a->collider),
-                     Ref<Collider>(pair.b->collider), std::move(pair.contacts), glmv(pair.impulse),
-                     glmv(pair.relativeVelocity)};
-      events.push_back(std::move(e));
-      next[key] = {Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), pair.trigger};
+      Rigidbody* bodyA = pair.a->body ? pair.a->body->rb : nullptr;
+      Rigidbody* bodyB = pair.b->body ? pair.b->body->rb : nullptr;
+      events.push_back({stay ? Phase::Stay : Phase::Enter, pair.trigger, pair.a->collider, pair.b->collider, bodyA,
+                        bodyB, std::move(pair.contacts), glmv(pair.impulse), glmv(pair.relativeVelocity)});
+      next.push_back({key, {Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), pair.trigger}});
     }
     for (; prev != touching.end(); ++prev) exitEvent(prev->second);
     touching = std::move(next);
   }
 
   void exitEvent(const PairState& s) {
-    if (!s.a || !s.b) return;
-    events.push_back({Phase::Exit, s.trigger, s.a, s.b, {}, Vector3(0.0f), Vector3(0.0f)});
+    if (!s.a || !s.b || !s.a->native() || !s.b->native()) return;
+    Rigidbody* bodyA = attachedOf(*s.a->native());
+    Rigidbody* bodyB = attachedOf(*s.b->native());
+    events.push_back({Phase::Exit, s.trigger, s.a.get(), s.b.get(), bodyA, bodyB, {}, Vector3(0.0f), Vector3(0.0f)});
   }
+
+  static Rigidbody* attachedOf(const ColliderNative& c) { return c.body ? c.body->rb : nullptr; }
 
   btVector3 velocityOf(const ColliderNative* c) const { return c->body ? c->body->preVelocity : btVector3(0, 0, 0); }
 
   void forgetPairs(const ColliderNative& c) {
     std::erase_if(touching, [&](const auto& kv) { return kv.first.first == c.serial || kv.first.second == c.serial; });
+    std::erase_if(events, [&](const ContactEvent& e) { return e.a == c.collider || e.b == c.collider; });
   }
 
   // --- delivery ---------------------------------------------------------------------------------
@@ -986,11 +1086,8 @@ struct PhysicsWorld::Impl {
     std::vector<ContactEvent> batch;
     batch.swap(events);
     for (ContactEvent& e : batch) {
-      Collider* a = e.a.get();
-      Collider* b = e.b.get();
-      if (!a || !b) continue;
-      deliverSide(e, *a, *b, false);
-      if (e.a.get() && e.b.get()) deliverSide(e, *b, *a, true);
+      deliverSide(e, *e.a, e.bodyA, *e.b, e.bodyB, false);
+      deliverSide(e, *e.b, e.bodyB, *e.a, e.bodyA, true);
     }
     std::vector<BreakEvent> broken;
     broken.swap(breaks);
@@ -1004,21 +1101,18 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void deliverSide(const ContactEvent& e, Collider& self, Collider& other, bool mirrored) {
-    std::vector<GameObject*> targets{&self.gameObject()};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject()) {
-      targets.push_back(&rb->gameObject());
-    }
+  void deliverSide(const ContactEvent& e, Collider& self, Rigidbody* selfBody, Collider& other, Rigidbody* otherBody,
+                   bool mirrored) {
+    GameObject* targets[2] = {&self.gameObject(), nullptr};
+    if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
+    if (!listens(*targets[0]) && (!targets[1] || !listens(*targets[1]))) return;
     if (e.trigger) {
-      Ref<Collider> otherRef(other);
       for (GameObject* g : targets) {
-        if (!g->activeInHierarchy()) continue;
+        if (!g || !g->activeInHierarchy()) continue;
         callComponents(*g, [&](Component& c) {
-          if (Collider* o = otherRef.get()) {
-            if (e.phase == Phase::Enter) c.OnTriggerEnter(*o);
-            else if (e.phase == Phase::Stay) c.OnTriggerStay(*o);
-            else c.OnTriggerExit(*o);
-          }
+          if (e.phase == Phase::Enter) c.OnTriggerEnter(other);
+          else if (e.phase == Phase::Stay) c.OnTriggerStay(other);
+          else c.OnTriggerExit(other);
         }, false);
       }
       return;
@@ -1026,7 +1120,7 @@ struct PhysicsWorld::Impl {
     Collision col;
     col.collider = &other;
     col.gameObject = &other.gameObject();
-    col.rigidbody = other.attachedRigidbody();
+    col.rigidbody = otherBody;
     col.transform = col.rigidbody ? &col.rigidbody->transform() : &other.transform();
     col.impulse = mirrored ? -e.impulse : e.impulse;
     col.relativeVelocity = mirrored ? -e.relativeVelocity : e.relativeVelocity;
@@ -1038,7 +1132,7 @@ struct PhysicsWorld::Impl {
       }
     }
     for (GameObject* g : targets) {
-      if (!g->activeInHierarchy()) continue;
+      if (!g || !g->activeInHierarchy()) continue;
       callComponents(*g, [&](Component& c) {
         if (e.phase == Phase::Enter) c.OnCollisionEnter(col);
         else if (e.phase == Phase::Stay) c.OnCollisionStay(col);
@@ -1052,7 +1146,7 @@ struct PhysicsWorld::Impl {
     const Clock& clock = rt.clock();
     const float dt = clock.fixedDeltaTime;
     const float since = static_cast<float>(clock.time - clock.fixedTime);
-    for (auto& bp : bodies) {
+    for (BodyNative* bp : writeOrder) {
       BodyNative& b = *bp;
       if (!b.inWorld || !b.written) continue;
       Vector3 pos = b.curPos;
@@ -1324,6 +1418,11 @@ void PhysicsWorld::addBody(Rigidbody& body) {
   auto b = std::make_unique<BodyNative>();
   b->rb = &body;
   b->world = impl_.get();
+  const Transform& t = body.transform();
+  if (finite(t.position()) && finite(t.rotation())) {
+    b->goodPos = t.position();
+    b->goodRot = t.rotation();
+  }
   b->serial = impl_->nextSerial++;
   body.setNative(b.get());
   impl_->bodies.push_back(std::move(b));
@@ -1352,6 +1451,7 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
     }
   }
   if (b->inWorld) impl_->world->removeRigidBody(b->body.get());
+  std::erase(impl_->writeOrder, b);
   std::unique_ptr<BodyNative> owned = std::move(*it);
   list.erase(it);
   impl_->structureDirty = true;
@@ -1630,7 +1730,7 @@ float PhysicsWorld::jointAngle(const Joint& joint) const {
   JointNative* j = joint.native();
   if (!j || !j->constraint) return 0.0f;
   j->constraint->calculateTransforms();
-  return j->constraint->getAngle(0);
+  return -j->constraint->getAngle(0);
 }
 
 float PhysicsWorld::jointAngularVelocity(const Joint& joint) const {
