@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/audio/audio_module.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/settings.h"
@@ -64,6 +65,7 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_option("--seed", o.seed, "Seed of the general-purpose random generator (default: random)")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
+  app.add_option("--audio-out", o.audioOut, "Record what would be heard into FILE (WAV) instead of playing it");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -98,6 +100,7 @@ int run(const AppOptions& o) {
   std::unique_ptr<engine::Store> store = engine::Store::open(o.dataDir + "/store.db");
   engine::Store::setCurrent(store.get());
 
+  engine::Audio::setOutputFile(o.audioOut);
   engine::RuntimeOptions ro;
   ro.assetDir = o.assetDir;
   ro.frameTime = o.frameTime;

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string assetDir;
   long long seed = -1;        // -1: random
   bool quiet = false;
+  std::string audioOut;        // record what would be heard into this WAV file
 };
 
 // Parses the command line; returns the exit code to stop with, or -1 to run.

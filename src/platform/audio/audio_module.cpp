@@ -1,0 +1,398 @@
+#include "platform/audio/audio_module.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+
+namespace engine {
+
+namespace {
+
+std::string& outputPath() {
+  static std::string path;
+  return path;
+}
+
+// One opened device with its context and the buffers of the clips played on it. Each kind is
+// opened at most once per process and kept: opening a sound card is slow and runtimes are
+// created often (every test makes one).
+struct Device {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  bool tried = false;
+  LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
+  std::map<std::uint64_t, ALuint> buffers;
+
+  ~Device() {
+    if (!context) return;
+    alcMakeContextCurrent(context);
+    for (auto& [serial, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+  }
+
+  void bind() const { alcMakeContextCurrent(context); }
+
+  ALuint buffer(const AudioClip& clip) {
+    auto it = buffers.find(clip.serial());
+    if (it != buffers.end()) return it->second;
+    ALuint b = 0;
+    alGenBuffers(1, &b);
+    const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(b, format, clip.data().data(), static_cast<ALsizei>(clip.data().size() * sizeof(std::int16_t)),
+                 clip.frequency());
+    if (alGetError() != AL_NO_ERROR) {
+      alDeleteBuffers(1, &b);
+      b = 0;
+    }
+    buffers.emplace(clip.serial(), b);
+    return b;
+  }
+};
+
+// Opens the default device with stderr muted: on a machine with no sound card the audio
+// back ends each print their own failure, and the player should read one line, ours.
+ALCdevice* openQuietly() {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+  if (null >= 0) close(null);
+  if (saved >= 0) close(saved);
+  return device;
+}
+
+Device* soundCard() {
+  static Device d;
+  if (!d.tried) {
+    d.tried = true;
+    d.device = openQuietly();
+    if (d.device) d.context = alcCreateContext(d.device, nullptr);
+    if (!d.context) {
+      if (d.device) alcCloseDevice(d.device);
+      d.device = nullptr;
+      log::warning("no audio device: sound is off (every sound still runs silently)");
+    }
+  }
+  return d.context ? &d : nullptr;
+}
+
+// The loopback device renders on request into memory: recordings get exactly the samples of
+// each frame, however fast or slow the frames run.
+Device* recorder() {
+  static Device d;
+  if (!d.tried) {
+    d.tried = true;
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") && open && render) {
+      d.device = open(nullptr);
+      const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                              ALC_STEREO_SOFT,
+                              ALC_FORMAT_TYPE_SOFT,
+                              ALC_SHORT_SOFT,
+                              ALC_FREQUENCY,
+                              Audio::kRecordingRate,
+                              0};
+      if (d.device) d.context = alcCreateContext(d.device, attrs);
+      d.renderSamples = render;
+    }
+    if (!d.context) {
+      if (d.device) alcCloseDevice(d.device);
+      d.device = nullptr;
+      log::warning("OpenAL offers no loopback device: cannot record sound; sound is off");
+    }
+  }
+  return d.context ? &d : nullptr;
+}
+
+// The engine's world is left-handed (z forward); OpenAL's is right-handed.
+Vector3 toAl(const Vector3& v) { return {v.x, v.y, -v.z}; }
+
+}  // namespace
+
+namespace Audio {
+void setOutputFile(const std::string& path) { outputPath() = path; }
+const std::string& outputFile() { return outputPath(); }
+bool soundOn() {
+  Runtime* rt = Runtime::currentOrNull();
+  AudioModule* m = rt ? rt->module<AudioModule>() : nullptr;
+  return m && m->soundOn();
+}
+}  // namespace Audio
+
+struct AudioModule::Impl {
+  struct Voice {
+    const AudioClip* clip = nullptr;
+    VoiceSettings settings;
+    double position = 0.0;
+    bool paused = false;
+    ALuint source = 0;
+  };
+
+  Runtime& runtime;
+  Device* device = nullptr;
+  bool recording = false;
+  SNDFILE* file = nullptr;
+  std::map<VoiceId, Voice> voices;
+  std::vector<AudioSource*> sources;
+  std::vector<ALuint> draining;  // voices that ran out, left to the device to finish
+  VoiceId nextId = 1;
+  double clockSeconds = 0.0;
+  std::int64_t renderedFrames = 0;
+  std::vector<std::int16_t> mix;
+
+  explicit Impl(Runtime& rt) : runtime(rt) {}
+
+  Voice* find(VoiceId id) {
+    auto it = voices.find(id);
+    return it == voices.end() ? nullptr : &it->second;
+  }
+
+  void openRecording(const std::string& path) {
+    SF_INFO info{};
+    info.samplerate = Audio::kRecordingRate;
+    info.channels = 2;
+    const bool ogg = path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
+    info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file) log::error("cannot write the sound recording " + path + ": " + sf_strerror(nullptr));
+  }
+
+  void applySettings(const Voice& v) const {
+    if (!v.source) return;
+    const VoiceSettings& s = v.settings;
+    alSourcef(v.source, AL_GAIN, std::clamp(s.gain, 0.0f, 1.0f));
+    alSourcef(v.source, AL_PITCH, std::clamp(s.pitch, 0.0f, 8.0f));
+    alSourcei(v.source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+    alSourcei(v.source, AL_SOURCE_RELATIVE, s.spatial ? AL_FALSE : AL_TRUE);
+    const Vector3 p = s.spatial ? toAl(s.position) : Vector3(0.0f);
+    alSource3f(v.source, AL_POSITION, p.x, p.y, p.z);
+  }
+
+  void release(Voice& v) {
+    if (!v.source) return;
+    alSourceStop(v.source);
+    alDeleteSources(1, &v.source);
+    v.source = 0;
+  }
+
+  void deleteFinished() {
+    std::erase_if(draining, [](ALuint source) {
+      ALint state = AL_STOPPED;
+      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) return false;
+      alDeleteSources(1, &source);
+      return true;
+    });
+  }
+
+  void placeListener() const {
+    alListenerf(AL_GAIN, AudioListener::volume());
+    const AudioListener* l = AudioListener::active();
+    if (!l) return;
+    const Transform& t = l->transform();
+    const Vector3 p = toAl(t.position());
+    const Vector3 f = toAl(t.rotation() * Vector3(0.0f, 0.0f, 1.0f));
+    const Vector3 u = toAl(t.rotation() * Vector3(0.0f, 1.0f, 0.0f));
+    const ALfloat orientation[] = {f.x, f.y, f.z, u.x, u.y, u.z};
+    alListener3f(AL_POSITION, p.x, p.y, p.z);
+    alListenerfv(AL_ORIENTATION, orientation);
+  }
+
+  void render(double seconds) {
+    clockSeconds += seconds;
+    const std::int64_t target = std::llround(clockSeconds * Audio::kRecordingRate);
+    std::int64_t frames = target - renderedFrames;
+    constexpr std::int64_t kChunk = 4096;
+    while (frames > 0) {
+      const std::int64_t n = std::min(frames, kChunk);
+      mix.resize(static_cast<size_t>(n) * 2);
+      device->renderSamples(device->device, mix.data(), static_cast<ALCsizei>(n));
+      if (file) sf_writef_short(file, mix.data(), n);
+      frames -= n;
+      renderedFrames += n;
+    }
+  }
+
+  // Moves every voice on by `seconds` of its clip at its pitch; ends the ones that ran out.
+  void advance(double seconds) {
+    for (auto it = voices.begin(); it != voices.end();) {
+      Voice& v = it->second;
+      if (!v.paused) v.position += seconds * std::clamp(v.settings.pitch, 0.0f, 8.0f);
+      const double length = v.clip->length();
+      if (v.position >= length) {
+        if (v.settings.loop && length > 0.0) {
+          v.position = std::fmod(v.position, length);
+        } else {
+          // The device may still be playing the last few milliseconds: let it finish them.
+          if (v.source) draining.push_back(v.source);
+          v.source = 0;
+          it = voices.erase(it);
+          continue;
+        }
+      }
+      ++it;
+    }
+  }
+};
+
+AudioModule::AudioModule(Runtime& runtime) : impl_(std::make_unique<Impl>(runtime)) {
+  const std::string& path = Audio::outputFile();
+  if (!path.empty()) {
+    impl_->device = recorder();
+    impl_->recording = impl_->device != nullptr;
+    if (impl_->recording) impl_->openRecording(path);
+  } else if (!runtime.options().headless) {
+    impl_->device = soundCard();
+  }
+  if (impl_->device) {
+    impl_->device->bind();
+    alListenerf(AL_GAIN, AudioListener::volume());
+  }
+}
+
+AudioModule::~AudioModule() {
+  if (impl_->device) {
+    impl_->device->bind();
+    for (auto& [id, v] : impl_->voices) impl_->release(v);
+    for (ALuint source : impl_->draining) {
+      alSourceStop(source);
+      alDeleteSources(1, &source);
+    }
+    // The mixer takes the stops in on its next render: let it, so that the next recording on
+    // this device starts from silence.
+    if (impl_->recording) {
+      std::vector<std::int16_t> discard(2 * 1024);
+      impl_->device->renderSamples(impl_->device->device, discard.data(), 1024);
+    }
+  }
+  if (impl_->file) sf_close(impl_->file);
+}
+
+bool AudioModule::soundOn() const { return impl_->device != nullptr; }
+
+AudioModule::VoiceId AudioModule::start(const AudioClip& clip, const VoiceSettings& settings) {
+  const VoiceId id = impl_->nextId++;
+  Impl::Voice& v = impl_->voices[id];
+  v.clip = &clip;
+  v.settings = settings;
+  if (Device* d = impl_->device) {
+    d->bind();
+    const ALuint buffer = d->buffer(clip);
+    alGetError();
+    alGenSources(1, &v.source);
+    // Out of device voices: this one runs silently on the clock like the rest.
+    if (alGetError() != AL_NO_ERROR) v.source = 0;
+    if (v.source && buffer) {
+      alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
+      impl_->applySettings(v);
+      alSourcePlay(v.source);
+    }
+  }
+  return id;
+}
+
+void AudioModule::stop(VoiceId voice) {
+  auto it = impl_->voices.find(voice);
+  if (it == impl_->voices.end()) return;
+  if (impl_->device) impl_->device->bind();
+  impl_->release(it->second);
+  impl_->voices.erase(it);
+}
+
+void AudioModule::setPaused(VoiceId voice, bool paused) {
+  Impl::Voice* v = impl_->find(voice);
+  if (!v || v->paused == paused) return;
+  v->paused = paused;
+  if (!v->source) return;
+  impl_->device->bind();
+  if (paused) {
+    alSourcePause(v->source);
+  } else {
+    alSourcePlay(v->source);
+  }
+}
+
+void AudioModule::apply(VoiceId voice, const VoiceSettings& settings) {
+  Impl::Voice* v = impl_->find(voice);
+  if (!v) return;
+  v->settings = settings;
+  if (!v->source) return;
+  impl_->device->bind();
+  impl_->applySettings(*v);
+}
+
+bool AudioModule::alive(VoiceId voice) const { return impl_->voices.count(voice) != 0; }
+
+bool AudioModule::paused(VoiceId voice) const {
+  const Impl::Voice* v = impl_->find(voice);
+  return v && v->paused;
+}
+
+double AudioModule::position(VoiceId voice) const {
+  const Impl::Voice* v = impl_->find(voice);
+  return v ? v->position : 0.0;
+}
+
+void AudioModule::setPosition(VoiceId voice, double seconds) {
+  Impl::Voice* v = impl_->find(voice);
+  if (!v) return;
+  v->position = std::clamp(seconds, 0.0, static_cast<double>(v->clip->length()));
+  if (!v->source) return;
+  impl_->device->bind();
+  alSourcef(v->source, AL_SEC_OFFSET, static_cast<ALfloat>(v->position));
+}
+
+void AudioModule::attach(AudioSource& source) { impl_->sources.push_back(&source); }
+
+void AudioModule::detach(AudioSource& source) { std::erase(impl_->sources, &source); }
+
+void AudioModule::endFrame() {
+  for (AudioSource* s : impl_->sources) s->syncVoices();
+  const double seconds = impl_->runtime.clock().unscaledDeltaTime;
+  if (impl_->device) {
+    impl_->device->bind();
+    impl_->placeListener();
+    if (impl_->recording) impl_->render(seconds);
+    impl_->deleteFinished();
+  }
+  impl_->advance(seconds);
+}
+
+void AudioModule::applicationPause(bool paused) {
+  if (!impl_->device) return;
+  impl_->device->bind();
+  for (auto& [id, v] : impl_->voices) {
+    if (!v.source || v.paused) continue;
+    if (paused) {
+      alSourcePause(v.source);
+    } else {
+      alSourcePlay(v.source);
+    }
+  }
+}
+
+namespace {
+const bool registered = registerModule({"audio", 900, [](Runtime& rt) { return std::make_unique<AudioModule>(rt); }});
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include "platform/device/device.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/sysinfo.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <thread>
+
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/core/trace.h"
+#include "platform/input/input.h"
+
+extern char** environ;
+
+namespace engine {
+
+namespace {
+
+const std::array<QualityLevel, 3>& levels() {
+  static const std::array<QualityLevel, 3> table = {{
+      {"Low", 512, false, 0.25f, 0.75f, 1},
+      {"Reduced", 1024, false, 0.5f, 1.0f, 1},
+      {"High", 2048, true, 1.0f, 1.0f, 4},
+  }};
+  return table;
+}
+
+int currentLevel = static_cast<int>(levels().size()) - 1;
+int frameRate = -1;
+bool screenOn = false;
+bool screenOnApplied = false;
+std::string urlOpener;
+
+std::string readFile(const char* path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+constexpr unsigned kRouteUp = 0x0001;
+constexpr unsigned kRouteReject = 0x0200;
+
+// Mobile broadband interfaces by the names their drivers give them.
+bool isCarrierInterface(const std::string& name) {
+  for (const char* prefix : {"wwan", "wwp", "rmnet", "ccmni", "ppp", "v4-rmnet"}) {
+    if (name.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
+unsigned parseHex(const std::string& s) {
+  try {
+    return static_cast<unsigned>(std::stoul(s, nullptr, 16));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+struct DefaultRoute {
+  std::string iface;
+  unsigned metric;
+};
+
+// Default routes of /proc/net/route: destination and mask 0, route up.
+void ipv4Defaults(const std::string& table, std::vector<DefaultRoute>& out) {
+  std::istringstream lines(table);
+  std::string line;
+  std::getline(lines, line);  // header
+  while (std::getline(lines, line)) {
+    std::istringstream f(line);
+    std::string iface, dest, gateway, flags, refcnt, use, metric, mask;
+    if (!(f >> iface >> dest >> gateway >> flags >> refcnt >> use >> metric >> mask)) continue;
+    const unsigned fl = parseHex(flags);
+    if (dest == "00000000" && mask == "00000000" && (fl & kRouteUp) && !(fl & kRouteReject)) {
+      out.push_back({iface, static_cast<unsigned>(std::atoi(metric.c_str()))});
+    }
+  }
+}
+
+// Default routes of /proc/net/ipv6_route: ::/0, up, not a reject route.
+void ipv6Defaults(const std::string& table, std::vector<DefaultRoute>& out) {
+  std::istringstream lines(table);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream f(line);
+    std::string dest, destLen, src, srcLen, nextHop, metric, refcnt, use, flags, iface;
+    if (!(f >> dest >> destLen >> src >> srcLen >> nextHop >> metric >> refcnt >> use >> flags >> iface)) continue;
+    const unsigned fl = parseHex(flags);
+    if (dest == std::string(32, '0') && destLen == "00" && (fl & kRouteUp) && !(fl & kRouteReject)) {
+      out.push_back({iface, parseHex(metric)});
+    }
+  }
+}
+
+std::vector<NetworkInterface> systemInterfaces() {
+  std::vector<NetworkInterface> out;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return out;
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    const std::string name = a->ifa_name ? a->ifa_name : "";
+    if (std::any_of(out.begin(), out.end(), [&](const NetworkInterface& i) { return i.name == name; })) continue;
+    const bool up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING);
+    out.push_back({name, up, (a->ifa_flags & IFF_LOOPBACK) != 0});
+  }
+  freeifaddrs(list);
+  return out;
+}
+
+bool isWebAddress(const std::string& url) {
+  std::string lower(url.substr(0, 8));
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const size_t scheme = lower.rfind("https://", 0) == 0 ? 8 : lower.rfind("http://", 0) == 0 ? 7 : 0;
+  if (scheme == 0 || url.size() == scheme) return false;
+  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+}
+
+std::string opener() {
+  if (!urlOpener.empty()) return urlOpener;
+  if (const char* env = std::getenv("SEAMS_URL_OPENER"); env && *env) return env;
+  return "xdg-open";
+}
+
+bool headless() {
+  Runtime* rt = Runtime::currentOrNull();
+  return !rt || rt->options().headless;
+}
+
+void applyScreenOn() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (screenOn) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+  screenOnApplied = true;
+}
+
+bool rumble() {
+  static SDL_Haptic* haptic = nullptr;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+      haptic = SDL_HapticOpen(0);
+      if (haptic && SDL_HapticRumbleInit(haptic) != 0) {
+        SDL_HapticClose(haptic);
+        haptic = nullptr;
+      }
+    }
+  }
+  return haptic && SDL_HapticRumblePlay(haptic, 0.75f, 400) == 0;
+}
+
+// Applies a keep-awake request made before the window existed, once it does.
+class DeviceModule : public Module {
+ public:
+  void beginFrame() override {
+    if (!screenOnApplied) applyScreenOn();
+  }
+};
+
+const bool registered = registerModule({"device", 950, [](Runtime&) { return std::make_unique<DeviceModule>(); }});
+
+}  // namespace
+
+namespace Device {
+
+int systemMemorySize() {
+  struct sysinfo info {};
+  if (sysinfo(&info) == 0 && info.totalram > 0) {
+    return static_cast<int>(static_cast<unsigned long long>(info.totalram) * info.mem_unit / (1024ull * 1024ull));
+  }
+  std::istringstream meminfo(readFile("/proc/meminfo"));
+  std::string key;
+  long long kb = 0;
+  while (meminfo >> key >> kb) {
+    if (key == "MemTotal:") return static_cast<int>(kb / 1024);
+    meminfo.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return 0;
+}
+
+int qualityLevelCount() { return static_cast<int>(levels().size()); }
+int qualityLevel() { return currentLevel; }
+void setQualityLevel(int level) { currentLevel = std::clamp(level, 0, qualityLevelCount() - 1); }
+const QualityLevel& quality() { return qualityAt(currentLevel); }
+const QualityLevel& qualityAt(int level) {
+  return levels()[static_cast<size_t>(std::clamp(level, 0, qualityLevelCount() - 1))];
+}
+
+int targetFrameRate() { return frameRate; }
+void setTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond <= 0 ? -1 : framesPerSecond; }
+
+void setKeepScreenOn(bool on) {
+  screenOn = on;
+  screenOnApplied = false;
+  applyScreenOn();
+}
+bool keepScreenOn() { return screenOn; }
+
+NetworkReachability reachabilityFrom(const std::string& ipv4Routes, const std::string& ipv6Routes,
+                                     const std::vector<NetworkInterface>& interfaces) {
+  std::vector<DefaultRoute> routes;
+  ipv4Defaults(ipv4Routes, routes);
+  ipv6Defaults(ipv6Routes, routes);
+  std::stable_sort(routes.begin(), routes.end(),
+                   [](const DefaultRoute& a, const DefaultRoute& b) { return a.metric < b.metric; });
+  for (const DefaultRoute& r : routes) {
+    auto it = std::find_if(interfaces.begin(), interfaces.end(),
+                           [&](const NetworkInterface& i) { return i.name == r.iface; });
+    if (it == interfaces.end() || !it->up || it->loopback) continue;
+    return isCarrierInterface(r.iface) ? NetworkReachability::ReachableViaCarrierDataNetwork
+                                       : NetworkReachability::ReachableViaLocalAreaNetwork;
+  }
+  return NetworkReachability::NotReachable;
+}
+
+NetworkReachability internetReachability() {
+  return reachabilityFrom(readFile("/proc/net/route"), readFile("/proc/net/ipv6_route"), systemInterfaces());
+}
+
+void setUrlOpener(const std::string& program) { urlOpener = program; }
+
+bool openURL(const std::string& url) {
+  if (!isWebAddress(url)) {
+    log::warning("not opening '" + url + "': only http:// and https:// addresses open");
+    TraceEvent("open_url").str("url", url).flag("opened", false);
+    return false;
+  }
+  const std::string program = opener();
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  const int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  TraceEvent("open_url").str("url", url).flag("opened", err == 0);
+  if (err != 0) {
+    log::warning("cannot start " + program + " to open " + url);
+    return false;
+  }
+  // Reap the opener when it exits so it leaves no zombie behind.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  return true;
+}
+
+void vibrate() {
+  const bool played = !headless() && rumble();
+  TraceEvent("haptic_pulse").flag("rumble", played);
+}
+
+int screenWidth() { return Input::screenWidth(); }
+int screenHeight() { return Input::screenHeight(); }
+
+}  // namespace Device
+}  // namespace engine
