@@ -89,6 +89,26 @@ def muscles():
         out.append(m)
     return out
 
+CLIPS = ["Idle", "HumanoidIdle", "Dying", "Terrified", "Current", "PlayerWrestlingJump", "BabyWrestlingJump",
+         "PlayerWalking", "HandScane", "ThrowBoomerang", "ThrowBanana", "ThrowSnowBall", "CircusPlayerThrow",
+         "Sitting", "Riding", "Hanging"]
+LOOPING = {"Idle", "HumanoidIdle", "Terrified", "Current", "PlayerWalking", "Riding", "Hanging"}
+
+
+def animator():
+    return {"type": "Animator", "defaultState": "Idle",
+            "states": [{"name": c, "clip": c, "loop": c in LOOPING} for c in CLIPS]}
+
+
+def model():
+    return {"id": "model", "name": "Model", "components": [animator()], "children": tree(lambda i, b, c: model_bone(b, c))}
+
+
+def double():
+    """The animated double: the same model and clips, no physics."""
+    return {"name": "CharacterDouble", "children": [model()]}
+
+
 def character():
     return {
         "name": "Character",
@@ -96,17 +116,18 @@ def character():
         "children": [
             {"id": "puppet", "name": "Puppet", "components": [{"type": "Puppet", "muscles": muscles(), "pinWeight": 1.0}],
              "children": tree(puppet_bone)},
-            {"id": "model", "name": "Model", "children": tree(lambda i, b, c: model_bone(b, c))},
+            model(),
         ],
     }
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    out = os.path.join(root, "assets", "prefabs", "character.json")
-    with open(out, "w") as f:
-        json.dump(character(), f, indent=1)
-        f.write("\n")
-    print("wrote", out)
+    for name, data in [("character", character()), ("character_double", double())]:
+        out = os.path.join(root, "assets", "prefabs", name + ".json")
+        with open(out, "w") as f:
+            json.dump(data, f, indent=1)
+            f.write("\n")
+        print("wrote", out)
 
 if __name__ == "__main__":
     main()

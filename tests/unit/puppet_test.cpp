@@ -1,6 +1,7 @@
 // The active rag doll: pinning, muscle drives, mapping and disconnecting, on the game's doll.
 #include <gtest/gtest.h>
 
+#include "platform/animation/animator.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/puppet/puppet.h"
@@ -90,6 +91,29 @@ TEST(Puppet, DisconnectingTheLeftArmInExplodeModeFreesItWhole) {
         << joined[k].first << "-" << joined[k].second << " stay joined";
   }
   EXPECT_TRUE(s.body(9).gameObject().activeInHierarchy()) << "disconnecting never deactivates";
+}
+
+TEST(Puppet, APinnedDollFollowsItsAnimation) {
+  DollScene s;
+  auto* animator = findGameObject("Doll/Model")->getComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  s.rt.frame();
+  EXPECT_EQ(animator->currentState(), "Idle");
+  const float handBefore = s.at(15).y;
+  animator->play("HandScane");
+  s.seconds(1.5f);
+  EXPECT_GT(s.at(15).y, handBefore + 0.3f) << "the right hand is raised to the scanner";
+  const Muscle& hand = s.puppet->muscles[15];
+  EXPECT_LT(glm::distance(hand.body->position(), hand.targetPosition), 0.1f);
+}
+
+TEST(Puppet, TheAnimatedDoubleHasTheModelWithoutPhysics) {
+  Runtime rt;
+  GameObject& d = instantiate(rt.prefab("character_double"));
+  EXPECT_NE(d.transform().find("Model/mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Head"), nullptr);
+  EXPECT_NE(d.getComponentInChildren<Animator>(), nullptr);
+  EXPECT_EQ(d.getComponentInChildren<Rigidbody>(), nullptr);
+  EXPECT_EQ(d.getComponentInChildren<Puppet>(), nullptr);
 }
 
 TEST(Puppet, MasterScaleTwoDoublesTheDollsHeight) {
