@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/render/window.h"
 #include "platform/storage/store.h"
 
 #ifndef SEAMS_VERSION
@@ -30,6 +32,14 @@ void fail(const std::string& message) { std::fprintf(stderr, "seams: %s\n", mess
 
 bool isNumber(const std::string& s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos && s.size() < 9;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  if (x == std::string::npos || !isNumber(text.substr(0, x)) || !isNumber(text.substr(x + 1))) return false;
+  w = std::stoi(text.substr(0, x));
+  h = std::stoi(text.substr(x + 1));
+  return w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
 }
 
 int resolveScene(const engine::Runtime& rt, const std::string& scene) {
@@ -65,7 +75,16 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_option("--seed", o.seed, "Seed of the general-purpose random generator (default: random)")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
+<<<<<<< HEAD
   app.add_option("--audio-out", o.audioOut, "Record what would be heard into FILE (WAV) instead of playing it");
+=======
+  std::string windowSize;
+  app.add_option("--window", windowSize, "Window size in pixels, WxH (default 540x960)");
+  app.add_flag("--render", o.render, "Headless runs draw real pixels offscreen");
+  app.add_option("--screenshot", o.screenshotPath, "Save the frame given by --screenshot-frame as a PNG");
+  app.add_option("--screenshot-frame", o.screenshotFrame, "Which frame --screenshot saves (default 1)")
+      ->check(CLI::PositiveNumber);
+>>>>>>> render
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -74,6 +93,10 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     fail(e.what());
+    return 1;
+  }
+  if (!windowSize.empty() && !parseSize(windowSize, o.windowWidth, o.windowHeight)) {
+    fail("--window takes WxH, e.g. 540x960; got '" + windowSize + "'");
     return 1;
   }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
@@ -100,11 +123,40 @@ int run(const AppOptions& o) {
   std::unique_ptr<engine::Store> store = engine::Store::open(o.dataDir + "/store.db");
   engine::Store::setCurrent(store.get());
 
+<<<<<<< HEAD
   engine::Audio::setOutputFile(o.audioOut);
+=======
+  // Headless runs draw only when asked to; windowed runs need a display.
+  std::unique_ptr<engine::Window> window;
+  const bool offscreen = o.headless && (o.render || !o.screenshotPath.empty());
+  if (!o.headless || offscreen) {
+    engine::WindowOptions wo;
+    wo.width = o.windowWidth;
+    wo.height = o.windowHeight;
+    wo.offscreen = offscreen;
+    std::string error;
+    bool noDisplay = false;
+    window = engine::Window::open(wo, error, &noDisplay);
+    if (!window) {
+      if (noDisplay) {
+        std::fprintf(stderr, "seams: no display (%s); run without a window with --headless (add --render for pixels)\n",
+                     error.c_str());
+        engine::Store::setCurrent(nullptr);
+        engine::trace::close();
+        return 2;
+      }
+      fail("cannot open a window: " + error);
+      engine::Store::setCurrent(nullptr);
+      engine::trace::close();
+      return 1;
+    }
+  }
+
+>>>>>>> render
   engine::RuntimeOptions ro;
   ro.assetDir = o.assetDir;
   ro.frameTime = o.frameTime;
-  ro.headless = true;
+  ro.headless = o.headless;
   ro.seeded = o.seed >= 0;
   ro.seed = static_cast<std::uint64_t>(o.seed < 0 ? 0 : o.seed);
   int status = 0;
@@ -116,7 +168,6 @@ int run(const AppOptions& o) {
       fail("no scene '" + o.scene + "' in the build list");
       return 1;
     }
-    if (!o.headless) engine::log::info("no window in this build yet: running headless");
     try {
       rt.loadSceneNow(rt.buildList()[static_cast<size_t>(start)], engine::LoadSceneMode::Single, start);
     } catch (const engine::DataError& e) {
@@ -127,10 +178,12 @@ int run(const AppOptions& o) {
       engine::InputScript* s = script.get();
       rt.setInputFeeder([s](engine::InputState& in, double now) { s->feed(in, now); });
     }
-    const long long maxFrames = o.frames >= 0 ? o.frames : o.seconds >= 0 ? -1 : kDefaultHeadlessFrames;
+    if (window) window->pumpEvents(rt.input());
+    const long long maxFrames = o.frames >= 0 ? o.frames : o.seconds >= 0 || !o.headless ? -1 : kDefaultHeadlessFrames;
     // Game time can stand still (time scale 0): bound the unscaled clock too.
     const double realLimit = o.seconds >= 0 ? o.seconds * 20.0 + 60.0 : -1.0;
     long long frames = 0;
+    auto last = std::chrono::steady_clock::now();
     while (!rt.quitRequested()) {
       if (maxFrames >= 0 && frames >= maxFrames) break;
       if (o.seconds >= 0 && rt.clock().time >= o.seconds - 1e-9) break;
@@ -138,8 +191,20 @@ int run(const AppOptions& o) {
         engine::log::warning("game time stood still; stopping the run");
         break;
       }
-      rt.frame(o.frameTime);
+      if (window && !window->pumpEvents(rt.input())) break;  // closed: end cleanly, the store is saved below
+      if (o.headless) {
+        rt.frame(o.frameTime);
+      } else {
+        const auto now = std::chrono::steady_clock::now();
+        rt.frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+      }
       ++frames;
+      if (window && !o.screenshotPath.empty() && frames == o.screenshotFrame &&
+          !window->saveScreenshot(o.screenshotPath)) {
+        status = 1;
+      }
+      if (window) window->swapBuffers();
     }
     std::string scenes;
     for (const auto& s : rt.scenes()) scenes += (scenes.empty() ? "" : ", ") + s->name();

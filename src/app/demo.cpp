@@ -1,6 +1,13 @@
 // Components of the engine's demo scene: a spinning prop and a narrator that shows routines,
-// delayed calls, templates and destruction at work.
+// delayed calls, templates and destruction at work, and recolours the doll when its button is
+// clicked.
+#include <cstdio>
+
 #include "platform/engine.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/text.h"
 
 namespace seams::demo {
 
@@ -17,6 +24,9 @@ class DemoNarrator : public engine::Component {
   engine::Ref<engine::Transform> dropPoint;
   int balls = 3;
   float interval = 1.0f;
+  engine::Ref<engine::GameObject> doll;
+  engine::Ref<engine::ParticleSystem> confetti;
+  engine::Ref<engine::Text> title;
 
   void Start() override {
     engine::log::info("demo: the doll stands on its platform");
@@ -25,6 +35,27 @@ class DemoNarrator : public engine::Component {
   }
 
   void Announce() { engine::log::info("demo: a delayed call arrived after 0.5 s of game time"); }
+
+  // Each part gets its own copy of its material: the ball template and the scene file keep
+  // their colours.
+  void Recolour() {
+    ++recolours_;
+    if (doll) {
+      for (engine::MeshRenderer* r : doll->getComponentsInChildren<engine::MeshRenderer>()) {
+        r->material().color = engine::Color(engine::Random::range(0.2f, 1.0f), engine::Random::range(0.2f, 1.0f),
+                                            engine::Random::range(0.2f, 1.0f), 1.0f);
+      }
+    }
+    if (confetti) confetti->play();
+    if (title) title->setText("Recoloured " + std::to_string(recolours_) + (recolours_ == 1 ? " time" : " times"));
+    engine::log::info("demo: recoloured the doll");
+  }
+
+  void OnGUI() override {
+    char line[64];
+    std::snprintf(line, sizeof line, "%.1f s", engine::Time::time());
+    engine::GUI::label({12, 12, 200, 30}, line, 22, engine::Color(1, 1, 1, 0.85f));
+  }
 
   engine::Routine DropBalls() {
     for (int i = 0; i < balls; ++i) {
@@ -43,9 +74,16 @@ class DemoNarrator : public engine::Component {
     t.field("dropPoint", &DemoNarrator::dropPoint);
     t.field("balls", &DemoNarrator::balls);
     t.field("interval", &DemoNarrator::interval);
+    t.field("doll", &DemoNarrator::doll);
+    t.field("confetti", &DemoNarrator::confetti);
+    t.field("title", &DemoNarrator::title);
+    t.method("Recolour", &DemoNarrator::Recolour);
     t.method("Announce", &DemoNarrator::Announce);
     t.routine("DropBalls", &DemoNarrator::DropBalls);
   }
+
+ private:
+  int recolours_ = 0;
 };
 
 ENGINE_COMPONENT(Spinner)

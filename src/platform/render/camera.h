@@ -1,0 +1,42 @@
+#pragma once
+// Camera: a perspective view along its object's +z. The main camera is the enabled camera on
+// the object tagged "MainCamera"; several cameras draw in order of depth, lowest first.
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/registry.h"
+#include "platform/core/screen.h"
+
+namespace engine {
+
+enum class CameraClear { Color, Depth, Nothing };
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  CameraClear clearFlags = CameraClear::Color;
+  float depth = 0.0f;
+
+  static Camera* main();
+  // Every enabled camera in drawing order.
+  static std::vector<Camera*> allCameras();
+
+  int pixelWidth() const;
+  int pixelHeight() const;
+  float aspect() const;
+  Matrix4 viewMatrix() const;
+  Matrix4 projectionMatrix() const;
+
+  // Screen points are pixels from the bottom left; z is the distance along the view.
+  Vector3 screenToWorldPoint(const Vector3& screen) const;
+  Vector3 worldToScreenPoint(const Vector3& world) const;
+  Ray screenPointToRay(Vector2 screen) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  static void Register(TypeBuilder<Camera>& t);
+};
+
+}  // namespace engine

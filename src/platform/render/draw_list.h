@@ -1,0 +1,72 @@
+#pragma once
+// What renderers hand the frame: meshes with their materials and poses, and 2D triangles for
+// the interface. Plain data; the renderer turns it into GL calls.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Mesh;
+class Material;
+class Texture;
+class Camera;
+
+struct DrawItem {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  Matrix4 model{1.0f};
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  bool castShadows = true;
+  bool receiveShadows = true;
+  bool doubleSided = false;
+  bool blend =
+      false;  // alpha blended whatever the shader (particles, fading pieces)  // ribbons and billboards show both faces
+  Color tint{1, 1, 1, 1};  // multiplied with the material colour (particles, fades)
+};
+
+class DrawList {
+ public:
+  void add(const DrawItem& item) { items.push_back(item); }
+  std::vector<DrawItem> items;
+  const Camera* camera = nullptr;  // the camera the list is built for (billboards)
+};
+
+// A screen rectangle in pixels, origin bottom left.
+struct Rect {
+  float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+  Vector2 min() const { return {x, y}; }
+  Vector2 max() const { return {x + width, y + height}; }
+  Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  bool contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+};
+
+struct UiVertex {
+  Vector2 position;  // pixels, origin bottom left
+  Vector2 uv;
+  Color color;
+};
+
+// Interface triangles in draw order; consecutive triangles with one texture form one batch.
+class UiDrawList {
+ public:
+  struct Batch {
+    const Texture* texture = nullptr;  // null: white
+    size_t first = 0;
+    size_t count = 0;
+  };
+  void triangle(const Texture* texture, const UiVertex& a, const UiVertex& b, const UiVertex& c);
+  // An axis-aligned rectangle with its UV rectangle.
+  void rect(const Texture* texture, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color);
+  void clear() {
+    vertices.clear();
+    batches.clear();
+  }
+  std::vector<UiVertex> vertices;
+  std::vector<Batch> batches;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "platform/render/mesh_filter.h"
+
+#include "platform/core/data.h"
+
+namespace engine {
+
+std::shared_ptr<Mesh> MeshFilter::mesh() const {
+  if (dirty_) build();
+  return mesh_;
+}
+
+void MeshFilter::setMesh(std::shared_ptr<Mesh> m) {
+  mesh_ = std::move(m);
+  dirty_ = false;
+}
+
+Mesh& MeshFilter::ownMesh() {
+  std::shared_ptr<Mesh> current = mesh();
+  mesh_ = current ? std::make_shared<Mesh>(*current) : std::make_shared<Mesh>();
+  return *mesh_;
+}
+
+void MeshFilter::setMeshName(const std::string& name) {
+  if (!name.empty() && !Mesh::builtin(name)) {
+    throw DataError("unknown mesh \"" + name +
+                    "\" (builtins: cube, sphere, capsule, cylinder, cone, plane, quad, torus)");
+  }
+  meshName_ = name;
+  dirty_ = true;
+}
+
+void MeshFilter::build() const {
+  dirty_ = false;
+  auto pick = [](float v, float fallback) { return v > 0.0f ? v : fallback; };
+  const int seg = segments_ > 2 ? segments_ : 24;
+  const bool custom = radius_ > 0.0f || height_ > 0.0f || tube_ > 0.0f || size_.x > 0.0f || segments_ > 2;
+  if (!custom) {
+    mesh_ = Mesh::builtin(meshName_);
+  } else if (meshName_ == "cube") {
+    mesh_ = Mesh::cube(size_.x > 0.0f ? size_ : Vector3(1.0f));
+  } else if (meshName_ == "sphere") {
+    mesh_ = Mesh::sphere(pick(radius_, 0.5f), seg, std::max(6, seg * 2 / 3));
+  } else if (meshName_ == "capsule") {
+    mesh_ = Mesh::capsule(pick(radius_, 0.5f), pick(height_, 2.0f), seg);
+  } else if (meshName_ == "cylinder") {
+    mesh_ = Mesh::cylinder(pick(radius_, 0.5f), pick(height_, 2.0f), seg);
+  } else if (meshName_ == "cone") {
+    mesh_ = Mesh::cone(pick(radius_, 0.5f), pick(height_, 1.0f), seg);
+  } else if (meshName_ == "plane") {
+    mesh_ = Mesh::plane(size_.x > 0.0f ? size_.x : 10.0f, segments_ > 0 ? segments_ : 10);
+  } else if (meshName_ == "quad") {
+    mesh_ = Mesh::quad(size_.x > 0.0f ? size_.x : 1.0f);
+  } else if (meshName_ == "torus") {
+    mesh_ = Mesh::torus(pick(radius_, 0.5f), pick(tube_, 0.2f), seg * 4 / 3, std::max(6, seg / 2));
+  } else {
+    mesh_ = nullptr;
+  }
+}
+
+void MeshFilter::copyStateFrom(const Component& original) {
+  const auto& o = static_cast<const MeshFilter&>(original);
+  mesh_ = o.mesh_;
+  dirty_ = o.dirty_;
+}
+
+void MeshFilter::Register(TypeBuilder<MeshFilter>& t) {
+  t.property("mesh", &MeshFilter::meshName, &MeshFilter::setMeshName);
+  t.field("radius", &MeshFilter::radius_);
+  t.field("height", &MeshFilter::height_);
+  t.field("tube", &MeshFilter::tube_);
+  t.field("size", &MeshFilter::size_);
+  t.field("segments", &MeshFilter::segments_);
+}
+
+ENGINE_COMPONENT(MeshFilter)
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// MeshFilter: the mesh its object's renderer draws. In data, a builtin by name with optional
+// sizes: {"type": "MeshFilter", "mesh": "capsule", "radius": 0.2, "height": 1.0}.
+#include <memory>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+#include "platform/render/mesh.h"
+
+namespace engine {
+
+class MeshFilter : public Component {
+ public:
+  // The mesh, built on first use from the builtin name and sizes.
+  std::shared_ptr<Mesh> mesh() const;
+  void setMesh(std::shared_ptr<Mesh> m);
+  // A procedural mesh this filter alone uses: edit it and call changed().
+  Mesh& ownMesh();
+
+  const std::string& meshName() const { return meshName_; }
+  void setMeshName(const std::string& name);
+
+  void copyStateFrom(const Component& original) override;
+  static void Register(TypeBuilder<MeshFilter>& t);
+
+ private:
+  void build() const;
+  std::string meshName_;
+  float radius_ = -1.0f, height_ = -1.0f, tube_ = -1.0f;
+  Vector3 size_{-1.0f};
+  int segments_ = -1;
+  mutable std::shared_ptr<Mesh> mesh_;
+  mutable bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "platform/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/render/camera.h"
+
+ENGINE_ENUM(engine::ParticleShape, {"Cone", engine::ParticleShape::Cone}, {"Sphere", engine::ParticleShape::Sphere},
+            {"Box", engine::ParticleShape::Box})
+ENGINE_ENUM(engine::SimulationSpace, {"Local", engine::SimulationSpace::Local},
+            {"World", engine::SimulationSpace::World})
+
+namespace engine {
+
+namespace {
+constexpr float kGravity = -9.81f;
+std::uint32_t g_seed = 1;
+}  // namespace
+
+ParticleSystem::ParticleSystem() : rng_(g_seed++) {}
+
+float ParticleSystem::range(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
+
+Vector3 ParticleSystem::unitSphere() {
+  for (;;) {
+    const Vector3 v(range(-1, 1), range(-1, 1), range(-1, 1));
+    const float l = glm::length(v);
+    if (l > 1e-3f && l <= 1.0f) return v / l;
+  }
+}
+
+void ParticleSystem::play() {
+  std::stable_sort(bursts.begin(), bursts.end(),
+                   [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+  if (!playing_) {
+    time_ = 0.0f;
+    emitDebt_ = 0.0f;
+    nextBurst_ = 0;
+  }
+  playing_ = true;
+}
+
+void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::clear() { particles_.clear(); }
+
+void ParticleSystem::emit(int count) {
+  for (int i = 0; i < count; ++i) spawn();
+}
+
+void ParticleSystem::OnEnable() {
+  if (playOnAwake) play();
+}
+
+void ParticleSystem::spawn() {
+  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  Vector3 pos(0.0f), dir(0.0f, 0.0f, 1.0f);
+  switch (shape) {
+    case ParticleShape::Cone: {
+      const float a = range(0, 6.2831853f), r = std::sqrt(range(0, 1));
+      const float spread = std::tan(glm::radians(angle));
+      pos = Vector3(std::cos(a), std::sin(a), 0.0f) * radius * r;
+      dir = glm::normalize(Vector3(std::cos(a) * spread * r, std::sin(a) * spread * r, 1.0f));
+      break;
+    }
+    case ParticleShape::Sphere:
+      dir = unitSphere();
+      pos = dir * radius * std::cbrt(range(0, 1));
+      break;
+    case ParticleShape::Box: pos = Vector3(range(-0.5f, 0.5f), range(-0.5f, 0.5f), range(-0.5f, 0.5f)) * boxSize; break;
+  }
+  const float speed = startSpeed * (1.0f - clamp01(speedVariation) * range(0.0f, 1.0f));
+  Particle p{pos, dir * speed, 0.0f, startLifetime};
+  if (simulationSpace == SimulationSpace::World) {
+    p.position = transform().transformPoint(pos);
+    p.velocity = transform().transformDirection(p.velocity);
+  }
+  particles_.push_back(p);
+}
+
+void ParticleSystem::Update() {
+  const float dt = Time::deltaTime();
+  if (playing_) {
+    time_ += dt;
+    for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_) emit(bursts[nextBurst_].count);
+    emitDebt_ += rateOverTime * dt;
+    const int n = static_cast<int>(emitDebt_);
+    emitDebt_ -= static_cast<float>(n);
+    emit(n);
+    if (time_ >= duration) {
+      if (loop) {
+        time_ = std::fmod(time_, std::max(duration, 1e-3f));
+        nextBurst_ = 0;
+      } else {
+        playing_ = false;
+      }
+    }
+  }
+  Vector3 gravity(0.0f, kGravity * gravityModifier, 0.0f);
+  if (simulationSpace == SimulationSpace::Local) gravity = transform().inverseTransformDirection(gravity);
+  for (Particle& p : particles_) {
+    p.age += dt;
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleSystem::submit(DrawList& list) {
+  if (particles_.empty()) return;
+  if (sharedMaterials().empty()) setSharedMaterial(std::make_shared<Material>("unlit"));
+  const Matrix4 toWorld = simulationSpace == SimulationSpace::Local ? transform().localToWorldMatrix() : Matrix4(1.0f);
+  const Transform* cam = list.camera ? &list.camera->transform() : nullptr;
+  const Vector3 right = cam ? cam->right() : kRight, up = cam ? cam->up() : kUp;
+  Mesh& m = *quads_;
+  m.positions.clear();
+  m.normals.clear();
+  m.uvs.clear();
+  m.colors.clear();
+  m.indices.clear();
+  for (const Particle& p : particles_) {
+    const float t = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
+    const float half = startSize * lerpFloat(1.0f, endSize, t) * 0.5f;
+    const Color c = Color::lerp(startColor, endColor, t);
+    const Vector3 centre = Vector3(toWorld * Vector4(p.position, 1.0f));
+    const auto k = static_cast<std::uint32_t>(m.positions.size());
+    const Vector2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const Vector2& q : corners) {
+      m.positions.push_back(centre + (right * q.x + up * q.y) * half);
+      m.normals.push_back(cam ? -cam->forward() : -kForward);
+      m.uvs.push_back((q + 1.0f) * 0.5f);
+      m.colors.push_back(c);
+    }
+    m.indices.insert(m.indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+  }
+  m.changed();
+  submitMesh(list, m, Matrix4(1.0f), Color(), true, true);
+}
+
+void ParticleSystem::Register(TypeBuilder<ParticleSystem>& t) {
+  t.inherit<Renderer>();
+  t.field("duration", &ParticleSystem::duration);
+  t.field("loop", &ParticleSystem::loop);
+  t.field("playOnAwake", &ParticleSystem::playOnAwake);
+  t.field("startLifetime", &ParticleSystem::startLifetime);
+  t.field("startSpeed", &ParticleSystem::startSpeed);
+  t.field("speedVariation", &ParticleSystem::speedVariation);
+  t.field("startSize", &ParticleSystem::startSize);
+  t.field("startColor", &ParticleSystem::startColor);
+  t.field("gravityModifier", &ParticleSystem::gravityModifier);
+  t.field("rateOverTime", &ParticleSystem::rateOverTime);
+  t.field("bursts", &ParticleSystem::bursts);
+  t.field("shape", &ParticleSystem::shape);
+  t.field("angle", &ParticleSystem::angle);
+  t.field("radius", &ParticleSystem::radius);
+  t.field("boxSize", &ParticleSystem::boxSize);
+  t.field("simulationSpace", &ParticleSystem::simulationSpace);
+  t.field("endColor", &ParticleSystem::endColor);
+  t.field("endSize", &ParticleSystem::endSize);
+  t.field("maxParticles", &ParticleSystem::maxParticles);
+  t.method("Play", &ParticleSystem::play);
+  t.method("Stop", &ParticleSystem::stop);
+  t.method("Clear", &ParticleSystem::clear);
+  t.method("Emit", &ParticleSystem::emit);
+}
+
+ENGINE_COMPONENT(ParticleSystem)
+
+}  // namespace engine

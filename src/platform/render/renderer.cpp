@@ -1,0 +1,782 @@
+#include "platform/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <tuple>
+
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
+
+namespace engine {
+
+// --- Renderer component ------------------------------------------------------------------------
+
+std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+  if (!ownsMaterials_) {
+    for (auto& m : materials_) m = std::make_shared<Material>(m ? *m : Material());
+    ownsMaterials_ = true;
+  }
+  return materials_;
+}
+
+Material& Renderer::material() {
+  if (materials_.empty()) {
+    materials_.push_back(std::make_shared<Material>());
+    ownsMaterials_ = true;
+  }
+  return *materials()[0];
+}
+
+void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
+  materials_ = std::move(list);
+  ownsMaterials_ = false;
+}
+
+void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
+  if (materials_.empty()) materials_.resize(1);
+  materials_[0] = std::move(m);
+  ownsMaterials_ = false;
+}
+
+void Renderer::copyStateFrom(const Component& original) {
+  const auto& o = static_cast<const Renderer&>(original);
+  materials_ = o.materials_;
+  ownsMaterials_ = false;  // a copy gets its own materials on first access, like any renderer
+}
+
+void Renderer::submitMesh(DrawList& list, const Mesh& mesh, const Matrix4& model, Color tint, bool doubleSided,
+                          bool blend) {
+  static const Material fallback;
+  const int count = std::max<int>(1, static_cast<int>(materials_.size()));
+  for (int i = 0; i < count; ++i) {
+    DrawItem item;
+    item.mesh = &mesh;
+    item.material = i < static_cast<int>(materials_.size()) && materials_[static_cast<size_t>(i)]
+                        ? materials_[static_cast<size_t>(i)].get()
+                        : &fallback;
+    item.model = model;
+    const Mesh::SubMesh sub = mesh.submesh(i);
+    item.firstIndex = sub.first;
+    item.indexCount = sub.count;
+    item.castShadows = castShadows;
+    item.receiveShadows = receiveShadows;
+    item.tint = tint;
+    item.doubleSided = doubleSided;
+    item.blend = blend;
+    list.add(item);
+  }
+}
+
+void Renderer::Register(TypeBuilder<Renderer>& t) {
+  t.field("materials", &Renderer::materials_);
+  t.property("material", &Renderer::sharedMaterial, &Renderer::setSharedMaterial);
+  t.field("castShadows", &Renderer::castShadows);
+  t.field("receiveShadows", &Renderer::receiveShadows);
+}
+
+ENGINE_COMPONENT(Renderer)
+
+// --- UI draw list ------------------------------------------------------------------------------
+
+void UiDrawList::triangle(const Texture* texture, const UiVertex& a, const UiVertex& b, const UiVertex& c) {
+  if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, vertices.size(), 0});
+  vertices.insert(vertices.end(), {a, b, c});
+  batches.back().count += 3;
+}
+
+void UiDrawList::rect(const Texture* texture, Vector2 mn, Vector2 mx, Vector2 uvMin, Vector2 uvMax, const Color& c) {
+  const UiVertex v00{mn, uvMin, c}, v10{{mx.x, mn.y}, {uvMax.x, uvMin.y}, c}, v11{mx, uvMax, c},
+      v01{{mn.x, mx.y}, {uvMin.x, uvMax.y}, c};
+  triangle(texture, v00, v10, v11);
+  triangle(texture, v00, v11, v01);
+}
+
+// --- settings and stats ------------------------------------------------------------------------
+
+namespace {
+Color g_ambient{0.42f, 0.44f, 0.5f, 1.0f};
+RenderStats g_stats;
+struct Overlay {
+  int id, order;
+  std::function<void(UiDrawList&, int, int)> draw;
+};
+std::vector<Overlay>& overlays() {
+  static std::vector<Overlay> o;
+  return o;
+}
+int g_nextOverlay = 1;
+}  // namespace
+
+namespace RenderSettings {
+Color ambientLight() { return g_ambient; }
+void setAmbientLight(const Color& c) { g_ambient = c; }
+}  // namespace RenderSettings
+
+namespace Rendering {
+const RenderStats& lastFrame() { return g_stats; }
+int addOverlay(int order, std::function<void(UiDrawList&, int, int)> draw) {
+  overlays().push_back({g_nextOverlay, order, std::move(draw)});
+  std::stable_sort(overlays().begin(), overlays().end(),
+                   [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+  return g_nextOverlay++;
+}
+void removeOverlay(int id) {
+  std::erase_if(overlays(), [id](const Overlay& o) { return o.id == id; });
+}
+}  // namespace Rendering
+
+// --- GL device ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kShadowSize = 2048;
+
+const char* kSceneVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec4 uTexST;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLightPos;
+out vec3 vWorld;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vUv = aUv * uTexST.xy + uTexST.zw;
+  vColor = iColor * aColor;
+  vLightPos = uLightViewProj * world;
+  gl_Position = uViewProj * world;
+}
+)";
+
+// Lighting shared by the lit, transparent and liquid shaders: one directional light, ambient,
+// and a soft shadow from a 3x3 filtered shadow map.
+const char* kLightingFunctions = R"(
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform int uReceiveShadows;
+float shadowFactor(vec3 n) {
+  if (uReceiveShadows == 0 || uShadowStrength <= 0.0) return 1.0;
+  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+  if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
+  float bias = max(0.004 * (1.0 - dot(n, -uLightDir)), 0.0015);
+  float lit = 0.0;
+  for (int x = -1; x <= 1; ++x) {
+    for (int y = -1; y <= 1; ++y) {
+      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
+    }
+  }
+  return mix(1.0, lit / 9.0, uShadowStrength);
+}
+vec3 lighting(vec3 n) {
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  return uAmbient + uLightColor * diffuse * shadowFactor(n);
+}
+)";
+
+const std::string kSceneFragment = std::string(R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLightPos;
+in vec3 vWorld;
+uniform sampler2D uTexture;
+uniform int uLit;
+out vec4 fragColor;
+)") + kLightingFunctions + R"(
+void main() {
+  vec4 c = texture(uTexture, vUv) * vColor;
+  if (uLit == 1) c.rgb *= lighting(normalize(vNormal));
+  fragColor = c;
+}
+)";
+
+// The liquid is the part of the mesh below a plane; back faces seen through the cut are drawn
+// as its surface, with waves and a band of foam along the rim.
+const std::string kLiquidFragment = std::string(R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLightPos;
+in vec3 vWorld;
+uniform vec4 _Plane;
+uniform vec4 _PlanePos;
+uniform float _BoundsL;
+uniform float _BoundsH;
+uniform float _BoundsX;
+uniform float _BoundsZ;
+uniform float _WavesMult;
+uniform float _MeshScale;
+uniform vec4 _Foam;
+uniform float uTime;
+out vec4 fragColor;
+)") + kLightingFunctions + R"(
+void main() {
+  vec3 n = length(_Plane.xyz) > 0.0 ? normalize(_Plane.xyz) : vec3(0.0, 1.0, 0.0);
+  vec3 rel = vWorld - _PlanePos.xyz;
+  float sx = max(_BoundsX, 0.01) * max(_MeshScale, 0.01);
+  float sz = max(_BoundsZ, 0.01) * max(_MeshScale, 0.01);
+  float wave = (sin(rel.x / sx * 6.2832 + uTime * 2.0) * cos(rel.z / sz * 6.2832 + uTime * 1.7)) * 0.03 * _WavesMult *
+               max(_MeshScale, 0.01);
+  float height = dot(rel, n) - wave;
+  if (height > 0.0) discard;
+  float depth = clamp((vWorld.y - _BoundsL) / max(_BoundsH - _BoundsL, 0.001), 0.0, 1.0);
+  vec3 body = vColor.rgb * mix(0.65, 1.0, depth);
+  float foamBand = max(_Foam.a, 0.0) * 0.1 * max(_MeshScale, 0.01);
+  float foam = foamBand > 0.0 ? smoothstep(-foamBand, 0.0, height) : 0.0;
+  vec3 c;
+  if (gl_FrontFacing) {
+    c = mix(body, _Foam.rgb, foam) * lighting(normalize(vNormal));
+  } else {
+    c = mix(vColor.rgb * 1.15, _Foam.rgb, 0.25 + 0.5 * foam) * lighting(n);
+  }
+  fragColor = vec4(c, vColor.a);
+}
+)";
+
+const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0); }
+)";
+
+const char* kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+struct Instance {
+  Matrix4 model;
+  Vector4 color;
+};
+
+GLuint compile(GLenum kind, const std::string& source) {
+  GLuint s = glCreateShader(kind);
+  const char* src = source.c_str();
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[2048];
+    glGetShaderInfoLog(s, sizeof info, nullptr, info);
+    log::error(std::string("shader does not compile: ") + info);
+  }
+  return s;
+}
+
+GLuint link(const std::string& vs, const std::string& fs) {
+  GLuint p = glCreateProgram();
+  GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char info[2048];
+    glGetProgramInfoLog(p, sizeof info, nullptr, info);
+    log::error(std::string("shader does not link: ") + info);
+  }
+  return p;
+}
+
+Vector4 tinted(const Color& c, const Color& t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }
+
+class Device {
+ public:
+  explicit Device(std::uint64_t serial) : serial_(serial) {
+    scene_ = link(kSceneVertex, kSceneFragment);
+    liquid_ = link(kSceneVertex, kLiquidFragment);
+    shadow_ = link(kShadowVertex, kShadowFragment);
+    ui_ = link(kUiVertex, kUiFragment);
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    makeShadowMap();
+  }
+
+  std::uint64_t serial() const { return serial_; }
+
+  void drawFrame(int width, int height, float time);
+
+ private:
+  struct Group {
+    const Mesh* mesh;
+    const Material* material;
+    std::uint32_t first, count;
+    bool receive;
+    bool doubleSided;
+    std::vector<Instance> instances;
+  };
+
+  void makeShadowMap() {
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  void upload(const Mesh& m) {
+    Mesh::Gpu& g = m.gpu;
+    if (g.context != serial_) g = {};
+    if (g.vao && g.version == m.version()) return;
+    if (!g.vao) {
+      glGenVertexArrays(1, &g.vao);
+      glGenBuffers(1, &g.vbo);
+      glGenBuffers(1, &g.ibo);
+      g.context = serial_;
+    }
+    std::vector<float> data;
+    data.reserve(m.positions.size() * 12);
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+      const Vector3& p = m.positions[i];
+      const Vector3 n = i < m.normals.size() ? m.normals[i] : kUp;
+      const Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0.0f);
+      const Color c = i < m.colors.size() ? m.colors[i] : Color();
+      data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
+                 m.indices.data(), GL_DYNAMIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (int c = 0; c < 4; ++c) {
+      glEnableVertexAttribArray(static_cast<GLuint>(3 + c));
+      glVertexAttribPointer(static_cast<GLuint>(3 + c), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(sizeof(Vector4) * static_cast<size_t>(c)));
+      glVertexAttribDivisor(static_cast<GLuint>(3 + c), 1);
+    }
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribDivisor(7, 1);
+    glBindVertexArray(0);
+    g.version = m.version();
+    g.indexCount = static_cast<int>(m.indices.size());
+  }
+
+  void bindTexture(const Texture* t, int unit) {
+    if (!t) t = Texture::white().get();
+    Texture::Gpu& g = t->gpu;
+    if (g.context != serial_) g = {};
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    if (!g.handle) {
+      glGenTextures(1, &g.handle);
+      g.context = serial_;
+    }
+    glBindTexture(GL_TEXTURE_2D, g.handle);
+    if (g.version != t->version()) {
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   t->pixels().data());
+      glGenerateMipmap(GL_TEXTURE_2D);
+      g.version = t->version();
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->smooth ? GL_LINEAR : GL_NEAREST);
+    const GLint wrap = t->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  }
+
+  void drawInstances(const Mesh& mesh, std::uint32_t first, std::uint32_t count, const std::vector<Instance>& inst) {
+    upload(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(inst.size() * sizeof(Instance)), inst.data(), GL_STREAM_DRAW);
+    glBindVertexArray(mesh.gpu.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(inst.size()));
+    ++g_stats.drawCalls;
+    g_stats.triangles += static_cast<int>(count / 3 * inst.size());
+  }
+
+  void setLighting(GLuint program, const Light* light) {
+    const Vector3 dir = light ? light->direction() : glm::normalize(Vector3(0.3f, -1.0f, 0.4f));
+    const Color lc = light ? light->color : Color(0, 0, 0, 1);
+    const float intensity = light ? light->intensity : 0.0f;
+    const Color amb = RenderSettings::ambientLight();
+    glUniform3f(glGetUniformLocation(program, "uLightDir"), dir.x, dir.y, dir.z);
+    glUniform3f(glGetUniformLocation(program, "uLightColor"), lc.r * intensity, lc.g * intensity, lc.b * intensity);
+    glUniform3f(glGetUniformLocation(program, "uAmbient"), amb.r, amb.g, amb.b);
+    const bool shadows = light && light->shadows != LightShadows::None && haveShadows_;
+    glUniform1f(glGetUniformLocation(program, "uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
+    const float texel = light && light->shadows == LightShadows::Soft ? 1.5f / kShadowSize : 0.5f / kShadowSize;
+    glUniform1f(glGetUniformLocation(program, "uShadowTexel"), texel);
+    glUniformMatrix4fv(glGetUniformLocation(program, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+    glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+  }
+
+  void shadowPass(const std::vector<DrawItem>& items, const Light* light);
+  void cameraPass(const Camera& cam, const std::vector<DrawItem>& items, const Light* light, float time);
+  void drawLiquid(const DrawItem& item);
+  void overlayPass(int width, int height);
+
+  std::uint64_t serial_;
+  GLuint scene_ = 0, liquid_ = 0, shadow_ = 0, ui_ = 0;
+  GLuint instanceVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
+  GLuint shadowTex_ = 0, shadowFbo_ = 0;
+  Matrix4 lightViewProj_{1.0f};
+  bool haveShadows_ = false;
+  UiDrawList ui_list_;
+};
+
+std::unique_ptr<Device>& device() {
+  static std::unique_ptr<Device> d;
+  return d;
+}
+
+void releaseHandles(std::uint64_t context, unsigned vao, unsigned vbo, unsigned ibo, unsigned texture) {
+  Window* w = Window::current();
+  if (!w || w->contextSerial() != context) return;  // the context and its objects are gone already
+  if (vao) glDeleteVertexArrays(1, &vao);
+  if (vbo) glDeleteBuffers(1, &vbo);
+  if (ibo) glDeleteBuffers(1, &ibo);
+  if (texture) glDeleteTextures(1, &texture);
+}
+
+bool isOpaque(const DrawItem& d) { return d.material->shader == "lit" || d.material->shader == "unlit"; }
+
+// World-space corners of a mesh's bounds.
+void worldBounds(const DrawItem& d, Vector3& mn, Vector3& mx) {
+  const Bounds& b = d.mesh->bounds();
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z);
+    const Vector3 w = Vector3(d.model * Vector4(corner, 1.0f));
+    mn = glm::min(mn, w);
+    mx = glm::max(mx, w);
+  }
+}
+
+void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) {
+  haveShadows_ = false;
+  if (!light || light->shadows == LightShadows::None) return;
+  Vector3 mn(1e30f), mx(-1e30f);
+  std::map<std::tuple<const Mesh*, std::uint32_t, std::uint32_t>, std::vector<Instance>> groups;
+  for (const DrawItem& d : items) {
+    if (!d.castShadows || d.material->shader == "transparent" || d.blend || d.indexCount == 0) continue;
+    worldBounds(d, mn, mx);
+    groups[{d.mesh, d.firstIndex, d.indexCount}].push_back({d.model, Vector4(1.0f)});
+  }
+  if (groups.empty()) return;
+  // Fit an orthographic light view around every caster.
+  const Vector3 centre = (mn + mx) * 0.5f;
+  const float radius = std::max(0.5f, glm::length(mx - mn) * 0.5f);
+  const Vector3 dir = light->direction();
+  const Vector3 up = std::abs(dir.y) > 0.99f ? kForward : kUp;
+  const Matrix4 view = glm::lookAtLH(centre - dir * radius * 2.0f, centre, up);
+  const Matrix4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
+  lightViewProj_ = proj * view;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowSize, kShadowSize);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  glUseProgram(shadow_);
+  glUniformMatrix4fv(glGetUniformLocation(shadow_, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+  for (const auto& [key, inst] : groups) drawInstances(*std::get<0>(key), std::get<1>(key), std::get<2>(key), inst);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  haveShadows_ = true;
+}
+
+void Device::drawLiquid(const DrawItem& d) {
+  const Material& m = *d.material;
+  auto f = [&](const char* name, float fallback) {
+    glUniform1f(glGetUniformLocation(liquid_, name), m.getFloat(name, fallback));
+  };
+  auto v = [&](const char* name, Vector4 fallback) {
+    const Vector4 x = m.getVector(name, fallback);
+    glUniform4f(glGetUniformLocation(liquid_, name), x.x, x.y, x.z, x.w);
+  };
+  const Vector3 origin = Vector3(d.model[3]);
+  v("_Plane", Vector4(0, 1, 0, 0));
+  v("_PlanePos", Vector4(origin, 1.0f));
+  f("_BoundsL", origin.y - 0.5f);
+  f("_BoundsH", origin.y + 0.5f);
+  f("_BoundsX", 0.5f);
+  f("_BoundsZ", 0.5f);
+  f("_WavesMult", 1.0f);
+  f("_MeshScale", 1.0f);
+  const Color foam = m.getColor("_Foam", Color(1, 1, 1, 1));
+  glUniform4f(glGetUniformLocation(liquid_, "_Foam"), foam.r, foam.g, foam.b, foam.a);
+  glUniform1i(glGetUniformLocation(liquid_, "uReceiveShadows"), d.receiveShadows ? 1 : 0);
+  drawInstances(*d.mesh, d.firstIndex, d.indexCount, {{d.model, tinted(m.color, d.tint)}});
+}
+
+void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, const Light* light, float time) {
+  const Matrix4 viewProj = cam.projectionMatrix() * cam.viewMatrix();
+  if (cam.clearFlags == CameraClear::Color) {
+    const Color& bg = cam.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (cam.clearFlags == CameraClear::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);  // meshes wind their fronts clockwise as seen in this left-handed view
+  glCullFace(GL_BACK);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+
+  // Opaque: one instanced draw per mesh, texture, tiling and shading; colours travel per instance.
+  using Key = std::tuple<const Mesh*, std::uint32_t, std::uint32_t, const Texture*, bool, bool, bool, float, float,
+                         float, float>;
+  std::map<Key, Group> groups;
+  std::vector<const DrawItem*> blended;
+  std::vector<const DrawItem*> liquids;
+  for (const DrawItem& d : items) {
+    if (d.indexCount == 0) continue;
+    const Material& m = *d.material;
+    const bool blend = m.shader == "transparent" || d.blend || d.tint.a < 0.999f;
+    if (blend && m.shader != "liquid") blended.push_back(&d);
+    if (m.shader == "liquid") liquids.push_back(&d);
+    if (!isOpaque(d) || blend) continue;
+    const Key key{d.mesh,
+                  d.firstIndex,
+                  d.indexCount,
+                  m.mainTexture.get(),
+                  m.shader == "lit",
+                  d.receiveShadows,
+                  d.doubleSided,
+                  m.mainTextureScale.x,
+                  m.mainTextureScale.y,
+                  m.mainTextureOffset.x,
+                  m.mainTextureOffset.y};
+    auto [it, fresh] =
+        groups.try_emplace(key, Group{d.mesh, &m, d.firstIndex, d.indexCount, d.receiveShadows, d.doubleSided, {}});
+    it->second.instances.push_back({d.model, tinted(m.color, d.tint)});
+  }
+  glUseProgram(scene_);
+  glUniformMatrix4fv(glGetUniformLocation(scene_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  setLighting(scene_, light);
+  glDisable(GL_BLEND);
+  for (const auto& [key, g] : groups) {
+    const Material& m = *g.material;
+    bindTexture(m.mainTexture.get(), 0);
+    glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
+                m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "lit" ? 1 : 0);
+    glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), g.receive ? 1 : 0);
+    if (g.doubleSided) glDisable(GL_CULL_FACE);
+    drawInstances(*g.mesh, g.first, g.count, g.instances);
+    if (g.doubleSided) glEnable(GL_CULL_FACE);
+  }
+
+  if (!liquids.empty()) {
+    glUseProgram(liquid_);
+    glUniformMatrix4fv(glGetUniformLocation(liquid_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform4f(glGetUniformLocation(liquid_, "uTexST"), 1, 1, 0, 0);
+    glUniform1f(glGetUniformLocation(liquid_, "uTime"), time);
+    setLighting(liquid_, light);
+    glDisable(GL_CULL_FACE);
+    for (const DrawItem* d : liquids) drawLiquid(*d);
+    glEnable(GL_CULL_FACE);
+  }
+
+  // Blended surfaces last, farthest first, without writing depth.
+  const Vector3 eye = cam.transform().position();
+  std::stable_sort(blended.begin(), blended.end(), [&](const DrawItem* a, const DrawItem* b) {
+    return glm::length(Vector3(a->model[3]) - eye) > glm::length(Vector3(b->model[3]) - eye);
+  });
+  glUseProgram(scene_);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (size_t i = 0; i < blended.size();) {
+    // Neighbours in the sorted order with the same mesh and look still share one draw.
+    const DrawItem& d = *blended[i];
+    const Material& m = *d.material;
+    std::vector<Instance> inst;
+    size_t j = i;
+    for (; j < blended.size(); ++j) {
+      const DrawItem& e = *blended[j];
+      if (e.mesh != d.mesh || e.firstIndex != d.firstIndex || e.doubleSided != d.doubleSided ||
+          e.material->mainTexture != m.mainTexture || e.material->shader != m.shader ||
+          e.material->mainTextureScale != m.mainTextureScale || e.material->mainTextureOffset != m.mainTextureOffset)
+        break;
+      inst.push_back({e.model, tinted(e.material->color, e.tint)});
+    }
+    bindTexture(m.mainTexture.get(), 0);
+    glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
+                m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "unlit" ? 0 : 1);
+    glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), d.receiveShadows ? 1 : 0);
+    if (d.doubleSided) glDisable(GL_CULL_FACE);
+    drawInstances(*d.mesh, d.firstIndex, d.indexCount, inst);
+    if (d.doubleSided) glEnable(GL_CULL_FACE);
+    i = j;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Device::overlayPass(int width, int height) {
+  ui_list_.clear();
+  for (const Overlay& o : std::vector<Overlay>(overlays())) o.draw(ui_list_, width, height);
+  if (ui_list_.vertices.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(ui_);
+  glUniform2f(glGetUniformLocation(ui_, "uScreen"), static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(glGetUniformLocation(ui_, "uTexture"), 0);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_list_.vertices.size() * sizeof(UiVertex)),
+               ui_list_.vertices.data(), GL_STREAM_DRAW);
+  for (const UiDrawList::Batch& b : ui_list_.batches) {
+    bindTexture(b.texture, 0);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++g_stats.drawCalls;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void Device::drawFrame(int width, int height, float time) {
+  g_stats = {};
+  DrawList list;
+  list.camera = Camera::main();
+  for (Renderer* r : findObjectsOfType<Renderer>(false)) {
+    if (r->isActiveAndEnabled()) r->submit(list);
+  }
+  std::erase_if(list.items, [](const DrawItem& d) { return !d.mesh || !d.material; });
+  const Light* light = Light::main();
+  shadowPass(list.items, light);
+  glViewport(0, 0, width, height);
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  if (cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Camera* cam : cameras) {
+    cameraPass(*cam, list.items, light, time);
+    ++g_stats.cameras;
+  }
+  overlayPass(width, height);
+}
+
+// Draws every frame into the open window; with no window it does nothing at all.
+class RenderModule : public Module {
+ public:
+  void beginFrame() override {
+    if (Window* w = Window::current()) Runtime::current().input().setScreenSize(w->width(), w->height());
+  }
+  void render() override {
+    Window* w = Window::current();
+    if (!w) return;
+    std::unique_ptr<Device>& d = device();
+    if (!d || d->serial() != w->contextSerial()) {
+      d = std::make_unique<Device>(w->contextSerial());
+      setGpuRelease(&releaseHandles);
+    }
+    d->drawFrame(w->width(), w->height(), static_cast<float>(Time::time()));
+  }
+};
+
+[[maybe_unused]] const bool g_registered =
+    registerModule({"render", 900, [](Runtime&) { return std::unique_ptr<Module>(new RenderModule()); }});
+
+}  // namespace
+
+}  // namespace engine

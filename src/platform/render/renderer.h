@@ -1,0 +1,68 @@
+#pragma once
+// Renderer: the base of every component that draws a mesh, and the render module that draws
+// the frame into the open window (and nothing at all when no window is open).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/material.h"
+
+namespace engine {
+
+class Renderer : public Component {
+ public:
+  // The renderer's own materials: the first access copies the shared ones, so that changing
+  // them changes this renderer only.
+  std::vector<std::shared_ptr<Material>>& materials();
+  Material& material();
+  // The materials as loaded, possibly shared with other renderers.
+  const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+  std::shared_ptr<Material> sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
+  void setSharedMaterials(std::vector<std::shared_ptr<Material>> list);
+  void setSharedMaterial(std::shared_ptr<Material> m);
+  void setMaterial(std::shared_ptr<Material> m) { setSharedMaterial(std::move(m)); }
+
+  bool castShadows = true;
+  bool receiveShadows = true;
+
+  // Adds what this renderer draws this frame.
+  virtual void submit(DrawList& list) = 0;
+
+  void copyStateFrom(const Component& original) override;
+  static void Register(TypeBuilder<Renderer>& t);
+
+ protected:
+  // Adds the mesh once per material (a mesh with several materials splits its triangles).
+  void submitMesh(DrawList& list, const Mesh& mesh, const Matrix4& model, Color tint = Color(),
+                  bool doubleSided = false, bool blend = false);
+
+ private:
+  std::vector<std::shared_ptr<Material>> materials_;
+  bool ownsMaterials_ = false;
+};
+
+// The ambient light every lit surface receives.
+namespace RenderSettings {
+Color ambientLight();
+void setAmbientLight(const Color& c);
+}  // namespace RenderSettings
+
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int cameras = 0;
+};
+
+namespace Rendering {
+// What the last drawn frame cost.
+const RenderStats& lastFrame();
+// Adds a pass drawn over every camera, in `order`: the interface and the immediate labels.
+// The function fills the list for a screen of the given pixel size.
+int addOverlay(int order, std::function<void(UiDrawList&, int width, int height)> draw);
+void removeOverlay(int id);
+}  // namespace Rendering
+
+}  // namespace engine

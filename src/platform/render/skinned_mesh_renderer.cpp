@@ -1,0 +1,103 @@
+#include "platform/render/skinned_mesh_renderer.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+
+namespace engine {
+
+void SkinnedMeshRenderer::setBlendShapeWeight(int index, float weight) {
+  if (index < 0) return;
+  if (static_cast<size_t>(index) >= weights_.size()) weights_.resize(static_cast<size_t>(index) + 1, 0.0f);
+  weights_[static_cast<size_t>(index)] = std::clamp(weight, 0.0f, 100.0f);
+}
+
+float SkinnedMeshRenderer::getBlendShapeWeight(int index) const {
+  return index >= 0 && static_cast<size_t>(index) < weights_.size() ? weights_[static_cast<size_t>(index)] : 0.0f;
+}
+
+void SkinnedMeshRenderer::bakeMesh(Mesh& out) {
+  resolveBuiltin();
+  if (!sharedMesh) {
+    out = Mesh();
+    return;
+  }
+  const Mesh& src = *sharedMesh;
+  std::vector<Vector3> pos = src.positions, nrm = src.normals;
+  nrm.resize(pos.size(), kUp);
+  for (size_t s = 0; s < src.blendShapes.size() && s < weights_.size(); ++s) {
+    const float w = weights_[s] / 100.0f;
+    if (w == 0.0f) continue;
+    const BlendShape& shape = src.blendShapes[s];
+    for (size_t i = 0; i < pos.size() && i < shape.deltaPositions.size(); ++i) pos[i] += shape.deltaPositions[i] * w;
+    for (size_t i = 0; i < nrm.size() && i < shape.deltaNormals.size(); ++i) nrm[i] += shape.deltaNormals[i] * w;
+  }
+  const bool skinned = !src.boneWeights.empty() && !bones.empty();
+  if (skinned) {
+    // Each bone carries a vertex from the mesh's bind space into the world; the renderer's
+    // inverse brings the result back into its own space.
+    const Matrix4 toLocal = transform().worldToLocalMatrix();
+    std::vector<Matrix4> skin(bones.size(), Matrix4(1.0f));
+    for (size_t b = 0; b < bones.size(); ++b) {
+      const Matrix4 bind = b < src.bindPoses.size() ? src.bindPoses[b] : Matrix4(1.0f);
+      skin[b] = bones[b] ? toLocal * bones[b]->localToWorldMatrix() * bind : Matrix4(1.0f);
+    }
+    for (size_t i = 0; i < pos.size() && i < src.boneWeights.size(); ++i) {
+      const BoneWeight& bw = src.boneWeights[i];
+      Vector4 p(0.0f), n(0.0f);
+      float total = 0.0f;
+      for (int k = 0; k < 4; ++k) {
+        const auto b = static_cast<size_t>(bw.index[static_cast<size_t>(k)]);
+        const float w = bw.weight[static_cast<size_t>(k)];
+        if (w <= 0.0f || b >= skin.size()) continue;
+        p += skin[b] * Vector4(pos[i], 1.0f) * w;
+        n += skin[b] * Vector4(nrm[i], 0.0f) * w;
+        total += w;
+      }
+      if (total <= 0.0f) continue;
+      pos[i] = Vector3(p) / total;
+      nrm[i] = glm::length(Vector3(n)) > 1e-9f ? glm::normalize(Vector3(n)) : nrm[i];
+    }
+  }
+  out.name = src.name;
+  out.positions = std::move(pos);
+  out.normals = std::move(nrm);
+  out.uvs = src.uvs;
+  out.colors = src.colors;
+  out.indices = src.indices;
+  out.submeshes = src.submeshes;
+  out.changed();
+}
+
+void SkinnedMeshRenderer::submit(DrawList& list) {
+  resolveBuiltin();
+  if (!sharedMesh) return;
+  bakeMesh(*baked_);
+  submitMesh(list, *baked_, transform().localToWorldMatrix());
+}
+
+void SkinnedMeshRenderer::copyStateFrom(const Component& original) {
+  Renderer::copyStateFrom(original);
+  const auto& o = static_cast<const SkinnedMeshRenderer&>(original);
+  sharedMesh = o.sharedMesh;
+  weights_ = o.weights_;
+}
+
+void SkinnedMeshRenderer::resolveBuiltin() {
+  if (sharedMesh || builtin_.empty()) return;
+  sharedMesh = Mesh::builtin(builtin_);
+  if (!sharedMesh) log::error(name() + ": no builtin mesh \"" + builtin_ + "\"");
+  builtin_.clear();
+}
+
+void SkinnedMeshRenderer::Register(TypeBuilder<SkinnedMeshRenderer>& t) {
+  t.inherit<Renderer>();
+  t.field("mesh", &SkinnedMeshRenderer::builtin_);
+  t.field("bones", &SkinnedMeshRenderer::bones);
+  t.field("rootBone", &SkinnedMeshRenderer::rootBone);
+}
+
+ENGINE_COMPONENT(SkinnedMeshRenderer)
+
+}  // namespace engine

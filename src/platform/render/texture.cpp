@@ -1,0 +1,71 @@
+#include "platform/render/texture.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/data.h"
+#include "platform/core/runtime.h"
+#include "platform/render/mesh.h"
+
+namespace engine {
+
+namespace {
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) setPixel(x, y, fill);
+  }
+}
+
+Texture::~Texture() { releaseGpu(gpu.context, 0, 0, 0, gpu.handle); }
+
+std::shared_ptr<Texture> Texture::load(const std::string& path) {
+  int w = 0, h = 0, n = 0;
+  stbi_set_flip_vertically_on_load(1);  // rows from the bottom, as UVs count
+  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+  if (!data) throw DataError("cannot load the texture " + path + ": " + stbi_failure_reason());
+  auto t = std::make_shared<Texture>(w, h);
+  std::copy(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, t->pixels_.begin());
+  stbi_image_free(data);
+  t->path_ = path;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::asset(const std::string& relativePath) {
+  static std::map<std::string, std::weak_ptr<Texture>> cache;
+  const std::string path = Runtime::current().assetPath(relativePath);
+  if (auto t = cache[path].lock()) return t;
+  auto t = load(path);
+  cache[path] = t;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::white() {
+  static std::shared_ptr<Texture> t = std::make_shared<Texture>(1, 1);
+  return t;
+}
+
+void Texture::setPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  pixels_[i] = toByte(c.r);
+  pixels_[i + 1] = toByte(c.g);
+  pixels_[i + 2] = toByte(c.b);
+  pixels_[i + 3] = toByte(c.a);
+}
+
+Color Texture::pixel(int x, int y) const {
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
+}
+
+}  // namespace engine

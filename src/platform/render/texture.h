@@ -1,0 +1,54 @@
+#pragma once
+// Texture: RGBA8 pixels kept on the CPU and copied to the GPU by the renderer when drawn.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  Texture(int width, int height, Color fill = Color(1, 1, 1, 1));
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Loads a PNG (or any format stb_image reads); throws DataError naming the file.
+  static std::shared_ptr<Texture> load(const std::string& path);
+  // Loads once per path through the asset directory of the running engine.
+  static std::shared_ptr<Texture> asset(const std::string& relativePath);
+  // A 1x1 white texture: what untextured materials sample.
+  static std::shared_ptr<Texture> white();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::vector<std::uint8_t>& pixels() { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  void setPixel(int x, int y, Color c);  // y from the bottom, like UVs
+  Color pixel(int x, int y) const;
+  // Call after editing the pixels.
+  void changed() { ++version_; }
+  std::uint64_t version() const { return version_; }
+  const std::string& path() const { return path_; }
+  bool smooth = true;          // linear filtering; false: nearest
+  bool repeat = true;          // wrap: repeat, or clamp to the edge
+  bool singleChannel = false;  // alpha-only atlas (fonts): red holds coverage
+
+  struct Gpu {
+    unsigned handle = 0;
+    std::uint64_t version = 0;
+    std::uint64_t context = 0;
+  };
+  mutable Gpu gpu;
+
+ private:
+  int width_, height_;
+  std::vector<std::uint8_t> pixels_;
+  std::uint64_t version_ = 1;
+  std::string path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "platform/ui/button.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/core/trace.h"
+#include "platform/input/input.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+namespace {
+MethodArg convert(const Component& target, const ButtonCall& call) {
+  MethodArg a;
+  const MethodInfo* m = target.type().method(call.method);
+  if (!m) return a;
+  a.kind = m->arg;
+  try {
+    switch (m->arg) {
+      case ArgKind::Bool: a.b = call.argument == "true" || call.argument == "1"; break;
+      case ArgKind::Int: a.i = call.argument.empty() ? 0 : std::stoi(call.argument); break;
+      case ArgKind::Float: a.f = call.argument.empty() ? 0.0f : std::stof(call.argument); break;
+      case ArgKind::String: a.s = call.argument; break;
+      case ArgKind::Object: a.object = findGameObject(call.argument); break;
+      case ArgKind::None: break;
+    }
+  } catch (const std::exception&) {
+    log::warning("button argument '" + call.argument + "' does not suit " + call.method);
+  }
+  return a;
+}
+}  // namespace
+
+Graphic* Button::graphic() const { return targetGraphic ? targetGraphic.get() : getComponent<Graphic>(); }
+
+// The front element under the point belongs to this button when this button is the nearest one
+// above it in the hierarchy.
+bool Button::under(Vector2 point) const {
+  const std::vector<Graphic*> hits = EventSystem::raycastAll(point);
+  if (hits.empty()) return false;
+  for (const GameObject* g = &hits.front()->gameObject(); g; g = g->parent()) {
+    if (const Button* b = g->getComponent<Button>()) return b == this;
+  }
+  return false;
+}
+
+void Button::click() {
+  TraceEvent("button_click").str("object", name());
+  for (const ButtonCall& call : onClick) {
+    if (!call.target) {
+      log::warning("button " + name() + ": the target of " + call.method + " is gone");
+      continue;
+    }
+    Component* target = call.component.empty() ? nullptr : call.target->getComponent(call.component);
+    for (const auto& c : call.target->components()) {
+      if (target) break;
+      if (c->type().method(call.method)) target = c.get();
+    }
+    if (!target) {
+      log::warning("button " + name() + ": " + call.target->name() + " has no method " + call.method);
+      continue;
+    }
+    callMethod(*target, call.method, convert(*target, call));
+  }
+}
+
+void Button::Update() {
+  const InputState& in = Runtime::current().input();
+  if (!interactable)
+    pressed_ = false;
+  else if (in.pointerWentDown() && under(in.pointerPosition()))
+    pressed_ = true;
+  if (pressed_ && in.pointerWentUp()) {
+    pressed_ = false;
+    if (under(in.pointerPosition())) click();
+  }
+  if (Graphic* g = graphic()) g->setTint(!interactable ? disabledColor : pressed_ ? pressedColor : normalColor);
+}
+
+void Button::Register(TypeBuilder<Button>& t) {
+  t.field("interactable", &Button::interactable);
+  t.field("normalColor", &Button::normalColor);
+  t.field("pressedColor", &Button::pressedColor);
+  t.field("disabledColor", &Button::disabledColor);
+  t.field("targetGraphic", &Button::targetGraphic);
+  t.field("onClick", &Button::onClick);
+  t.method("Click", &Button::click);
+}
+
+ENGINE_COMPONENT(Button)
+
+}  // namespace engine

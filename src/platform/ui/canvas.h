@@ -1,0 +1,31 @@
+#pragma once
+// Canvas: the root of an interface drawn over every camera. Its elements are laid out against
+// a reference resolution (720 x 1280) and scaled to the window, blending between matching the
+// width and matching the height.
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/registry.h"
+#include "platform/render/draw_list.h"
+
+namespace engine {
+
+class Canvas : public Component {
+ public:
+  Vector2 referenceResolution{720.0f, 1280.0f};
+  float matchWidthOrHeight = 0.5f;
+  int sortingOrder = 0;  // higher draws later, on top
+
+  // Canvas units to pixels for the current screen.
+  float scaleFactor() const;
+  // The whole canvas in canvas units.
+  Rect rect() const;
+
+  // Every active canvas, in drawing order.
+  static std::vector<Canvas*> all();
+  // Adds this canvas's elements to the list, back to front.
+  void draw(UiDrawList& list) const;
+
+  static void Register(TypeBuilder<Canvas>& t);
+};
+
+}  // namespace engine

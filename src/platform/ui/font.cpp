@@ -1,0 +1,207 @@
+#include "platform/ui/font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/data.h"
+#include "platform/render/texture.h"
+
+namespace engine {
+
+namespace {
+constexpr int kAtlasSize = 1024;
+constexpr char32_t kReplacement = 0xFFFD;
+}  // namespace
+
+struct Font::Impl {
+  std::vector<unsigned char> data;
+  stbtt_fontinfo info{};
+  int ascent = 0, descent = 0, lineGap = 0;
+};
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw DataError("cannot load the font " + path + ": no such file");
+  std::shared_ptr<Font> f(new Font());
+  f->impl_ = std::make_unique<Impl>();
+  f->impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!stbtt_InitFont(&f->impl_->info, f->impl_->data.data(), stbtt_GetFontOffsetForIndex(f->impl_->data.data(), 0)))
+    throw DataError("cannot load the font " + path + ": not a TrueType file");
+  stbtt_GetFontVMetrics(&f->impl_->info, &f->impl_->ascent, &f->impl_->descent, &f->impl_->lineGap);
+  f->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Color(1, 1, 1, 0));
+  f->atlas_->repeat = false;
+  return f;
+}
+
+std::shared_ptr<Font> Font::defaultFont() {
+  static std::shared_ptr<Font> font;
+  if (font) return font;
+  const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                              "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"};
+  for (const char* c : candidates) {
+    if (std::filesystem::exists(c)) return font = load(c);
+  }
+  throw DataError(std::string("cannot load the font ") + candidates[0] + ": no such file (install fonts-dejavu-core)");
+}
+
+std::vector<char32_t> Font::decodeUtf8(const std::string& s) {
+  std::vector<char32_t> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((cc & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+float Font::lineHeight(int size) const {
+  const float scale = stbtt_ScaleForMappingEmToPixels(&impl_->info, static_cast<float>(size));
+  return static_cast<float>(impl_->ascent - impl_->descent + impl_->lineGap) * scale;
+}
+
+float Font::ascent(int size) const {
+  return static_cast<float>(impl_->ascent) * stbtt_ScaleForMappingEmToPixels(&impl_->info, static_cast<float>(size));
+}
+
+const Font::Glyph& Font::glyph(char32_t c, int size) {
+  if (auto it = glyphs_.find({c, size}); it != glyphs_.end()) return it->second;
+  int index = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(c));
+  if (index == 0 && c != kReplacement) return glyphs_[{c, size}] = glyph(kReplacement, size);
+  const float scale = stbtt_ScaleForMappingEmToPixels(&impl_->info, static_cast<float>(size));
+  int advance = 0, lsb = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphHMetrics(&impl_->info, index, &advance, &lsb);
+  stbtt_GetGlyphBitmapBox(&impl_->info, index, scale, scale, &x0, &y0, &x1, &y1);
+  const int w = x1 - x0, h = y1 - y0;
+  if (shelfX_ + w + 1 >= kAtlasSize) {
+    shelfX_ = 1;
+    shelfY_ += shelfH_ + 1;
+    shelfH_ = 0;
+  }
+  if (shelfY_ + h + 1 >= kAtlasSize) {
+    // The atlas is full: start over; glyphs still needed are baked again on demand.
+    glyphs_.clear();
+    std::fill(atlas_->pixels().begin(), atlas_->pixels().end(), std::uint8_t{255});
+    for (size_t i = 3; i < atlas_->pixels().size(); i += 4) atlas_->pixels()[i] = 0;
+    shelfX_ = shelfY_ = 1;
+    shelfH_ = 0;
+  }
+  std::vector<unsigned char> bitmap(static_cast<size_t>(std::max(1, w * h)));
+  if (w > 0 && h > 0) stbtt_MakeGlyphBitmap(&impl_->info, bitmap.data(), w, h, w, scale, scale, index);
+  // Atlas rows run from the bottom (UV space); glyph bitmaps from the top.
+  auto& px = atlas_->pixels();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const size_t dst =
+          (static_cast<size_t>(shelfY_ + (h - 1 - y)) * kAtlasSize + static_cast<size_t>(shelfX_ + x)) * 4;
+      px[dst + 3] = bitmap[static_cast<size_t>(y * w + x)];
+    }
+  }
+  atlas_->changed();
+  Glyph g;
+  g.advance = static_cast<float>(advance) * scale;
+  g.x0 = static_cast<float>(x0);
+  g.x1 = static_cast<float>(x1);
+  g.y0 = static_cast<float>(-y1);
+  g.y1 = static_cast<float>(-y0);
+  g.uvMin = Vector2(static_cast<float>(shelfX_), static_cast<float>(shelfY_)) / static_cast<float>(kAtlasSize);
+  g.uvMax = Vector2(static_cast<float>(shelfX_ + w), static_cast<float>(shelfY_ + h)) / static_cast<float>(kAtlasSize);
+  shelfX_ += w + 1;
+  shelfH_ = std::max(shelfH_, h);
+  return glyphs_[{c, size}] = g;
+}
+
+std::vector<Font::Line> Font::layout(const std::string& text, int size, float wrapWidth) {
+  std::vector<Line> lines(1);
+  const std::vector<char32_t> chars = decodeUtf8(text);
+  size_t lastSpace = std::string::npos;  // in the current line
+  for (char32_t c : chars) {
+    if (c == U'\n') {
+      lines.emplace_back();
+      lastSpace = std::string::npos;
+      continue;
+    }
+    Line& line = lines.back();
+    const float adv = glyph(c, size).advance;
+    if (wrapWidth > 0 && line.width + adv > wrapWidth && !line.chars.empty() && c != U' ') {
+      // Break at the last space of the line, or inside a word too long for one line.
+      Line next;
+      if (lastSpace != std::string::npos) {
+        next.chars.assign(line.chars.begin() + static_cast<long>(lastSpace) + 1, line.chars.end());
+        line.chars.resize(lastSpace);
+      }
+      line.width = 0;
+      for (char32_t k : line.chars) line.width += glyph(k, size).advance;
+      for (char32_t k : next.chars) next.width += glyph(k, size).advance;
+      lines.push_back(std::move(next));
+      lastSpace = std::string::npos;
+    }
+    Line& current = lines.back();
+    if (c == U' ') lastSpace = current.chars.size();
+    current.chars.push_back(c);
+    current.width += adv;
+  }
+  return lines;
+}
+
+Vector2 Font::measure(const std::string& text, float pixelSize, float wrapWidth) {
+  const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  const std::vector<Line> lines = layout(text, size, wrapWidth);
+  float w = 0;
+  for (const Line& l : lines) w = std::max(w, l.width);
+  return {w, lineHeight(size) * static_cast<float>(lines.size())};
+}
+
+void Font::draw(UiDrawList& list, const std::string& text, float pixelSize, const Rect& rect, TextAnchor anchor,
+                bool wrap, const Color& color) {
+  const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  const std::vector<Line> lines = layout(text, size, wrap ? rect.width : -1.0f);
+  const float lh = lineHeight(size);
+  const float total = lh * static_cast<float>(lines.size());
+  const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+  float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + total) * 0.5f : rect.y + total;
+  for (const Line& line : lines) {
+    float x = column == 0   ? rect.x
+              : column == 1 ? rect.x + (rect.width - line.width) * 0.5f
+                            : rect.x + rect.width - line.width;
+    const float baseline = std::round(top - ascent(size));
+    x = std::round(x);
+    for (char32_t c : line.chars) {
+      const Glyph& g = glyph(c, size);
+      if (g.x1 > g.x0) {
+        list.rect(atlas_.get(), {x + g.x0, baseline + g.y0}, {x + g.x1, baseline + g.y1}, g.uvMin, g.uvMax, color);
+      }
+      x += g.advance;
+    }
+    top -= lh;
+  }
+}
+
+}  // namespace engine

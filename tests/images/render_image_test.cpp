@@ -1,0 +1,129 @@
+// Scene rendering checked by pixel rules on offscreen frames.
+#include "image_support.h"
+#include "platform/render/light.h"
+#include "platform/render/texture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+using namespace engine;
+using imagetest::ImageTest;
+using imagetest::kHeight;
+using imagetest::kWidth;
+
+TEST_F(ImageTest, RedUnlitCubeFillsTheCentreAndLeavesTheCornerClear) {
+  camera(Color(0, 0, 1, 1));
+  primitive("cube", {0, 0, 3}, Color(1, 0, 0, 1));
+  const auto shot = shoot("red_cube");
+  EXPECT_TRUE(shot.at(kWidth / 2, kHeight / 2).near(255, 0, 0)) << shot.at(kWidth / 2, kHeight / 2);
+  EXPECT_TRUE(shot.at(2, 2).near(0, 0, 255)) << shot.at(2, 2);
+  EXPECT_TRUE(shot.at(kWidth - 3, kHeight - 3).near(0, 0, 255));
+}
+
+TEST_F(ImageTest, LitSphereFacesTheLightAndShadowsTheWallBehindIt) {
+  camera();
+  const Vector3 toward(0.4f, -0.4f, 1.0f);  // the light shines away from the camera, down and right
+  GameObject& sun = createGameObject("Sun");
+  sun.transform().lookAt(toward);
+  sun.addComponent<Light>().shadowStrength = 1.0f;
+  RenderSettings::setAmbientLight(Color(0.1f, 0.1f, 0.1f, 1));
+  primitive("sphere", {0, 0, 3}, Color(1, 1, 1, 1), "lit");
+  MeshRenderer& wall = primitive("cube", {0, 0, 5}, Color(1, 1, 1, 1), "lit");
+  wall.transform().setLocalScale({12, 12, 0.1f});
+  // An interface element and a second frame: what one frame's passes leave behind must not spoil
+  // the next frame's shadow.
+  GameObject& canvas = createGameObject("Canvas");
+  canvas.addComponent<Canvas>();
+  GameObject& badge = createGameObject("Badge", &canvas.transform());
+  auto& corner = badge.addComponent<RectTransform>();
+  corner.anchorMin = corner.anchorMax = corner.pivot = {0, 0};
+  badge.addComponent<Image>().color = Color(1, 0, 0, 1);
+  shoot("lit_sphere_first");
+  const auto shot = shoot("lit_sphere");
+  RenderSettings::setAmbientLight(Color(0.42f, 0.44f, 0.5f, 1));
+  auto pixel = [&](Vector3 world) {
+    const Vector3 s = Camera::main()->worldToScreenPoint(world);
+    return shot.at(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  // The sphere's upper left faces the light; its lower right turns away.
+  const auto front = pixel({-0.2f, 0.2f, 2.6f}), back = pixel({0.3f, -0.3f, 2.7f});
+  EXPECT_GT(front.r, back.r + 40) << front << " " << back;
+  // The shadow falls where the light's ray through the sphere's centre meets the wall.
+  const Vector3 shadowAt = Vector3(0, 0, 3) + toward * 1.95f;
+  const auto shade = pixel(shadowAt), open = pixel({-1.5f, -0.78f, 4.95f});
+  EXPECT_GT(open.r, shade.r + 60) << "wall in the open " << open << ", in the shadow " << shade;
+}
+
+TEST_F(ImageTest, WritingOneRenderersMaterialLeavesItsTwinUnchanged) {
+  camera();
+  auto shared = std::make_shared<Material>("unlit");
+  shared->color = Color(0, 1, 0, 1);
+  MeshRenderer& left = primitive("cube", {-0.8f, 0, 4}, Color());
+  MeshRenderer& right = primitive("cube", {0.8f, 0, 4}, Color());
+  left.setSharedMaterial(shared);
+  right.setSharedMaterial(shared);
+  left.material().color = Color(1, 0, 0, 1);
+  const auto shot = shoot("twin_materials");
+  const Vector3 l = Camera::main()->worldToScreenPoint({-0.8f, 0, 4});
+  const Vector3 r = Camera::main()->worldToScreenPoint({0.8f, 0, 4});
+  EXPECT_TRUE(shot.at(static_cast<int>(l.x), static_cast<int>(l.y)).near(255, 0, 0));
+  EXPECT_TRUE(shot.at(static_cast<int>(r.x), static_cast<int>(r.y)).near(0, 255, 0));
+  EXPECT_EQ(shared->color, Color(0, 1, 0, 1));
+  EXPECT_EQ(right.sharedMaterial(), shared);
+}
+
+TEST_F(ImageTest, TextureOffsetShiftsTheSampledColour) {
+  camera();
+  // Left half red, right half blue; nearest sampling keeps the halves crisp.
+  auto tex = std::make_shared<Texture>(2, 1);
+  tex->setPixel(0, 0, Color(1, 0, 0, 1));
+  tex->setPixel(1, 0, Color(0, 0, 1, 1));
+  tex->smooth = false;
+  tex->changed();
+  MeshRenderer& quad = primitive("quad", {0, 0, 1}, Color(1, 1, 1, 1));
+  quad.transform().setLocalScale({4, 4, 1});
+  quad.material().mainTexture = tex;
+  const int x = kWidth / 4, y = kHeight / 2;  // on the quad's left half
+  EXPECT_TRUE(shoot("offset_0").at(x, y).near(255, 0, 0));
+  quad.material().mainTextureOffset = {0.5f, 0.0f};
+  EXPECT_TRUE(shoot("offset_half").at(x, y).near(0, 0, 255));
+}
+
+TEST_F(ImageTest, CamerasDrawInDepthOrder) {
+  Camera& back = camera(Color(0, 0, 1, 1));
+  back.depth = 0;
+  primitive("cube", {0, 0, 3}, Color(1, 0, 0, 1));
+  GameObject& overlay = createGameObject("Overlay Camera");
+  Camera& front = overlay.addComponent<Camera>();
+  front.depth = 1;
+  front.clearFlags = CameraClear::Depth;
+  overlay.transform().setPosition({100, 0, 0});
+  primitive("sphere", {100, 0, 2}, Color(0, 1, 0, 1));
+  const auto shot = shoot("two_cameras");
+  EXPECT_TRUE(shot.at(kWidth / 2, kHeight / 2).near(0, 255, 0)) << "the deeper camera draws last, over the first";
+  EXPECT_TRUE(shot.at(2, 2).near(0, 0, 255)) << "a depth-only clear keeps the first camera's pixels";
+}
+
+TEST_F(ImageTest, LiquidIsCutAtItsPlane) {
+  camera(Color(0, 0, 0, 1)).transform().setPosition({0, 1.2f, 0});
+  Camera::main()->transform().lookAt({0, 0, 3});
+  MeshRenderer& jar = primitive("sphere", {0, 0, 3}, Color(0.1f, 0.4f, 1, 1), "liquid");
+  jar.transform().setLocalScale(Vector3(2.0f));
+  Material& water = jar.material();
+  water.setVector("_Plane", {0, 1, 0, 0});
+  water.setVector("_PlanePos", {0, 0, 0, 0});
+  water.setFloat("_WavesMult", 0);
+  water.setColor("_Foam", Color(1, 1, 1, 0));
+  auto pixel = [&](const imagetest::Shot& s, Vector3 world) {
+    const Vector3 p = Camera::main()->worldToScreenPoint(world);
+    return s.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  const auto half = shoot("liquid_half");
+  const auto top = pixel(half, {0, 0.85f, 2.2f}), side = pixel(half, {0, -0.6f, 2.2f});
+  EXPECT_LT(top.r + top.g + top.b, 30) << "above the plane the sphere is cut away: " << top;
+  EXPECT_GT(side.b, 60) << "below it the liquid shows: " << side;
+  EXPECT_GT(pixel(half, {0, 0, 3}).b, 60) << "the surface shows through the cut";
+  water.setVector("_PlanePos", {0, 2, 0, 0});
+  const auto full = shoot("liquid_full");
+  EXPECT_GT(pixel(full, {0, 0.85f, 2.2f}).b, 60) << "a plane above the mesh leaves it whole";
+}

@@ -1,0 +1,123 @@
+// Interface rendering checked by pixel rules on offscreen frames.
+#include "image_support.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+using namespace engine;
+using imagetest::ImageTest;
+using imagetest::kHeight;
+using imagetest::kWidth;
+
+namespace {
+
+GameObject& canvas() {
+  GameObject& g = createGameObject("Canvas");
+  g.addComponent<Canvas>();
+  g.addComponent<RectTransform>();
+  return g;
+}
+
+// An element of `size` canvas units at the canvas centre.
+GameObject& element(GameObject& parent, Vector2 size) {
+  GameObject& g = createGameObject("Element", &parent.transform());
+  auto& rt = g.addComponent<RectTransform>();
+  rt.sizeDelta = size;
+  return g;
+}
+
+struct LitArea {
+  int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, count = 0;
+};
+
+// Where pixels brighter than the black background are.
+LitArea lit(const imagetest::Shot& s) {
+  LitArea b;
+  for (int y = 0; y < s.height(); ++y) {
+    for (int x = 0; x < s.width(); ++x) {
+      const auto p = s.at(x, y);
+      if (p.r + p.g + p.b < 90) continue;
+      b.minX = std::min(b.minX, x), b.maxX = std::max(b.maxX, x);
+      b.minY = std::min(b.minY, y), b.maxY = std::max(b.maxY, y);
+      ++b.count;
+    }
+  }
+  return b;
+}
+
+class Labeller : public Component {
+ public:
+  void OnGUI() override { GUI::label({20, 30, 140, 40}, "Level 12 ✓ 漢", 18, Color(1, 1, 0, 1)); }
+};
+ENGINE_COMPONENT(Labeller)
+
+}  // namespace
+
+TEST_F(ImageTest, LabelPixelsFallInsideItsRect) {
+  camera();
+  GameObject& c = canvas();
+  GameObject& e = element(c, {400, 120});
+  auto& text = e.addComponent<Text>();
+  text.setText("Héllo wörld, a label that wraps over lines");
+  text.fontSize = 40;
+  text.alignment = TextAnchor::MiddleCenter;
+  const Rect r = e.getComponent<RectTransform>()->screenRect();
+  const auto shot = shoot("label");
+  const LitArea b = lit(shot);
+  ASSERT_GT(b.count, 50) << "the label drew no pixels";
+  EXPECT_GE(b.minX, static_cast<int>(r.x) - 1);
+  EXPECT_LE(b.maxX, static_cast<int>(r.x + r.width) + 1);
+  EXPECT_GE(b.minY, static_cast<int>(r.y) - 1);
+  EXPECT_LE(b.maxY, static_cast<int>(r.y + r.height) + 1);
+  EXPECT_GT(b.maxY - b.minY, 20) << "the text wraps onto more lines";
+}
+
+TEST_F(ImageTest, ImmediateLabelDrawsInItsTopLeftRect) {
+  camera();
+  createGameObject("Labeller").addComponent<Labeller>();
+  const auto shot = shoot("gui_label");
+  const LitArea b = lit(shot);
+  ASSERT_GT(b.count, 30);
+  // {20, 30, 140, 40} from the top left: rows kHeight-70 .. kHeight-30 from the bottom.
+  EXPECT_GE(b.minX, 20);
+  EXPECT_LE(b.maxX, 160);
+  EXPECT_GE(b.minY, kHeight - 71);
+  EXPECT_LE(b.maxY, kHeight - 29);
+}
+
+TEST_F(ImageTest, ImageFillAmountHalfFillsIt) {
+  struct Case {
+    FillMethod method;
+    int origin;
+    Vector2 filled, empty;  // sample points as fractions of the image rect
+  };
+  const Case cases[] = {
+      {FillMethod::Horizontal, 0, {0.25f, 0.5f}, {0.75f, 0.5f}},
+      {FillMethod::Horizontal, 1, {0.75f, 0.5f}, {0.25f, 0.5f}},
+      {FillMethod::Vertical, 0, {0.5f, 0.25f}, {0.5f, 0.75f}},
+      {FillMethod::Radial360, 0, {0.75f, 0.5f}, {0.25f, 0.5f}},  // clockwise from the top: the right half
+  };
+  camera();
+  GameObject& c = canvas();
+  GameObject& e = element(c, {400, 400});
+  auto& img = e.addComponent<Image>();
+  img.color = Color(1, 1, 1, 1);
+  img.imageType = ImageType::Filled;
+  img.fillAmount = 0.5f;
+  const Rect r = e.getComponent<RectTransform>()->screenRect();
+  for (const Case& k : cases) {
+    img.fillMethod = k.method;
+    img.fillOrigin = k.origin;
+    const auto shot = shoot("fill_" + std::to_string(static_cast<int>(k.method)) + "_" + std::to_string(k.origin));
+    auto sample = [&](Vector2 f) {
+      return shot.at(static_cast<int>(r.x + r.width * f.x), static_cast<int>(r.y + r.height * f.y));
+    };
+    EXPECT_TRUE(sample(k.filled).near(255, 255, 255)) << static_cast<int>(k.method) << " " << sample(k.filled);
+    EXPECT_TRUE(sample(k.empty).near(0, 0, 0)) << static_cast<int>(k.method) << " " << sample(k.empty);
+    const LitArea b = lit(shot);
+    const float area = r.width * r.height;
+    EXPECT_NEAR(static_cast<float>(b.count) / area, 0.5f, 0.03f) << static_cast<int>(k.method);
+  }
+}

@@ -1,0 +1,109 @@
+// Interface layout, raycasts and buttons, run headless on a 540 x 960 screen.
+#include <gtest/gtest.h>
+
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/font.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "test_support.h"
+
+using namespace engine;
+
+TEST(Layout, AnchorsPivotSizeAndOffsetsPlaceTheRect) {
+  struct Case {
+    Vector2 anchorMin, anchorMax, pivot, size, offset;
+    Rect expected;  // inside a 720 x 1280 parent
+  };
+  const Case cases[] = {
+      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {310, 615, 100, 50}},
+      {{0, 1}, {0, 1}, {0, 1}, {200, 80}, {20, -10}, {20, 1190, 200, 80}},
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {0, 0}, {20, 20, 680, 1240}},
+      {{0, 1}, {1, 1}, {0.5f, 1}, {0, 120}, {0, -30}, {0, 1130, 720, 120}},
+  };
+  test::Engine e;
+  GameObject& g = createGameObject("element");
+  auto& rt = g.addComponent<RectTransform>();
+  for (const Case& c : cases) {
+    rt.anchorMin = c.anchorMin, rt.anchorMax = c.anchorMax, rt.pivot = c.pivot;
+    rt.sizeDelta = c.size, rt.anchoredPosition = c.offset;
+    const Rect r = rt.rectIn({0, 0, 720, 1280});
+    EXPECT_NEAR(r.x, c.expected.x, 1e-3f);
+    EXPECT_NEAR(r.y, c.expected.y, 1e-3f);
+    EXPECT_NEAR(r.width, c.expected.width, 1e-3f);
+    EXPECT_NEAR(r.height, c.expected.height, 1e-3f);
+  }
+}
+
+TEST(Layout, TheCanvasScalesTheReferenceResolutionToTheScreen) {
+  test::Engine e;
+  GameObject& g = createGameObject("canvas");
+  auto& canvas = g.addComponent<Canvas>();
+  EXPECT_NEAR(canvas.scaleFactor(), 0.75f, 1e-5f) << "540 x 960 is the reference shape at three quarters";
+  e.rt.input().setScreenSize(1080, 1920);
+  EXPECT_NEAR(canvas.scaleFactor(), 1.5f, 1e-5f);
+  e.rt.input().setScreenSize(720, 720);  // wider than the reference: between width and height
+  EXPECT_NEAR(canvas.scaleFactor(), std::sqrt(1.0f * 0.5625f), 1e-4f);
+}
+
+TEST(Interface, RaycastFindsTheButtonUnderAPointFrontToBackAndNothingOverEmptySpace) {
+  test::Engine e;
+  e.rt.loadSceneNow("scenes/menu.json");
+  GameObject* play = findGameObject("Canvas/Panel/Play");
+  ASSERT_TRUE(play);
+  const Rect r = play->getComponent<RectTransform>()->screenRect();
+  const std::vector<Graphic*> hits = EventSystem::raycastAll(r.center());
+  ASSERT_EQ(hits.size(), 2u) << "the caption takes no rays";
+  EXPECT_EQ(&hits[0]->gameObject(), play);
+  EXPECT_EQ(hits[1]->gameObject().name(), "Panel");
+  EXPECT_EQ(EventSystem::raycastAll({r.x - 5, r.center().y}).size(), 1u) << "only the panel beside the button";
+  findGameObject("Canvas/Panel")->getComponent<Image>()->raycastTarget = false;
+  EXPECT_TRUE(EventSystem::raycastAll({10, 10}).empty());
+  e.rt.input().pointerDown(r.center());
+  e.frames(1);
+  EXPECT_TRUE(EventSystem::isPointerOverUI());
+}
+
+TEST(Interface, ReleasingOverAButtonCallsItsMethodsByName) {
+  test::Engine e;
+  e.rt.loadSceneNow("scenes/menu.json");
+  GameObject* play = findGameObject("Canvas/Panel/Play");
+  auto* button = play->getComponent<Button>();
+  const Rect r = play->getComponent<RectTransform>()->screenRect();
+  InputState& in = e.rt.input();
+  e.frames(1);
+  test::calls().clear();
+  in.pointerDown(r.center());
+  e.frames(1);
+  EXPECT_TRUE(button->pressed());
+  EXPECT_EQ(play->getComponent<Image>()->drawColor(), button->pressedColor) << "pressed tint";
+  in.pointerUp(r.center());
+  e.frames(1);
+  EXPECT_EQ(test::calls(), std::vector<std::string>{"counter.Say play"});
+  // Pressed on the button but released beside it: no click.
+  in.pointerDown(r.center());
+  e.frames(1);
+  in.pointerUp({r.x - 20, r.y});
+  e.frames(1);
+  EXPECT_EQ(test::calls().size(), 1u);
+  EXPECT_EQ(play->getComponent<Image>()->drawColor(), button->normalColor);
+}
+
+TEST(Text, Utf8DecodesAndBadBytesBecomeReplacementCharacters) {
+  EXPECT_EQ(Font::decodeUtf8("aé漢😀"), (std::vector<char32_t>{U'a', 0xE9, 0x6F22, 0x1F600}));
+  EXPECT_EQ(Font::decodeUtf8("a\xff"
+                             "b\xe6\xbc"),
+            (std::vector<char32_t>{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(Font::decodeUtf8("\xed\xa0\x80").front(), 0xFFFDu) << "surrogates are not characters";
+}
+
+TEST(Text, WrappingBreaksAtSpacesWithinTheWidth) {
+  const auto font = Font::defaultFont();
+  const Vector2 one = font->measure("several words that wrap", 20);
+  const Vector2 wrapped = font->measure("several words that wrap", 20, one.x * 0.6f);
+  EXPECT_LE(wrapped.x, one.x * 0.6f);
+  EXPECT_NEAR(wrapped.y, one.y * 2, 1e-3f);
+  EXPECT_GT(font->measure("漢字 ✓ \xf4\x8f\xbf\xbf", 20).x, 0) << "characters the font lacks still take room";
+}

@@ -1,0 +1,53 @@
+// The program's window options, run as a player would start it, with no display at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+Outcome run(const std::string& args) {
+  const std::string data = testing::TempDir() + "seams_window_test";
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(SEAMS_BINARY) +
+                          " --data-dir " + data + " --quiet " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 512> buf{};
+  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
+  const int status = p ? pclose(p) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+}  // namespace
+
+TEST(Window, WithNoDisplayOneLineSaysHowToRunHeadlessAndTheStatusIsTwo) {
+  const Outcome r = run("--frames 1");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+TEST(Window, HeadlessScreenshotsArePngsOfTheRequestedSize) {
+  const std::string png = testing::TempDir() + "seams_shot.png";
+  std::filesystem::remove(png);
+  const Outcome r = run("--headless --frames 3 --window 90x160 --screenshot " + png + " --screenshot-frame 2");
+  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_TRUE(std::filesystem::exists(png));
+  // The PNG header's width and height, big-endian at bytes 16..23.
+  FILE* f = std::fopen(png.c_str(), "rb");
+  unsigned char h[24] = {};
+  ASSERT_EQ(std::fread(h, 1, sizeof h, f), sizeof h);
+  std::fclose(f);
+  EXPECT_EQ((h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19], 90);
+  EXPECT_EQ((h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23], 160);
+  EXPECT_EQ(run("--headless --window 12by3").status, 1);
+}
