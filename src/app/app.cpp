@@ -75,16 +75,13 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_option("--seed", o.seed, "Seed of the general-purpose random generator (default: random)")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
-<<<<<<< HEAD
   app.add_option("--audio-out", o.audioOut, "Record what would be heard into FILE (WAV) instead of playing it");
-=======
   std::string windowSize;
   app.add_option("--window", windowSize, "Window size in pixels, WxH (default 540x960)");
   app.add_flag("--render", o.render, "Headless runs draw real pixels offscreen");
   app.add_option("--screenshot", o.screenshotPath, "Save the frame given by --screenshot-frame as a PNG");
   app.add_option("--screenshot-frame", o.screenshotFrame, "Which frame --screenshot saves (default 1)")
       ->check(CLI::PositiveNumber);
->>>>>>> render
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -123,9 +120,7 @@ int run(const AppOptions& o) {
   std::unique_ptr<engine::Store> store = engine::Store::open(o.dataDir + "/store.db");
   engine::Store::setCurrent(store.get());
 
-<<<<<<< HEAD
   engine::Audio::setOutputFile(o.audioOut);
-=======
   // Headless runs draw only when asked to; windowed runs need a display.
   std::unique_ptr<engine::Window> window;
   const bool offscreen = o.headless && (o.render || !o.screenshotPath.empty());
@@ -152,7 +147,6 @@ int run(const AppOptions& o) {
     }
   }
 
->>>>>>> render
   engine::RuntimeOptions ro;
   ro.assetDir = o.assetDir;
   ro.frameTime = o.frameTime;

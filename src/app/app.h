@@ -18,15 +18,12 @@ struct AppOptions {
   std::string assetDir;
   long long seed = -1;        // -1: random
   bool quiet = false;
-<<<<<<< HEAD
   std::string audioOut;        // record what would be heard into this WAV file
-=======
   int windowWidth = 540;
   int windowHeight = 960;
   bool render = false;        // headless runs: draw offscreen pixels
   std::string screenshotPath;
   long long screenshotFrame = 1;
->>>>>>> render
 };
 
 // Parses the command line; returns the exit code to stop with, or -1 to run.
