@@ -52,6 +52,20 @@ TEST_F(ImageTest, LitSphereFacesTheLightAndShadowsTheWallBehindIt) {
   const Vector3 shadowAt = Vector3(0, 0, 3) + toward * 1.95f;
   const auto shade = pixel(shadowAt), open = pixel({-1.5f, -0.78f, 4.95f});
   EXPECT_GT(open.r, shade.r + 60) << "wall in the open " << open << ", in the shadow " << shade;
+  // The reduced setting: a smaller map still shadows; none turns the shadow off.
+  RenderSettings::setAmbientLight(Color(0.1f, 0.1f, 0.1f, 1));
+  RenderSettings::setShadowMapSize(512);
+  const auto small = shoot("lit_sphere_512");
+  RenderSettings::setShadowMapSize(0);
+  const auto none = shoot("lit_sphere_no_shadow");
+  RenderSettings::setShadowMapSize(2048);
+  RenderSettings::setAmbientLight(Color(0.42f, 0.44f, 0.5f, 1));
+  auto at = [&](const imagetest::Shot& s, Vector3 world) {
+    const Vector3 p = Camera::main()->worldToScreenPoint(world);
+    return s.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  EXPECT_GT(at(small, {-1.5f, -0.78f, 4.95f}).r, at(small, shadowAt).r + 60);
+  EXPECT_NEAR(at(none, shadowAt).r, at(none, {-1.5f, -0.78f, 4.95f}).r, 8);
 }
 
 TEST_F(ImageTest, WritingOneRenderersMaterialLeavesItsTwinUnchanged) {

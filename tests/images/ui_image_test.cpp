@@ -1,5 +1,6 @@
 // Interface rendering checked by pixel rules on offscreen frames.
 #include "image_support.h"
+#include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/image.h"
@@ -120,4 +121,27 @@ TEST_F(ImageTest, ImageFillAmountHalfFillsIt) {
     const float area = r.width * r.height;
     EXPECT_NEAR(static_cast<float>(b.count) / area, 0.5f, 0.03f) << static_cast<int>(k.method);
   }
+}
+
+TEST_F(ImageTest, SpriteFillCropsThePictureInsteadOfSquashingIt) {
+  camera();
+  const std::string png = testing::TempDir() + "seams_sprite.png";
+  ASSERT_TRUE(writePng(png, 2, 1, {255, 0, 0, 255, 0, 0, 255, 255}));  // red | blue
+  GameObject& c = canvas();
+  GameObject& e = element(c, {400, 200});
+  auto& img = e.addComponent<Image>();
+  img.sprite = Texture::load(png);
+  img.sprite->smooth = false;
+  const Rect r = e.getComponent<RectTransform>()->screenRect();
+  auto at = [&](const imagetest::Shot& s, float fx) {
+    return s.at(static_cast<int>(r.x + r.width * fx), static_cast<int>(r.center().y));
+  };
+  const auto whole = shoot("sprite");
+  EXPECT_TRUE(at(whole, 0.25f).near(255, 0, 0)) << at(whole, 0.25f);
+  EXPECT_TRUE(at(whole, 0.75f).near(0, 0, 255)) << at(whole, 0.75f);
+  img.imageType = ImageType::Filled;
+  img.fillAmount = 0.5f;
+  const auto half = shoot("sprite_half");
+  EXPECT_TRUE(at(half, 0.25f).near(255, 0, 0)) << "the left half keeps its place and colour";
+  EXPECT_TRUE(at(half, 0.75f).near(0, 0, 0));
 }

@@ -107,6 +107,7 @@ void UiDrawList::rect(const Texture* texture, Vector2 mn, Vector2 mx, Vector2 uv
 
 namespace {
 Color g_ambient{0.42f, 0.44f, 0.5f, 1.0f};
+int g_shadowMapSize = 2048;
 RenderStats g_stats;
 struct Overlay {
   int id, order;
@@ -122,6 +123,8 @@ int g_nextOverlay = 1;
 namespace RenderSettings {
 Color ambientLight() { return g_ambient; }
 void setAmbientLight(const Color& c) { g_ambient = c; }
+int shadowMapSize() { return g_shadowMapSize; }
+void setShadowMapSize(int pixels) { g_shadowMapSize = pixels <= 0 ? 0 : std::clamp(pixels, 256, 4096); }
 }  // namespace RenderSettings
 
 namespace Rendering {
@@ -140,8 +143,6 @@ void removeOverlay(int id) {
 // --- GL device ---------------------------------------------------------------------------------
 
 namespace {
-
-constexpr int kShadowSize = 2048;
 
 const char* kSceneVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -379,7 +380,8 @@ class Device {
   void makeShadowMap() {
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+    shadowSize_ = RenderSettings::shadowMapSize();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -492,7 +494,8 @@ class Device {
     glUniform3f(glGetUniformLocation(program, "uAmbient"), amb.r, amb.g, amb.b);
     const bool shadows = light && light->shadows != LightShadows::None && haveShadows_;
     glUniform1f(glGetUniformLocation(program, "uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
-    const float texel = light && light->shadows == LightShadows::Soft ? 1.5f / kShadowSize : 0.5f / kShadowSize;
+    const float size = static_cast<float>(std::max(1, shadowSize_));
+    const float texel = light && light->shadows == LightShadows::Soft ? 1.5f / size : 0.5f / size;
     glUniform1f(glGetUniformLocation(program, "uShadowTexel"), texel);
     glUniformMatrix4fv(glGetUniformLocation(program, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
     glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
@@ -508,6 +511,7 @@ class Device {
   GLuint scene_ = 0, liquid_ = 0, shadow_ = 0, ui_ = 0;
   GLuint instanceVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
   GLuint shadowTex_ = 0, shadowFbo_ = 0;
+  int shadowSize_ = 0;
   Matrix4 lightViewProj_{1.0f};
   bool haveShadows_ = false;
   UiDrawList ui_list_;
@@ -542,7 +546,12 @@ void worldBounds(const DrawItem& d, Vector3& mn, Vector3& mx) {
 
 void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) {
   haveShadows_ = false;
-  if (!light || light->shadows == LightShadows::None) return;
+  if (!light || light->shadows == LightShadows::None || RenderSettings::shadowMapSize() == 0) return;
+  if (shadowSize_ != RenderSettings::shadowMapSize()) {
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowTex_);
+    makeShadowMap();
+  }
   Vector3 mn(1e30f), mx(-1e30f);
   std::map<std::tuple<const Mesh*, std::uint32_t, std::uint32_t>, std::vector<Instance>> groups;
   for (const DrawItem& d : items) {
@@ -561,7 +570,7 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
   lightViewProj_ = proj * view;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowSize, kShadowSize);
+  glViewport(0, 0, shadowSize_, shadowSize_);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);

@@ -44,10 +44,13 @@ class Renderer : public Component {
   bool ownsMaterials_ = false;
 };
 
-// The ambient light every lit surface receives.
+// The ambient light every lit surface receives, and the size of the light's shadow map
+// (0 turns shadows off: the reduced quality setting lowers it).
 namespace RenderSettings {
 Color ambientLight();
 void setAmbientLight(const Color& c);
+int shadowMapSize();  // pixels a side; default 2048
+void setShadowMapSize(int pixels);
 }  // namespace RenderSettings
 
 struct RenderStats {
