@@ -101,7 +101,9 @@ def animator():
 
 
 def model():
-    return {"id": "model", "name": "Model", "components": [animator()], "children": tree(lambda i, b, c: model_bone(b, c))}
+    body = {"name": "Body", "components": [{"type": "SkinnedMeshRenderer"}, {"type": "DollSkin", "model": "@model"}]}
+    return {"id": "model", "name": "Model", "components": [animator()],
+            "children": tree(lambda i, b, c: model_bone(b, c)) + [body]}
 
 
 def double():

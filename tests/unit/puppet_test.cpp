@@ -5,6 +5,7 @@
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/puppet/puppet.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/puppet/puppet_scale.h"
 #include "test_support.h"
 
@@ -39,6 +40,13 @@ TEST(Puppet, TheDollHasTheRigTheBreakRulesExpect) {
     EXPECT_EQ(part.tag(), "ragdoll");
     EXPECT_EQ(s.puppet->muscles[static_cast<size_t>(i)].target->gameObject().name(), part.name());
   }
+  // The look: one skinned mesh over the model's bones, a material per part.
+  auto* skin = findGameObject("Doll/Model/Body")->getComponent<SkinnedMeshRenderer>();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_GE(skin->sharedMaterials().size(), 30u);
+  EXPECT_EQ(skin->bones.size(), 16u);
+  ASSERT_TRUE(skin->sharedMesh);
+  EXPECT_EQ(skin->sharedMesh->submeshCount(), static_cast<int>(skin->sharedMaterials().size()));
 }
 
 TEST(Puppet, PinnedAtFullWeightTheBodiesHoldTheAnimatedPose) {
