@@ -1,0 +1,3 @@
+#include "character/ragdoll_ref.h"
+
+ENGINE_COMPONENT(RagdollRef)

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes assets/prefabs/character.json: the rag doll every level uses.
+
+The doll stands 1.75 m tall, faces -Z (towards the level camera) and weighs about 68 kg. Its
+root carries the physical puppet (one body, collider and joint per muscle, in the muscle order
+the break rules rely on) and the animated model, whose bones the puppet's muscles follow.
+Run it again after changing the tables below.
+"""
+import json
+import os
+
+# name, parent, local position of the bone (metres), mass (kg), collider, joint limits
+# Colliders: ("box", centre, size) | ("sphere", centre, radius) | ("capsule", centre, radius, height, axis)
+# Limits: (low X, high X, Y, Z) in degrees, about the joint's X (sideways), Y (up) and Z (forward) axes.
+BONES = [
+    ("Hips", None, (0, 1.00, 0), 12.0, ("box", (0, 0, 0), (0.30, 0.18, 0.18)), None),
+    ("LeftUpLeg", "Hips", (0.10, -0.06, 0), 7.0, ("capsule", (0, -0.21, 0), 0.07, 0.44, 1), (-20, 90, 30, 30)),
+    ("LeftLeg", "LeftUpLeg", (0, -0.42, 0), 4.0, ("capsule", (0, -0.21, 0), 0.055, 0.44, 1), (-120, 0, 5, 5)),
+    ("LeftFoot", "LeftLeg", (0, -0.42, 0), 1.2, ("box", (0, -0.04, -0.05), (0.10, 0.07, 0.22)), (-30, 30, 10, 10)),
+    ("RightUpLeg", "Hips", (-0.10, -0.06, 0), 7.0, ("capsule", (0, -0.21, 0), 0.07, 0.44, 1), (-20, 90, 30, 30)),
+    ("RightLeg", "RightUpLeg", (0, -0.42, 0), 4.0, ("capsule", (0, -0.21, 0), 0.055, 0.44, 1), (-120, 0, 5, 5)),
+    ("RightFoot", "RightLeg", (0, -0.42, 0), 1.2, ("box", (0, -0.04, -0.05), (0.10, 0.07, 0.22)), (-30, 30, 10, 10)),
+    ("Spine", "Hips", (0, 0.10, 0), 8.0, ("box", (0, 0.07, 0), (0.28, 0.14, 0.16)), (-20, 20, 15, 15)),
+    ("Spine1", "Spine", (0, 0.15, 0), 10.0, ("box", (0, 0.10, 0), (0.34, 0.22, 0.18)), (-20, 20, 15, 15)),
+    ("LeftArm", "Spine1", (0.21, 0.18, 0), 2.5, ("capsule", (0, -0.14, 0), 0.05, 0.30, 1), (-60, 160, 40, 90)),
+    ("LeftForeArm", "LeftArm", (0, -0.28, 0), 1.5, ("capsule", (0, -0.13, 0), 0.045, 0.28, 1), (0, 130, 10, 10)),
+    ("LeftHand", "LeftForeArm", (0, -0.26, 0), 0.5, ("box", (0, -0.06, 0), (0.05, 0.12, 0.09)), (-40, 40, 20, 30)),
+    ("Head", "Spine1", (0, 0.24, 0), 5.0, ("sphere", (0, 0.13, 0), 0.13), (-40, 40, 45, 20)),
+    ("RightArm", "Spine1", (-0.21, 0.18, 0), 2.5, ("capsule", (0, -0.14, 0), 0.05, 0.30, 1), (-60, 160, 40, 90)),
+    ("RightForeArm", "RightArm", (0, -0.28, 0), 1.5, ("capsule", (0, -0.13, 0), 0.045, 0.28, 1), (0, 130, 10, 10)),
+    ("RightHand", "RightForeArm", (0, -0.26, 0), 0.5, ("box", (0, -0.06, 0), (0.05, 0.12, 0.09)), (-40, 40, 20, 30)),
+]
+
+def bone_name(name):
+    return "mixamorig:" + name
+
+def path_of(name):
+    names = []
+    while name:
+        names.append(bone_name(name))
+        name = next(b[1] for b in BONES if b[0] == name)
+    return "/".join(reversed(names))
+
+def collider(spec):
+    kind = spec[0]
+    if kind == "box":
+        return {"type": "BoxCollider", "center": list(spec[1]), "size": list(spec[2])}
+    if kind == "sphere":
+        return {"type": "SphereCollider", "center": list(spec[1]), "radius": spec[2]}
+    return {"type": "CapsuleCollider", "center": list(spec[1]), "radius": spec[2], "height": spec[3], "direction": spec[4]}
+
+def joint(parent, limits):
+    low_x, high_x, y, z = limits
+    return {
+        "type": "ConfigurableJoint",
+        "connectedBody": {"ref": "puppet", "path": path_of(parent), "component": "Rigidbody"},
+        "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+        "angularXMotion": "Limited", "angularYMotion": "Limited", "angularZMotion": "Limited",
+        "lowAngularXLimit": {"limit": low_x}, "highAngularXLimit": {"limit": high_x},
+        "angularYLimit": {"limit": y}, "angularZLimit": {"limit": z},
+    }
+
+def puppet_bone(index, bone, children):
+    name, parent, pos, mass, shape, limits = bone
+    comps = [{"type": "Rigidbody", "mass": mass, "angularDrag": 0.5}, collider(shape)]
+    if parent:
+        comps.append(joint(parent, limits))
+    comps.append({"type": "JointBreakBroadcaster", "muscleIndex": index})
+    comps.append({"type": "MuscleCollisionBroadcaster", "muscleIndex": index})
+    return {"name": bone_name(name), "tag": "ragdoll", "position": list(pos), "components": comps, "children": children}
+
+def model_bone(bone, children):
+    return {"name": bone_name(bone[0]), "position": list(bone[2]), "children": children}
+
+def tree(make, parent=None):
+    out = []
+    for i, b in enumerate(BONES):
+        if b[1] == parent:
+            out.append(make(i, b, tree(make, b[0])))
+    return out
+
+def muscles():
+    out = []
+    for name, parent, *_ in BONES:
+        m = {"body": {"ref": "puppet", "path": path_of(name), "component": "Rigidbody"},
+             "target": {"ref": "model", "path": path_of(name)}}
+        if parent:
+            m["joint"] = {"ref": "puppet", "path": path_of(name), "component": "ConfigurableJoint"}
+        out.append(m)
+    return out
+
+CLIPS = ["Idle", "HumanoidIdle", "Dying", "Terrified", "Current", "PlayerWrestlingJump", "BabyWrestlingJump",
+         "PlayerWalking", "HandScane", "ThrowBoomerang", "ThrowBanana", "ThrowSnowBall", "CircusPlayerThrow",
+         "Sitting", "Riding", "Hanging"]
+LOOPING = {"Idle", "HumanoidIdle", "Terrified", "Current", "PlayerWalking", "Riding", "Hanging"}
+
+
+def animator():
+    return {"type": "Animator", "defaultState": "Idle",
+            "states": [{"name": c, "clip": c, "loop": c in LOOPING} for c in CLIPS]}
+
+
+def model():
+    body = {"name": "Body", "components": [{"type": "SkinnedMeshRenderer"}, {"type": "DollSkin", "model": "@model"}]}
+    return {"id": "model", "name": "Model", "components": [animator()],
+            "children": tree(lambda i, b, c: model_bone(b, c)) + [body]}
+
+
+def double():
+    """The animated double: the same model and clips, no physics."""
+    return {"name": "CharacterDouble", "children": [model()]}
+
+
+def character():
+    return {
+        "name": "Character",
+        "components": [{"type": "RagdollRef", "ragdollNumber": 1}, {"type": "PuppetScale", "masterScale": 1.0}],
+        "children": [
+            {"id": "puppet", "name": "Puppet", "components": [{"type": "Puppet", "muscles": muscles(), "pinWeight": 1.0}],
+             "children": tree(puppet_bone)},
+            model(),
+        ],
+    }
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    for name, data in [("character", character()), ("character_double", double())]:
+        out = os.path.join(root, "assets", "prefabs", name + ".json")
+        with open(out, "w") as f:
+            json.dump(data, f, indent=1)
+            f.write("\n")
+        print("wrote", out)
+
+if __name__ == "__main__":
+    main()
