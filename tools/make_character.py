@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/prefabs/character.json: the rag doll every level uses.
 
-The doll stands 1.75 m tall, faces -Z (towards the level camera) and weighs about 68 kg. Its
+The doll stands 1.75 m tall, faces -Z (towards the level camera) and weighs 20 kg, a toy's
+weight: the finger's spring can hold it up, and only a real fall or blow breaks it. Its
 root carries the physical puppet (one body, collider and joint per muscle, in the muscle order
 the break rules rely on) and the animated model, whose bones the puppet's muscles follow.
 Run it again after changing the tables below.
@@ -13,22 +14,22 @@ import os
 # Colliders: ("box", centre, size) | ("sphere", centre, radius) | ("capsule", centre, radius, height, axis)
 # Limits: (low X, high X, Y, Z) in degrees, about the joint's X (sideways), Y (up) and Z (forward) axes.
 BONES = [
-    ("Hips", None, (0, 1.00, 0), 12.0, ("box", (0, 0, 0), (0.30, 0.18, 0.18)), None),
-    ("LeftUpLeg", "Hips", (0.10, -0.06, 0), 7.0, ("capsule", (0, -0.21, 0), 0.07, 0.44, 1), (-20, 90, 30, 30)),
-    ("LeftLeg", "LeftUpLeg", (0, -0.42, 0), 4.0, ("capsule", (0, -0.21, 0), 0.055, 0.44, 1), (-120, 0, 5, 5)),
-    ("LeftFoot", "LeftLeg", (0, -0.42, 0), 1.2, ("box", (0, -0.04, -0.05), (0.10, 0.07, 0.22)), (-30, 30, 10, 10)),
-    ("RightUpLeg", "Hips", (-0.10, -0.06, 0), 7.0, ("capsule", (0, -0.21, 0), 0.07, 0.44, 1), (-20, 90, 30, 30)),
-    ("RightLeg", "RightUpLeg", (0, -0.42, 0), 4.0, ("capsule", (0, -0.21, 0), 0.055, 0.44, 1), (-120, 0, 5, 5)),
-    ("RightFoot", "RightLeg", (0, -0.42, 0), 1.2, ("box", (0, -0.04, -0.05), (0.10, 0.07, 0.22)), (-30, 30, 10, 10)),
-    ("Spine", "Hips", (0, 0.10, 0), 8.0, ("box", (0, 0.07, 0), (0.28, 0.14, 0.16)), (-20, 20, 15, 15)),
-    ("Spine1", "Spine", (0, 0.15, 0), 10.0, ("box", (0, 0.10, 0), (0.34, 0.22, 0.18)), (-20, 20, 15, 15)),
-    ("LeftArm", "Spine1", (0.21, 0.18, 0), 2.5, ("capsule", (0, -0.14, 0), 0.05, 0.30, 1), (-60, 160, 40, 90)),
-    ("LeftForeArm", "LeftArm", (0, -0.28, 0), 1.5, ("capsule", (0, -0.13, 0), 0.045, 0.28, 1), (0, 130, 10, 10)),
-    ("LeftHand", "LeftForeArm", (0, -0.26, 0), 0.5, ("box", (0, -0.06, 0), (0.05, 0.12, 0.09)), (-40, 40, 20, 30)),
-    ("Head", "Spine1", (0, 0.24, 0), 5.0, ("sphere", (0, 0.13, 0), 0.13), (-40, 40, 45, 20)),
-    ("RightArm", "Spine1", (-0.21, 0.18, 0), 2.5, ("capsule", (0, -0.14, 0), 0.05, 0.30, 1), (-60, 160, 40, 90)),
-    ("RightForeArm", "RightArm", (0, -0.28, 0), 1.5, ("capsule", (0, -0.13, 0), 0.045, 0.28, 1), (0, 130, 10, 10)),
-    ("RightHand", "RightForeArm", (0, -0.26, 0), 0.5, ("box", (0, -0.06, 0), (0.05, 0.12, 0.09)), (-40, 40, 20, 30)),
+    ("Hips", None, (0, 1.00, 0), 3.5, ("box", (0, 0, 0), (0.30, 0.18, 0.18)), None),
+    ("LeftUpLeg", "Hips", (0.10, -0.06, 0), 2.0, ("capsule", (0, -0.21, 0), 0.07, 0.44, 1), (-20, 90, 30, 30)),
+    ("LeftLeg", "LeftUpLeg", (0, -0.42, 0), 1.2, ("capsule", (0, -0.21, 0), 0.055, 0.44, 1), (-120, 0, 5, 5)),
+    ("LeftFoot", "LeftLeg", (0, -0.42, 0), 0.35, ("box", (0, -0.04, -0.05), (0.10, 0.07, 0.22)), (-30, 30, 10, 10)),
+    ("RightUpLeg", "Hips", (-0.10, -0.06, 0), 2.0, ("capsule", (0, -0.21, 0), 0.07, 0.44, 1), (-20, 90, 30, 30)),
+    ("RightLeg", "RightUpLeg", (0, -0.42, 0), 1.2, ("capsule", (0, -0.21, 0), 0.055, 0.44, 1), (-120, 0, 5, 5)),
+    ("RightFoot", "RightLeg", (0, -0.42, 0), 0.35, ("box", (0, -0.04, -0.05), (0.10, 0.07, 0.22)), (-30, 30, 10, 10)),
+    ("Spine", "Hips", (0, 0.10, 0), 2.3, ("box", (0, 0.07, 0), (0.28, 0.14, 0.16)), (-20, 20, 15, 15)),
+    ("Spine1", "Spine", (0, 0.15, 0), 2.9, ("box", (0, 0.10, 0), (0.34, 0.22, 0.18)), (-20, 20, 15, 15)),
+    ("LeftArm", "Spine1", (0.21, 0.18, 0), 0.75, ("capsule", (0, -0.14, 0), 0.05, 0.30, 1), (-60, 160, 40, 90)),
+    ("LeftForeArm", "LeftArm", (0, -0.28, 0), 0.45, ("capsule", (0, -0.13, 0), 0.045, 0.28, 1), (0, 130, 10, 10)),
+    ("LeftHand", "LeftForeArm", (0, -0.26, 0), 0.15, ("box", (0, -0.06, 0), (0.05, 0.12, 0.09)), (-40, 40, 20, 30)),
+    ("Head", "Spine1", (0, 0.24, 0), 1.5, ("sphere", (0, 0.13, 0), 0.13), (-40, 40, 45, 20)),
+    ("RightArm", "Spine1", (-0.21, 0.18, 0), 0.75, ("capsule", (0, -0.14, 0), 0.05, 0.30, 1), (-60, 160, 40, 90)),
+    ("RightForeArm", "RightArm", (0, -0.28, 0), 0.45, ("capsule", (0, -0.13, 0), 0.045, 0.28, 1), (0, 130, 10, 10)),
+    ("RightHand", "RightForeArm", (0, -0.26, 0), 0.15, ("box", (0, -0.06, 0), (0.05, 0.12, 0.09)), (-40, 40, 20, 30)),
 ]
 
 def bone_name(name):

@@ -66,11 +66,11 @@ TEST(Puppet, AtPinWeightPointZeroOneADollLiftedByOneHandHangsBelowIt) {
   const Vector3 grip = s.at(11) + Vector3(0, 1.2f, 0);
   Rigidbody& hand = s.body(11);
   for (int f = 0; f < 180; ++f) {
-    // The finger's damped spring, as the drag controller pulls.
-    hand.addForce((grip - hand.position()) * 3000.0f - hand.velocity() * 60.0f);
+    // The finger's damped spring at the game's stiffness: (30 x offset - velocity) x step x 1000.
+    hand.addForce(((grip - hand.position()) * 30.0f - hand.velocity()) * 0.02f * 1000.0f);
     s.rt.frame();
   }
-  EXPECT_LT(glm::distance(hand.position(), grip), 0.3f);
+  EXPECT_LT(glm::distance(hand.position(), grip), 0.45f) << "the spring holds the doll's weight a little below the finger";
   EXPECT_LT(s.at(0).y, hand.position().y - 0.5f) << "the hips hang below the hand";
   EXPECT_LT(s.at(3).y, s.at(0).y) << "the feet hang below the hips";
   EXPECT_GT(s.at(3).y, 0.02f) << "lifted off the floor";
