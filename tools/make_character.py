@@ -117,7 +117,8 @@ def character():
         "name": "Character",
         "components": [{"type": "RagdollRef", "ragdollNumber": 1}, {"type": "PuppetScale", "masterScale": 1.0}],
         "children": [
-            {"id": "puppet", "name": "Puppet", "components": [{"type": "Puppet", "muscles": muscles(), "pinWeight": 1.0}],
+            {"id": "puppet", "name": "Puppet", "components": [{"type": "Puppet", "muscles": muscles(), "pinWeight": 1.0,
+                                                          "pinDistanceFalloff": 30.0}],
              "children": tree(puppet_bone)},
             model(),
         ],

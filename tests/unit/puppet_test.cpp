@@ -76,6 +76,35 @@ TEST(Puppet, AtPinWeightPointZeroOneADollLiftedByOneHandHangsBelowIt) {
   EXPECT_GT(s.at(3).y, 0.02f) << "lifted off the floor";
 }
 
+struct Release {
+  float carried;   // metres to the side the finger takes the doll before letting go
+  bool comesBack;  // pulled back to its spot and standing again
+};
+
+class PuppetRelease : public testing::TestWithParam<Release> {};
+
+TEST_P(PuppetRelease, ReleasedItFallsWhereDroppedAndIsPulledBackOnlyNearItsSpot) {
+  DollScene s;
+  s.seconds(0.5f);
+  s.puppet->pinWeight = 0.01f;
+  for (int f = 0; f < 120; ++f) {  // carried aside and up, limp
+    for (Muscle& m : s.puppet->muscles) m.body->setVelocity({GetParam().carried / 2.0f, 0.5f, 0});
+    s.rt.frame();
+  }
+  s.puppet->pinWeight = 0.55f;
+  s.seconds(4.0f);
+  const Vector3 hips = s.at(0);
+  if (GetParam().comesBack) {
+    EXPECT_LT(std::abs(hips.x), 0.1f);
+    EXPECT_GT(hips.y, 0.9f) << "standing at its spot again";
+  } else {
+    EXPECT_GT(hips.x, GetParam().carried * 0.8f) << "it stays where it fell";
+    EXPECT_LT(hips.y, 0.4f) << "lying on the floor";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, PuppetRelease, testing::Values(Release{0.3f, true}, Release{3.0f, false}));
+
 TEST(Puppet, DisconnectingTheLeftArmInExplodeModeFreesItWhole) {
   DollScene s;
   s.seconds(0.5f);
