@@ -1,5 +1,6 @@
 // Device services: reachability from route tables, ping, web pages, quality levels, memory.
 #include "platform/device/device.h"
+#include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -161,11 +162,16 @@ TEST(DeviceTest, QualityLevelsReduceWhatCostsMost) {
   EXPECT_EQ(Device::qualityLevel(), 1);
   EXPECT_LT(Device::quality().shadowResolution, full.shadowResolution);
   EXPECT_LT(Device::quality().particleMultiplier, full.particleMultiplier);
+  // The renderer takes the reduced shadows at once.
+  EXPECT_EQ(RenderSettings::shadowMapSize(), Device::quality().shadowResolution);
+  EXPECT_FALSE(RenderSettings::softShadows());
   Device::setQualityLevel(99);
   EXPECT_EQ(Device::qualityLevel(), count - 1);
   Device::setQualityLevel(-3);
   EXPECT_EQ(Device::qualityLevel(), 0);
   Device::setQualityLevel(count - 1);
+  EXPECT_EQ(RenderSettings::shadowMapSize(), full.shadowResolution);
+  EXPECT_TRUE(RenderSettings::softShadows());
 }
 
 TEST(DeviceTest, MachineFactsAndSettings) {

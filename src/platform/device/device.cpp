@@ -20,6 +20,7 @@
 #include "platform/core/runtime.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 
 extern char** environ;
 
@@ -194,7 +195,11 @@ int systemMemorySize() {
 
 int qualityLevelCount() { return static_cast<int>(levels().size()); }
 int qualityLevel() { return currentLevel; }
-void setQualityLevel(int level) { currentLevel = std::clamp(level, 0, qualityLevelCount() - 1); }
+void setQualityLevel(int level) {
+  currentLevel = std::clamp(level, 0, qualityLevelCount() - 1);
+  RenderSettings::setShadowMapSize(quality().shadowResolution);
+  RenderSettings::setSoftShadows(quality().softShadows);
+}
 const QualityLevel& quality() { return qualityAt(currentLevel); }
 const QualityLevel& qualityAt(int level) {
   return levels()[static_cast<size_t>(std::clamp(level, 0, qualityLevelCount() - 1))];

@@ -5,6 +5,7 @@
 
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/device/device.h"
 #include "platform/render/camera.h"
 
 ENGINE_ENUM(engine::ParticleShape, {"Cone", engine::ParticleShape::Cone}, {"Sphere", engine::ParticleShape::Sphere},
@@ -54,7 +55,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::spawn() {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  if (static_cast<float>(particles_.size()) >= static_cast<float>(maxParticles) * Device::quality().particleMultiplier) return;
   Vector3 pos(0.0f), dir(0.0f, 0.0f, 1.0f);
   switch (shape) {
     case ParticleShape::Cone: {
@@ -83,8 +84,11 @@ void ParticleSystem::Update() {
   const float dt = Time::deltaTime();
   if (playing_) {
     time_ += dt;
-    for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_) emit(bursts[nextBurst_].count);
-    emitDebt_ += rateOverTime * dt;
+    const float share = Device::quality().particleMultiplier;
+    for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_) {
+      emit(static_cast<int>(std::ceil(static_cast<float>(bursts[nextBurst_].count) * share)));
+    }
+    emitDebt_ += rateOverTime * share * dt;
     const int n = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(n);
     emit(n);

@@ -108,6 +108,7 @@ void UiDrawList::rect(const Texture* texture, Vector2 mn, Vector2 mx, Vector2 uv
 namespace {
 Color g_ambient{0.42f, 0.44f, 0.5f, 1.0f};
 int g_shadowMapSize = 2048;
+bool g_softShadows = true;
 RenderStats g_stats;
 struct Overlay {
   int id, order;
@@ -124,6 +125,8 @@ namespace RenderSettings {
 Color ambientLight() { return g_ambient; }
 void setAmbientLight(const Color& c) { g_ambient = c; }
 int shadowMapSize() { return g_shadowMapSize; }
+bool softShadows() { return g_softShadows; }
+void setSoftShadows(bool on) { g_softShadows = on; }
 void setShadowMapSize(int pixels) { g_shadowMapSize = pixels <= 0 ? 0 : std::clamp(pixels, 256, 4096); }
 }  // namespace RenderSettings
 
@@ -495,7 +498,8 @@ class Device {
     const bool shadows = light && light->shadows != LightShadows::None && haveShadows_;
     glUniform1f(glGetUniformLocation(program, "uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
     const float size = static_cast<float>(std::max(1, shadowSize_));
-    const float texel = light && light->shadows == LightShadows::Soft ? 1.5f / size : 0.5f / size;
+    const bool soft = light && light->shadows == LightShadows::Soft && RenderSettings::softShadows();
+    const float texel = soft ? 1.5f / size : 0.5f / size;
     glUniform1f(glGetUniformLocation(program, "uShadowTexel"), texel);
     glUniformMatrix4fv(glGetUniformLocation(program, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
     glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);

@@ -51,6 +51,9 @@ Color ambientLight();
 void setAmbientLight(const Color& c);
 int shadowMapSize();  // pixels a side; default 2048
 void setShadowMapSize(int pixels);
+// Off: every light draws hard shadow edges, whatever it asks for.
+bool softShadows();
+void setSoftShadows(bool on);
 }  // namespace RenderSettings
 
 struct RenderStats {
