@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "platform/audio/audio_module.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/settings.h"
 #include "platform/core/trace.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/render/window.h"
@@ -48,6 +50,12 @@ int resolveScene(const engine::Runtime& rt, const std::string& scene) {
     return index < static_cast<int>(rt.buildList().size()) ? index : -1;
   }
   return rt.buildIndexOf(scene);
+}
+
+// Windowed runs aim at the device's target frame rate when one is set; vsync paces the rest.
+void paceToTargetFrameRate(std::chrono::steady_clock::time_point frameStart) {
+  const int fps = engine::Device::targetFrameRate();
+  if (fps > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / fps));
 }
 
 }  // namespace
@@ -199,6 +207,7 @@ int run(const AppOptions& o) {
         status = 1;
       }
       if (window) window->swapBuffers();
+      if (!o.headless) paceToTargetFrameRate(last);
     }
     std::string scenes;
     for (const auto& s : rt.scenes()) scenes += (scenes.empty() ? "" : ", ") + s->name();
