@@ -16,7 +16,10 @@ struct Outcome {
 
 Outcome run(const std::string& args) {
   const std::string data = testing::TempDir() + "seams_window_test";
-  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(SEAMS_BINARY) +
+  // ASAN_OPTIONS: under the sanitizer build, the GPU driver's blocks kept for the process's life
+  // (from modules unloaded before the report) are not ours to find.
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " +
+                          std::string(SEAMS_BINARY) +
                           " --data-dir " + data + " --quiet " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;

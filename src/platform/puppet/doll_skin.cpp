@@ -31,17 +31,17 @@ constexpr Part kParts[] = {
 };
 constexpr int kPartCount = static_cast<int>(sizeof(kParts) / sizeof(kParts[0]));
 
-int part(const char* name) {
+int part(const std::string& name) {
   for (int i = 0; i < kPartCount; ++i) {
-    if (std::string(kParts[i].name) == name) return i;
+    if (kParts[i].name == name) return i;
   }
   return 0;
 }
 
 // One primitive, in its bone's space at the bind pose.
 struct Piece {
-  const char* bone;
-  const char* material;
+  std::string bone;
+  std::string material;
   std::shared_ptr<Mesh> mesh;
   Matrix4 place;
 };
@@ -79,7 +79,7 @@ std::vector<Piece> pieces() {
   for (float y : {0.05f, 0.11f, 0.17f}) p.push_back({"Spine1", "Buttons", button(), at({0, y, -0.097f}, {0.7f, 1, 0.7f}, {90, 0, 0})});
   for (const char* side : {"Left", "Right"}) {
     const std::string s = side;
-    auto name = [&](const char* bone) { return (new std::string(s + bone))->c_str(); };
+    auto name = [&](const char* bone) { return s + bone; };
     const float out = s == "Left" ? 1.0f : -1.0f;
     p.push_back({name("Arm"), (s == "Left" ? "SleeveLeft" : "SleeveRight"), capsule(0.058f, 0.31f), at({0, -0.14f, 0})});
     p.push_back({name("Arm"), "SeamsShoulders", ring(0.06f), at({0, -0.02f, 0}, Vector3(1.0f), {0, 0, 12 * out})});
@@ -106,7 +106,7 @@ std::shared_ptr<Mesh> build(const Transform& body, const std::vector<Ref<Transfo
   for (const Piece& piece : pieces()) {
     int boneIndex = -1;
     for (size_t i = 0; i < boneNames.size(); ++i) {
-      if (boneNames[i] == std::string("mixamorig:") + piece.bone) boneIndex = static_cast<int>(i);
+      if (boneNames[i] == "mixamorig:" + piece.bone) boneIndex = static_cast<int>(i);
     }
     if (boneIndex < 0) continue;
     const Matrix4 m = toBody * bones[static_cast<size_t>(boneIndex)]->localToWorldMatrix() * piece.place;
