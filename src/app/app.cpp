@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/lint.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -90,6 +91,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_option("--screenshot", o.screenshotPath, "Save the frame given by --screenshot-frame as a PNG");
   app.add_option("--screenshot-frame", o.screenshotFrame, "Which frame --screenshot saves (default 1)")
       ->check(CLI::PositiveNumber);
+  CLI::App* lintCommand = app.add_subcommand("lint", "Check the build list, scenes, prefabs and clips, then stop");
+  lintCommand->fallthrough();
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -105,7 +108,17 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
     return 1;
   }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  o.lint = lintCommand->parsed();
   return -1;
+}
+
+int lint(const AppOptions& o) {
+  engine::log::setConsoleLevel(engine::log::Level::Error);
+  const LintReport report = lintAssets(o.assetDir);
+  for (const std::string& p : report.problems) std::printf("lint: %s\n", p.c_str());
+  std::printf("lint: %d scenes, %d prefabs, %d clips: %zu problem%s\n", report.scenes, report.prefabs, report.clips,
+              report.problems.size(), report.problems.size() == 1 ? "" : "s");
+  return report.problems.empty() ? 0 : 1;
 }
 
 int run(const AppOptions& o) {

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string assetDir;
   long long seed = -1;        // -1: random
   bool quiet = false;
+  bool lint = false;          // `seams lint`: check the assets instead of running
   std::string audioOut;        // record what would be heard into this WAV file
   int windowWidth = 540;
   int windowHeight = 960;
@@ -30,6 +31,8 @@ struct AppOptions {
 int parseCommandLine(int argc, char** argv, AppOptions& options);
 // Runs the game; returns the process exit status.
 int run(const AppOptions& options);
+// `seams lint`: prints every problem of the assets; 0 when there is none.
+int lint(const AppOptions& options);
 
 // $XDG_DATA_HOME/seams, or ~/.local/share/seams.
 std::string defaultDataDir();

@@ -4,5 +4,5 @@ int main(int argc, char** argv) {
   seams::AppOptions options;
   const int code = seams::parseCommandLine(argc, argv, options);
   if (code >= 0) return code;
-  return seams::run(options);
+  return options.lint ? seams::lint(options) : seams::run(options);
 }

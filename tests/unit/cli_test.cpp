@@ -74,6 +74,28 @@ TEST(Cli, SameSeedSameTrace) {
   EXPECT_EQ(traces[0], traces[1]);
 }
 
+TEST(Cli, LintPassesTheGamesAssetsAndNamesEveryProblemOfBadOnes) {
+  Result good = runSeams("lint");
+  EXPECT_EQ(good.status, 0) << good.output;
+  EXPECT_NE(good.output.find("0 problems"), std::string::npos) << good.output;
+
+  const std::string d = tempDir();
+  std::filesystem::create_directories(d + "/scenes");
+  std::filesystem::create_directories(d + "/prefabs");
+  writeFile(d + "/scenes/build.json", R"({"scenes": ["scenes/start.json", "scenes/odd.json", "scenes/gone.json"]})");
+  writeFile(d + "/scenes/start.json",
+            R"({"objects": [{"name": "Dancer", "components": [{"type": "Animator", "states": [{"name": "Spin", "clip": "NoSuchClip"}]}]}]})");
+  writeFile(d + "/scenes/odd.json", R"({"objects": [{"name": "Odd", "components": [{"type": "NoSuchComponent"}]}]})");
+  writeFile(d + "/prefabs/crate.json", R"({"name": "Crate", "components": [{"type": "Rigidbody", "mas": 3}]})");
+  Result bad = runSeams("lint --assets " + d);
+  EXPECT_EQ(bad.status, 1) << bad.output;
+  for (const char* expected : {"scene 2 'scenes/gone.json' does not exist", "unknown component type 'NoSuchComponent'",
+                               "prefabs/crate.json: object 'Crate': Rigidbody: unknown field 'mas'",
+                               "scenes/start.json: object 'Dancer': Animator state 'Spin'", "4 problems"}) {
+    EXPECT_NE(bad.output.find(expected), std::string::npos) << expected << "\n" << bad.output;
+  }
+}
+
 struct Refusal {
   std::string args;  // {d} stands for a scratch directory
   std::string fileName;
