@@ -48,6 +48,23 @@ TEST(Layout, TheCanvasScalesTheReferenceResolutionToTheScreen) {
   EXPECT_NEAR(canvas.scaleFactor(), std::sqrt(1.0f * 0.5625f), 1e-4f);
 }
 
+TEST(Layout, AnIconMovedToAScreenPointPutsItsPivotThere) {
+  test::Engine e;
+  GameObject& canvas = createGameObject("canvas");
+  canvas.addComponent<Canvas>();
+  GameObject& icon = createGameObject("finger", &canvas.transform());
+  auto& r = icon.addComponent<RectTransform>();
+  r.anchorMin = r.anchorMax = {0.2f, 0.9f};
+  r.sizeDelta = {80, 80};
+  for (Vector2 at : {Vector2(270, 480), Vector2(13, 944), Vector2(500, 20)}) {
+    r.setScreenPosition(at);
+    EXPECT_NEAR(r.screenPosition().x, at.x, 1e-3f);
+    EXPECT_NEAR(r.screenPosition().y, at.y, 1e-3f);
+    const Rect px = r.screenRect();
+    EXPECT_NEAR(px.width, 60.0f, 1e-3f) << "80 canvas units at a scale of 0.75";
+  }
+}
+
 TEST(Interface, RaycastFindsTheButtonUnderAPointFrontToBackAndNothingOverEmptySpace) {
   test::Engine e;
   e.rt.loadSceneNow("scenes/menu.json");

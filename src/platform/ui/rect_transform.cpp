@@ -31,6 +31,17 @@ Rect RectTransform::screenRect() const {
   return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
+Vector2 RectTransform::screenPosition() const {
+  const Rect r = screenRect();
+  return Vector2(r.x, r.y) + Vector2(r.width, r.height) * pivot;
+}
+
+void RectTransform::setScreenPosition(Vector2 pixels) {
+  const Canvas* c = canvas();
+  const float s = c && c->scaleFactor() > 0.0f ? c->scaleFactor() : 1.0f;
+  anchoredPosition += (pixels - screenPosition()) / s;
+}
+
 Canvas* RectTransform::canvas() const { return getComponentInParent<Canvas>(); }
 
 void RectTransform::Register(TypeBuilder<RectTransform>& t) {

@@ -25,6 +25,10 @@ class RectTransform : public Component {
   Rect rect() const;
   // The rectangle in screen pixels, origin bottom left.
   Rect screenRect() const;
+  // Where the pivot is on the screen, in pixels; setting it moves the element there (an icon that
+  // follows the finger).
+  Vector2 screenPosition() const;
+  void setScreenPosition(Vector2 pixels);
   Canvas* canvas() const;
 
   static void Register(TypeBuilder<RectTransform>& t);
