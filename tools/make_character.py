@@ -32,6 +32,21 @@ BONES = [
     ("RightHand", "RightForeArm", (0, -0.26, 0), 0.15, ("box", (0, -0.06, 0), (0.05, 0.12, 0.09)), (-40, 40, 20, 30)),
 ]
 
+# The doll skin's part colours, in material-index order (src/platform/puppet/doll_skin.cpp);
+# a broken doll wears them greyed.
+SKIN = ["#3f5f9e", "#4a2f1a", "#c23232", "#d63a3a", "#f2e6d0", "#f5c542", "#a92a2a", "#eec19a",
+        "#f1c7a0", "#8a4b22", "#1c1c1c", "#1c1c1c", "#6a2a2a", "#e9b48c", "#f29a9a", "#d63a3a",
+        "#d63a3a", "#f1c7a0", "#f1c7a0", "#f1c7a0", "#f1c7a0", "#3f5f9e", "#3f5f9e", "#395690",
+        "#395690", "#7a4a26", "#7a4a26", "#f4ead2", "#f4ead2", "#f4ead2", "#f4ead2", "#f4ead2"]
+
+
+def grey(hex_colour):
+    r, g, b = (int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    lum = 0.3 * r + 0.59 * g + 0.11 * b
+    v = round((0.25 + 0.55 * lum) * 255)
+    return "#%02x%02x%02x" % (v, v, v)
+
+
 def bone_name(name):
     return "mixamorig:" + name
 
@@ -68,6 +83,9 @@ def puppet_bone(index, bone, children):
         comps.append(joint(parent, limits))
     comps.append({"type": "JointBreakBroadcaster", "muscleIndex": index})
     comps.append({"type": "MuscleCollisionBroadcaster", "muscleIndex": index})
+    comps.append({"type": "headCollisionBreak",
+                  "skinnedMeshRenderer": {"ref": "model", "path": "Body", "component": "SkinnedMeshRenderer"},
+                  "greyMaterial": [grey(c) for c in SKIN]})
     return {"name": bone_name(name), "tag": "ragdoll", "position": list(pos), "components": comps, "children": children}
 
 def model_bone(bone, children):

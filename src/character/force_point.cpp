@@ -1,0 +1,154 @@
+#include "character/force_point.h"
+
+#include "character/select_nearest_joint.h"
+#include "flow/game_manager.h"
+#include "flow/shop_manager.h"
+#include "flow/sound_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/rect_transform.h"
+#include "core/utils.h"
+
+namespace {
+
+// Pin weights: the grabbed character goes limp, the others stiffen loosely.
+constexpr float kHeldPin = 0.01f;
+constexpr float kReleasedPin = 0.55f;
+
+// A unit vector along `v`, or zero for a vector too short to have a direction.
+engine::Vector3 direction(engine::Vector3 v) {
+  const float len = glm::length(v);
+  return len > 0.00001f ? v / len : engine::Vector3(0.0f);
+}
+
+bool isHand(const engine::GameObject& g) { return g.name() == "mixamorig:LeftHand" || g.name() == "mixamorig:RightHand"; }
+
+engine::GameObject* fingerIconObject() {
+  GameManager* gm = GameManager::instance.get();
+  return gm && gm->fingerIcon ? &gm->fingerIcon->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void forcePoint::Start() {
+  if (setStandardValue) springForce = utils::springForce;
+  lineRenderer = getComponentInChildren<engine::LineRenderer>(true);
+  if (lineRenderer) lineRenderer->points.assign(2, engine::Vector3(0.0f));
+  setLineVisible(false);
+  if (engine::GameObject* icon = fingerIconObject()) icon->setActive(false);
+  selectNearestJoint = getComponent<class selectNearestJoint>();
+}
+
+engine::Vector3 forcePoint::worldPoint(engine::Vector3 screen) const {
+  screen.z = cameraDistanceFromx;
+  return mainCamera ? mainCamera->screenToWorldPoint(screen) : screen;
+}
+
+void forcePoint::Update() {
+  currentMousePosition = engine::Input::mousePosition();
+  currentMousePositionWithRespToWorld = worldPoint(currentMousePosition);
+  if (engine::Input::GetMouseButtonDown(0) && !ShopManager::IsPointerOverUIObject()) {
+    startTouchPosition = engine::Vector2(currentMousePosition);
+    startPos = worldPoint(currentMousePosition);
+    GameManager* gm = GameManager::instance.get();
+    const bool settingsOpen = gm && gm->settingsWindow && gm->settingsWindow->activeSelf();
+    // The bottom tenth of the screen belongs to the interface.
+    const bool allowed = startTouchPosition.y > 0.1f * static_cast<float>(engine::Input::screenHeight());
+    if (allowed && !settingsOpen && selectNearestJoint) selectNearestJoint->nearest(startPos);
+  }
+  isPicked = engine::Input::GetMouseButton(0);
+  if (engine::Input::GetMouseButtonUp(0)) release();
+  engine::GameObject* icon = fingerIconObject();
+  if (icon && icon->activeSelf()) {
+    if (auto* rect = icon->getComponent<engine::RectTransform>()) rect->setScreenPosition(engine::Vector2(currentMousePosition));
+  }
+}
+
+void forcePoint::release() {
+  endTouchPosition = engine::Vector2(currentMousePosition);
+  if (selectNearestJoint) selectNearestJoint->closestDistance = std::numeric_limits<float>::max();
+  setLineVisible(false);
+  if (engine::GameObject* icon = fingerIconObject()) icon->setActive(false);
+  if (puppetMaster) puppetMaster->pinWeight = kReleasedPin;
+  if (istheretwoBody && puppetMaster1) puppetMaster1->pinWeight = kReleasedPin;
+  forceMagnitude = 0.0f;
+  isObiSoftBodyPicked = false;
+  if (SoundManager* sound = SoundManager::instance.get()) {
+    if (sound->pickRagdoll) sound->pickRagdoll->stop();
+    sound->isOnce = false;
+  }
+}
+
+void forcePoint::FixedUpdate() {
+  if (!isPicked || ShopManager::IsPointerOverUIObject() || !selectNearestJoint) return;
+  class selectNearestJoint& picker = *selectNearestJoint;
+  if (picker.closestCollider && picker.closestDistance < distanceAllowedForLine) {
+    applyforceToDoll(picker.closestCollider->transform().position());
+  }
+  if (!istheretwoBody) {
+    if (picker.choosenRagdoll != 0.0f && puppetMaster) puppetMaster->pinWeight = kHeldPin;
+    return;
+  }
+  if (picker.choosenRagdoll == 1.0f) {
+    if (puppetMaster) puppetMaster->pinWeight = kHeldPin;
+    if (puppetMaster1) puppetMaster1->pinWeight = kReleasedPin;
+  } else if (picker.choosenRagdoll == 2.0f) {
+    if (puppetMaster1) puppetMaster1->pinWeight = kHeldPin;
+    if (puppetMaster) puppetMaster->pinWeight = kReleasedPin;
+  }
+}
+
+void forcePoint::applyforceToDoll(engine::Vector3 nearestcolliderPos) {
+  const engine::Vector3 d = currentMousePositionWithRespToWorld - nearestcolliderPos;
+  const engine::Vector3 u = direction(d);
+  const float F = glm::length(d) * springForce;
+  forceMagnitude = F;
+  class selectNearestJoint& picker = *selectNearestJoint;
+  if (!picker.closestRigidbody) return;
+  const engine::Vector3 v = picker.closestRigidbody->velocity() * dampingFactor;
+  if (lineRenderer && !lineRenderer->enabled()) {
+    setLineVisible(true);
+    if (engine::GameObject* icon = fingerIconObject()) icon->setActive(true);
+  }
+  if (lineRenderer) {
+    lineRenderer->setPosition(0, nearestcolliderPos);
+    lineRenderer->setPosition(1, currentMousePositionWithRespToWorld);
+  }
+  engine::Rigidbody* pulled = picker.closestRigidbody.get();
+  engine::Vector3 G = u * F - v;
+  engine::GameObject& part = picker.closestCollider ? picker.closestCollider->gameObject() : pulled->gameObject();
+  engine::GameObject* parent = part.parent();
+  if (isHand(part) && parent) {
+    auto* parentCollider = parent->getComponent<engine::Collider>();
+    if (!parentCollider) {
+      pulled = picker.closestCollider->attachedRigidbody();
+      G = (u * F - direction(v) * std::min(glm::length(v), F)) * 1.1f;
+    } else {
+      engine::GameObject* grandparent = parent->parent();
+      auto* grandCollider = grandparent ? grandparent->getComponent<engine::Collider>() : nullptr;
+      pulled = (grandCollider ? grandCollider : parentCollider)->attachedRigidbody();
+      G = (u * F - v) * 1.1f;
+    }
+  }
+  if (pulled) pulled->addForce(G * engine::Time::fixedDeltaTime() * 1000.0f, engine::ForceMode::Force);
+}
+
+void forcePoint::setLineVisible(bool on) {
+  if (lineRenderer) lineRenderer->setEnabled(on);
+}
+
+void forcePoint::Register(engine::TypeBuilder<forcePoint>& t) {
+  t.field("setStandardValue", &forcePoint::setStandardValue);
+  t.field("springForce", &forcePoint::springForce);
+  t.field("dampingFactor", &forcePoint::dampingFactor);
+  t.field("cameraDistanceFromx", &forcePoint::cameraDistanceFromx);
+  t.field("distanceAllowedForLine", &forcePoint::distanceAllowedForLine);
+  t.field("mainCamera", &forcePoint::mainCamera);
+  t.field("puppetMaster", &forcePoint::puppetMaster);
+  t.field("puppetMaster1", &forcePoint::puppetMaster1);
+  t.field("istheretwoBody", &forcePoint::istheretwoBody);
+  t.field("IsPicked", &forcePoint::IsPicked);
+  t.method("PickUpObi", &forcePoint::PickUpObi);
+  t.method("dropObi", &forcePoint::dropObi);
+}
+
+ENGINE_COMPONENT(forcePoint)

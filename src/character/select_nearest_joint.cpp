@@ -1,0 +1,45 @@
+#include "character/select_nearest_joint.h"
+
+#include "character/ragdoll_ref.h"
+#include "flow/sound_manager.h"
+#include "services/firebasecall.h"
+
+void selectNearestJoint::nearest(engine::Vector3 startpos) {
+  closestCollider.reset();
+  startpo = startpos;
+  closestDistance = std::numeric_limits<float>::infinity();
+  const std::vector<engine::Collider*> found = engine::Physics::overlapSphere(startpos, searchRadius);
+  if (firebasecall::levelSounds && SoundManager::instance) SoundManager::instance->PickRagdollSound();
+  engine::Collider* best = nullptr;
+  for (engine::Collider* c : found) {
+    if (!c->compareTag("ragdoll") && c->name() != "spike") continue;
+    const float d = glm::distance(startpos, c->transform().position());
+    if (d < closestDistance) {
+      closestDistance = d;
+      best = c;
+    }
+  }
+  if (!best) return;
+  closestCollider = best;
+  closestRigidbody = best->getComponent<engine::Rigidbody>();
+  const RagdollRef* marker = best->getComponentInParent<RagdollRef>();
+  choosenRagdoll = marker ? marker->ragdollNumber : 0.0f;
+  // A foot without a body of its own is pulled by the nearest body above it.
+  const bool foot = best->name() == "mixamorig:LeftFoot" || best->name() == "mixamorig:RightFoot";
+  if (!closestRigidbody && best->compareTag("ragdoll") && foot) {
+    for (engine::GameObject* g = best->gameObject().parent(); g && !closestRigidbody; g = g->parent()) {
+      closestRigidbody = g->getComponent<engine::Rigidbody>();
+    }
+  }
+}
+
+void selectNearestJoint::Register(engine::TypeBuilder<selectNearestJoint>& t) {
+  t.field("searchRadius", &selectNearestJoint::searchRadius);
+  t.field("closestCollider", &selectNearestJoint::closestCollider);
+  t.field("closestRigidbody", &selectNearestJoint::closestRigidbody);
+  t.field("closestDistance", &selectNearestJoint::closestDistance);
+  t.field("choosenRagdoll", &selectNearestJoint::choosenRagdoll);
+  t.field("startpo", &selectNearestJoint::startpo);
+}
+
+ENGINE_COMPONENT(selectNearestJoint)

@@ -1,0 +1,19 @@
+#include "hazards/contact/apply_force.h"
+
+namespace {
+constexpr float kPushRadius = 5.0f;
+}
+
+void ApplyForce::Start() {
+  if (!barrels) return;
+  for (engine::Rigidbody* rb : barrels->getComponentsInChildren<engine::Rigidbody>(true)) barrelsRB.emplace_back(rb);
+}
+
+void ApplyForce::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->compareTag("ragdoll")) return;
+  for (const auto& rb : barrelsRB) {
+    if (rb) rb->addExplosionForce(applyForce, rb->position(), kPushRadius);
+  }
+}
+
+ENGINE_COMPONENT(ApplyForce)

@@ -1,0 +1,47 @@
+#include "hazards/contact/apply_force_to_breaked_ragdoll.h"
+
+#include "hazards/contact/head_collision_break.h"
+
+namespace {
+constexpr float kPushRadius = 5.0f;
+}
+
+void ApplyForceToBreakedRagdoll::Start() {
+  if (!puppetMaster) return;
+  for (class headCollisionBreak* h : puppetMaster->getComponentsInChildren<class headCollisionBreak>(true)) {
+    headCollisionBreak.emplace_back(h);
+  }
+  for (engine::Rigidbody* rb : puppetMaster->getComponentsInChildren<engine::Rigidbody>(true)) rigidbodies.emplace_back(rb);
+}
+
+void ApplyForceToBreakedRagdoll::OnTriggerEnter(engine::Collider& other) {
+  if (&other.gameObject() != player.get() || isOnce) return;
+  isOnce = true;
+  startRoutine(BreakRagdoll(time), "BreakRagdoll");
+}
+
+engine::Routine ApplyForceToBreakedRagdoll::BreakRagdoll(float sec) {
+  co_await engine::WaitForSeconds(sec);
+  for (const auto& part : headCollisionBreak) {
+    if (!part) continue;
+    part->explode();
+    if (!isApplyForce) continue;
+    const engine::Vector3 centre = part->transform().position();
+    for (const auto& rb : rigidbodies) {
+      if (rb) rb->addExplosionForce(applyForce, centre, kPushRadius);
+    }
+  }
+  co_await engine::NextFrame{};
+}
+
+void ApplyForceToBreakedRagdoll::Register(engine::TypeBuilder<ApplyForceToBreakedRagdoll>& t) {
+  using C = ApplyForceToBreakedRagdoll;
+  t.field("player", &C::player);
+  t.field("puppetMaster", &C::puppetMaster);
+  t.field("isApplyForce", &C::isApplyForce);
+  t.field("isOnce", &C::isOnce);
+  t.field("applyForce", &C::applyForce);
+  t.field("time", &C::time);
+}
+
+ENGINE_COMPONENT(ApplyForceToBreakedRagdoll)

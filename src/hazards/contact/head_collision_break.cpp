@@ -1,0 +1,113 @@
+#include "hazards/contact/head_collision_break.h"
+
+#include "character/ragdoll_ref.h"
+#include "core/log_debug.h"
+#include "flow/game_manager.h"
+
+namespace {
+// Muscle indices of the arms (the character's muscle order): a break at an upper arm or a
+// forearm takes the rest of that arm along.
+constexpr int kLeftArm = 9, kLeftForeArm = 10, kLeftHand = 11;
+constexpr int kRightArm = 13, kRightForeArm = 14, kRightHand = 15;
+}  // namespace
+
+void headCollisionBreak::Start() {
+  ragdollRef = getComponentInParent<RagdollRef>();
+  puppetMaster = getComponentInParent<engine::Puppet>();
+  headRigidbody = getComponentInChildren<engine::Rigidbody>();
+  jointBreakBroadcaster = getComponent<engine::JointBreakBroadcaster>();
+}
+
+void headCollisionBreak::OnCollisionEnter(const engine::Collision& collision) {
+  if (hasHitGround || !collision.gameObject) return;
+  const float impulse = glm::length(collision.impulse);
+  if (collision.gameObject->compareTag("ground")) {
+    if (impulse > impactThresholdOnground) impactBreak();
+  } else if (collision.gameObject->compareTag("breaker")) {
+    if (impulse > breakerImpact) impactBreak();
+  }
+}
+
+void headCollisionBreak::OnParticleCollision(engine::GameObject& other) {
+  if (other.compareTag("fire")) LogDebug::ShowLog("hello world");
+}
+
+void headCollisionBreak::impactBreak() {
+  if (ragdollRef) ragdollRef->isbreakerOnly = true;
+  signalWin();
+  hasHitGround = true;
+  muscleCollisionBroadcaster = getComponent<engine::MuscleCollisionBroadcaster>();
+  const int i = jointBreakBroadcaster ? jointBreakBroadcaster->muscleIndex : -1;
+  disconnect(i, engine::MuscleDisconnectMode::Sever);
+  if (i == kLeftArm) {
+    disconnect(kLeftForeArm, engine::MuscleDisconnectMode::Explode);
+    disconnect(kLeftHand, engine::MuscleDisconnectMode::Sever);
+  }
+  if (i == kLeftForeArm) disconnect(kLeftHand, engine::MuscleDisconnectMode::Sever);
+  if (i == kRightArm) {
+    disconnect(kRightForeArm, engine::MuscleDisconnectMode::Sever);
+    disconnect(kRightHand, engine::MuscleDisconnectMode::Sever);
+  }
+  if (i == kRightForeArm) disconnect(kRightHand, engine::MuscleDisconnectMode::Sever);
+  goLimpAndGrey();
+}
+
+void headCollisionBreak::explode() {
+  if (hasHitGround) return;
+  hasHitGround = true;
+  const int i = jointBreakBroadcaster ? jointBreakBroadcaster->muscleIndex : -1;
+  disconnect(i, engine::MuscleDisconnectMode::Sever);
+  if (i == kLeftArm) {
+    disconnect(kLeftForeArm, engine::MuscleDisconnectMode::Explode);
+    disconnect(kLeftHand, engine::MuscleDisconnectMode::Sever);
+  }
+  if (i == kLeftForeArm) disconnect(kLeftHand, engine::MuscleDisconnectMode::Sever);
+  if (i == kRightArm) disconnect(kRightForeArm, engine::MuscleDisconnectMode::Sever);
+  goLimpAndGrey();
+  if (ragdollRef) ragdollRef->isbreakerOnly = true;
+  signalWin();
+}
+
+void headCollisionBreak::disconnect(int muscle, engine::MuscleDisconnectMode mode) {
+  if (puppetMaster && muscle >= 0) puppetMaster->disconnectMuscleRecursive(muscle, mode, false);
+}
+
+void headCollisionBreak::goLimpAndGrey() {
+  if (puppetMaster) {
+    puppetMaster->fixTargetTransforms = false;
+    puppetMaster->pinPow = 8.0f;
+    puppetMaster->mappingWeight = 1.0f;
+  }
+  configurableJoints.clear();
+  for (engine::ConfigurableJoint* j : getComponentsInChildren<engine::ConfigurableJoint>(true)) {
+    configurableJoints.emplace_back(j);
+    j->xMotion = j->yMotion = j->zMotion = engine::ConfigurableJointMotion::Free;
+    j->rebuild();
+  }
+  // A character without a grey set keeps its colours rather than losing its materials.
+  if (skinnedMeshRenderer && !greyMaterial.empty()) skinnedMeshRenderer->setSharedMaterials(greyMaterial);
+}
+
+void headCollisionBreak::signalWin() {
+  if (GameManager::instance && ragdollRef && ragdollRef->numberofRagdoll == 1) GameManager::instance->Win();
+}
+
+void headCollisionBreak::Register(engine::TypeBuilder<headCollisionBreak>& t) {
+  t.field("configurableJoints", &headCollisionBreak::configurableJoints);
+  t.field("impactThresholdOnground", &headCollisionBreak::impactThresholdOnground);
+  t.field("breakerImpact", &headCollisionBreak::breakerImpact);
+  t.field("headRigidbody", &headCollisionBreak::headRigidbody);
+  t.field("unpin", &headCollisionBreak::unpin);
+  t.field("forcedirection", &headCollisionBreak::forcedirection);
+  t.field("hasHitGround", &headCollisionBreak::hasHitGround);
+  t.field("jointBreakBroadcaster", &headCollisionBreak::jointBreakBroadcaster);
+  t.field("muscleCollisionBroadcaster", &headCollisionBreak::muscleCollisionBroadcaster);
+  t.field("ragdollRef", &headCollisionBreak::ragdollRef);
+  t.field("greyMaterial", &headCollisionBreak::greyMaterial);
+  t.field("skinnedMeshRenderer", &headCollisionBreak::skinnedMeshRenderer);
+  t.field("isColorChanged", &headCollisionBreak::isColorChanged);
+  t.field("puppetMaster", &headCollisionBreak::puppetMaster);
+  t.method("explode", &headCollisionBreak::explode);
+}
+
+ENGINE_COMPONENT(headCollisionBreak)
