@@ -66,7 +66,11 @@ TEST(Cli, SameSeedSameTrace) {
   std::string traces[2];
   for (int i = 0; i < 2; ++i) {
     const std::string t = d + "/t" + std::to_string(i) + ".jsonl";
-    ASSERT_EQ(runSeams("--headless --seconds 3 --seed 11 --trace " + t + " --data-dir " + d + "/data").status, 0);
+    // A fresh store each time: a run leaves its progress behind for the next launch.
+    ASSERT_EQ(
+        runSeams("--headless --seconds 3 --seed 11 --trace " + t + " --data-dir " + d + "/data" + std::to_string(i))
+            .status,
+        0);
     std::ifstream in(t);
     traces[i].assign(std::istreambuf_iterator<char>(in), {});
   }
@@ -83,8 +87,9 @@ TEST(Cli, LintPassesTheGamesAssetsAndNamesEveryProblemOfBadOnes) {
   std::filesystem::create_directories(d + "/scenes");
   std::filesystem::create_directories(d + "/prefabs");
   writeFile(d + "/scenes/build.json", R"({"scenes": ["scenes/start.json", "scenes/odd.json", "scenes/gone.json"]})");
-  writeFile(d + "/scenes/start.json",
-            R"({"objects": [{"name": "Dancer", "components": [{"type": "Animator", "states": [{"name": "Spin", "clip": "NoSuchClip"}]}]}]})");
+  writeFile(
+      d + "/scenes/start.json",
+      R"({"objects": [{"name": "Dancer", "components": [{"type": "Animator", "states": [{"name": "Spin", "clip": "NoSuchClip"}]}]}]})");
   writeFile(d + "/scenes/odd.json", R"({"objects": [{"name": "Odd", "components": [{"type": "NoSuchComponent"}]}]})");
   writeFile(d + "/prefabs/crate.json", R"({"name": "Crate", "components": [{"type": "Rigidbody", "mas": 3}]})");
   Result bad = runSeams("lint --assets " + d);

@@ -109,6 +109,20 @@ TEST(SceneManager, SingleLoadsDestroyAllButSurvivorsAndNotifyListeners) {
   EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
 
+// A root that marks itself to survive loads while it wakes up moves to the persistent scene.
+class WakesUpSurviving : public Component {
+ public:
+  void Awake() override { dontDestroyOnLoad(gameObject()); }
+  static void Register(TypeBuilder<WakesUpSurviving>&) {}
+};
+
+TEST(SceneManager, ARootThatSurvivesLoadsAsItWakesDoesNotSkipTheNextRoot) {
+  test::Engine e;
+  e.rt.loadSceneNow("scenes/survivor_first.json", LoadSceneMode::Single, -1);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"next.Awake", "next.OnEnable"}));
+  EXPECT_EQ(findGameObject("Services")->scene(), &e.rt.persistentScene());
+}
+
 TEST(SceneManager, AsynchronousLoadFinishesOnALaterFrame) {
   test::Engine e;
   e.rt.setBuildList({"scenes/level.json", "scenes/other.json"});
@@ -143,3 +157,5 @@ TEST(SceneManager, BadSceneOrUnknownIndexKeepsTheGameRunning) {
 }
 
 }  // namespace
+
+ENGINE_COMPONENT(WakesUpSurviving)

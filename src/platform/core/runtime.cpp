@@ -626,9 +626,13 @@ void Runtime::attachScene(std::unique_ptr<Scene> scene, std::unique_ptr<GameObje
   }
   holder->children_.clear();
   structureChanged();
-  for (size_t i = 0; i < s.roots_.size(); ++i) {
-    s.roots_[i]->transform().markDirty();
-    s.roots_[i]->refreshActiveInHierarchy(true);
+  // A root that wakes up marked to survive loads leaves this scene's list at once: walk a copy
+  // so that the roots after it are still woken.
+  std::vector<GameObject*> roots;
+  for (const auto& root : s.roots_) roots.push_back(root.get());
+  for (GameObject* root : roots) {
+    root->transform().markDirty();
+    root->refreshActiveInHierarchy(true);
   }
   TraceEvent("scene_loaded").str("name", s.name()).integer("index", s.buildIndex()).str(
       "mode", mode == LoadSceneMode::Single ? "single" : "additive");

@@ -1,0 +1,28 @@
+#pragma once
+// SoundManager: the game-wide audio sources, and the break and pick sounds on request.
+#include <string>
+
+#include "platform/audio/audio_source.h"
+#include "platform/engine.h"
+
+class SoundManager : public engine::Component {
+ public:
+  static inline engine::Ref<SoundManager> instance;
+
+  engine::Ref<engine::AudioSource> breakRagdoll;
+  engine::Ref<engine::AudioSource> pickRagdoll;
+  engine::Ref<engine::AudioSource> gamePlayAudioSource;
+  engine::Ref<engine::AudioSource> bonusLevelBGSound;
+  // Clip name (or path) of the break sound.
+  std::string ragdollBreakSound;
+  // The pick sound plays once per grab; the drag controller clears this on release.
+  bool isOnce = false;
+
+  void Awake() override { instance = this; }
+
+  // Layers the break sound over whatever the source is playing.
+  void PlayRagdollBreakSound();
+  void PickRagdollSound();
+
+  static void Register(engine::TypeBuilder<SoundManager>& t);
+};

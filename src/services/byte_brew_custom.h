@@ -1,0 +1,16 @@
+#pragma once
+// ByteBrewCustom: the sender of the custom-event analytics service.
+#include <string>
+
+#include "platform/engine.h"
+
+class ByteBrewCustom : public engine::Component {
+ public:
+  void Start() override;
+
+  // A custom event named `modetype` with "LevelStatus" and "LevelNo".
+  static void LevelProgressionCustomEvent(const std::string& modetype, const std::string& levelstatus, int LevelNo);
+  static void Report_Placement(const std::string& AdFormat, const std::string& AdPlacement, const std::string& Sdk);
+
+  static void Register(engine::TypeBuilder<ByteBrewCustom>&) {}
+};

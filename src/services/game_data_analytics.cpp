@@ -1,0 +1,34 @@
+#include "services/game_data_analytics.h"
+
+#include "platform/engine.h"
+
+namespace {
+
+void send(const std::string& name, const std::vector<std::string>& list) {
+  engine::TraceEvent("analytics_event")
+      .str("service", "B")
+      .str("name", name)
+      .pairs("parameters", {{"data", GameDataAnalytics::NestedText(list)}});
+}
+
+}  // namespace
+
+std::string GameDataAnalytics::NestedText(const std::vector<std::string>& list) {
+  if (list.empty()) return {};
+  std::string out;
+  for (size_t i = 0; i + 1 < list.size(); ++i) out += "{\"" + list[i] + "\":";
+  out += "\"" + list.back() + "\"";
+  out.append(list.size() - 1, '}');
+  return out;
+}
+
+void GameDataAnalytics::CustomEvent(GameDataEventType type, const std::vector<std::string>& list) {
+  send(type == GameDataEventType::GameData ? "GameData" : "Extras", list);
+}
+
+void GameDataAnalytics::ProgressionEvent(GameDataProgressionStatus status, const std::vector<std::string>& list) {
+  static const char* const names[] = {"level_started", "level_completed", "level_failed"};
+  send(names[static_cast<int>(status)], list);
+}
+
+void GameDataAnalytics::PlacementReport(const std::vector<std::string>& list) { send("Placements", list); }

@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""Writes the boot and gameplay scenes (splash, Gameplay) and the placeholder first level.
+
+Run from the repository root: python3 tools/make_flow_scenes.py
+The interface is laid out on the 720 x 1280 reference canvas; everything a player must read or
+press sits in the upper nine tenths of the screen.
+"""
+import json
+
+WHITE = "#ffffff"
+DIM = "#0b1020c8"
+PANEL = "#26334d"
+BLUE = "#1c7ed6"
+GREEN = "#2f9e44"
+GREY = "#495057"
+RED = "#e03131"
+
+
+def rect(anchor_min, anchor_max, pivot, size, pos):
+    return {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
+            "sizeDelta": size, "anchoredPosition": pos}
+
+
+def fill():
+    return rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
+
+
+def centred(size, pos=(0, 0)):
+    return rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], list(size), list(pos))
+
+
+def text(name, value, size, layout, color=WHITE, oid=None, align="MiddleCenter", enabled=True, extra=()):
+    t = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
+    if not enabled:
+        t["enabled"] = False
+    o = {"name": name, "components": [layout, t, *extra]}
+    if oid:
+        o["id"] = oid
+    return o
+
+
+def image(name, color, layout, oid=None, children=(), active=True, raycast=True):
+    o = {"name": name, "components": [layout, {"type": "Image", "color": color, "raycastTarget": raycast}]}
+    if oid:
+        o["id"] = oid
+    if children:
+        o["children"] = list(children)
+    if not active:
+        o["active"] = False
+    return o
+
+
+def button(name, label, layout, calls, color=BLUE, oid=None, label_id=None, label_size=40, children=()):
+    o = image(name, color, layout, oid, [text("Label", label, label_size, fill(), oid=label_id), *children])
+    o["components"].append({"type": "Button", "onClick": calls})
+    return o
+
+
+def call(target, method, component=None):
+    c = {"target": "@" + target, "method": method}
+    if component:
+        c["component"] = component
+    return c
+
+
+def canvas(name, children, order=0, extra=()):
+    return {"name": name, "components": [{"type": "Canvas", "sortingOrder": order}, {"type": "RectTransform"},
+                                         *extra], "children": children}
+
+
+def modal(name, oid, title, body, buttons, height=560):
+    window = image("Window", PANEL, centred((600, height)), children=[
+        text("Title", title, 56, rect([0, 1], [1, 1], [0.5, 1], [-40, 100], [0, -30])),
+        *([text("Body", body, 36, rect([0, 1], [1, 1], [0.5, 1], [-80, 160], [0, -140]))] if body else []),
+        *buttons,
+    ])
+    return image(name, DIM, fill(), oid, [window], active=False)
+
+
+def splash():
+    services = {
+        "name": "Services",
+        "components": [
+            {"type": "LogDebug"},
+            {"type": "firebasecall"},
+            {"type": "AdsManager"},
+            {"type": "AdjustCustomEvent"},
+            {"type": "ByteBrewCustom"},
+        ],
+    }
+    consent = modal("Consent Panel", "consent", "Your privacy",
+                    "We use your data to show adverts and improve the game.", [
+                        button("Privacy Policy", "Privacy policy", rect([0.5, 0], [0.5, 0], [0.5, 0], [480, 100],
+                                                                         [0, 160]),
+                               [call("splash", "VisitPolicy")], color=GREY),
+                        button("Accept", "Accept", rect([0.5, 0], [0.5, 0], [0.5, 0], [480, 110], [0, 36]),
+                               [call("splash", "Accept")], color=GREEN, oid="accept"),
+                    ], height=600)
+    ui = canvas("Canvas", [
+        image("Background", "#1b2233", fill()),
+        text("Title", "Seams", 120, centred((680, 180), (0, 220))),
+        image("Loading", "#00000000", centred((600, 120), (0, -180)), oid="loading", active=False, children=[
+            text("Label", "Loading...", 48, fill()),
+        ]),
+        consent,
+    ])
+    return {"objects": [
+        {"name": "Splash Camera", "tag": "MainCamera",
+         "components": [{"type": "Camera", "backgroundColor": "#1b2233"}]},
+        services,
+        {"id": "splash", "name": "Splash",
+         "components": [{"type": "SplashController", "privacyPolicyPannel": "@consent"},
+                        {"type": "SplashToGameplay", "loading": "@loading", "loadingDelay": 2.0}]},
+        ui,
+    ]}
+
+
+PRAISE = [("Excellent!", "#ffd43b"), ("Awesome!", "#69db7c"), ("Brutal!", "#ff8787")]
+
+
+def gameplay(unique_levels):
+    top = [0, 1]
+    buttons = [
+        button("Restart Button", "Restart", rect(top, top, [0, 1], [180, 100], [24, -24]),
+               [call("gm", "reloadLevel")], oid="restart"),
+        button("Previous Button", "Back", rect(top, top, [0, 1], [150, 100], [220, -24]),
+               [call("gm", "prevLevel")], color=GREY, oid="previous"),
+        button("Settings Button", "Settings", rect([1, 1], [1, 1], [1, 1], [190, 100], [-24, -24]),
+               [call("canvas", "OpenCloseSettingsPanel")], color=GREY, oid="settingsButton"),
+    ]
+    level_badge = image("Level Badge", "#0b102099", rect([0.5, 1], [0.5, 1], [0.5, 1], [360, 96], [0, -150]),
+                        raycast=False, children=[text("Level Text", "Level 1", 64, fill(), oid="levelText")])
+    strike = lambda oid: image("Off Bar", RED, rect([0.1, 0.5], [0.9, 0.5], [0.5, 0.5], [0, 8], [0, 0]), oid=oid,
+                               active=False, raycast=False)
+    settings = modal("Settings Window", "settingsWindow", "Settings", None, [
+        button("Sound Button", "Sound: ON", rect(top, [1, 1], [0.5, 1], [-120, 110], [0, -160]),
+               [call("canvas", "SoundONOFF")], label_id="soundText", children=[strike("offSound")]),
+        button("Vibration Button", "Vibration: ON", rect(top, [1, 1], [0.5, 1], [-120, 110], [0, -290]),
+               [call("canvas", "VibrationONOFF")], label_id="vibrationText", children=[strike("offVibration")]),
+        button("Ads Debugger Button", "Ads debugger", rect(top, [1, 1], [0.5, 1], [-220, 80], [0, -420]),
+               [call("canvas", "ShowConcent")], color=GREY, label_size=32),
+        button("Close Button", "Close", rect([0.5, 0], [0.5, 0], [0.5, 0], [300, 100], [0, 30]),
+               [call("canvas", "OpenCloseSettingsPanel")], color=GREEN),
+    ], height=640)
+    rate_us = modal("Rate Us Panel", "rateUs", "Enjoying Seams?", "Tell us with a rating in the store.", [
+        button("Rate Button", "Rate us", rect([0.5, 0], [0.5, 0], [0.5, 0], [420, 110], [0, 150]),
+               [call("gm", "ClickedRateUs", "GameManager")], color=GREEN),
+        button("Later Button", "Later", rect([0.5, 0], [0.5, 0], [0.5, 0], [300, 90], [0, 36]),
+               [call("gm", "ClickedRateUs", "GameManager")], color=GREY),
+    ])
+    bonus = modal("Bonus Level Panel", "bonusPanel", "Bonus level!", "Watch a video to unlock the shooting range.",
+                  [])
+    finger = text("Finger Icon", "\u261d", 160, centred((200, 200), (120, -200)), oid="finger")
+    praise = [text(label, label, 104, centred((680, 160), (0, 260)), color=color, oid="praise%d" % i, enabled=False,
+                   extra=[{"type": "Tween", "kind": "Fade", "alpha": 0, "from": True, "duration": 0.35,
+                           "autoPlay": False, "autoKill": False},
+                          {"type": "AudioSource", "clip": "cheer", "playOnAwake": False}])
+              for i, (label, color) in enumerate(PRAISE)]
+    loading = image("Loading Cover", "#1b2233", fill(), oid="loadingCover", children=[
+        text("Label", "Loading...", 48, centred((600, 100)))])
+    ui = canvas("Canvas", [*buttons, level_badge, finger, *praise, settings, rate_us, bonus, loading], extra=[
+        {"type": "Settings", "offSoundBar": "@offSound", "offVibrationsBar": "@offVibration",
+         "soundText": "@soundText", "vibrationsText": "@vibrationText"}])
+    ui["id"] = "canvas"
+    sounds = {"name": "Sounds", "children": [
+        {"id": "breakSound", "name": "Break Sound", "components": [{"type": "AudioSource", "playOnAwake": False}]},
+        {"id": "pickSound", "name": "Pick Sound",
+         "components": [{"type": "AudioSource", "clip": "pick", "playOnAwake": False}]},
+        {"id": "music", "name": "Gameplay Music",
+         "components": [{"type": "AudioSource", "clip": "music_gameplay", "loop": True, "volume": 0.35}]},
+        {"id": "bonusMusic", "name": "Bonus Music",
+         "components": [{"type": "AudioSource", "clip": "music_bonus", "loop": True, "playOnAwake": False}]},
+    ]}
+    celebration = {"id": "celebration", "name": "Celebration", "active": False, "position": [0, 2.5, 0],
+                   "rotation": [-90, 0, 0], "components": [{
+                       "type": "ParticleSystem", "loop": False, "duration": 0.5, "rateOverTime": 0,
+                       "bursts": [{"time": 0, "count": 90}], "shape": "Cone", "angle": 60, "radius": 0.3,
+                       "startSpeed": 6, "speedVariation": 0.7, "startLifetime": 1.8, "startSize": 0.15,
+                       "gravityModifier": 0.6, "startColor": "#ffe066", "endColor": "#ff6b6b00",
+                       "simulationSpace": "World"}]}
+    skull = {"id": "skull", "name": "Skull Particles", "active": False, "position": [0, 1.5, 0],
+             "components": [{"type": "ParticleSystem", "loop": False, "duration": 0.4, "rateOverTime": 0,
+                             "bursts": [{"time": 0, "count": 30}], "shape": "Sphere", "radius": 0.4,
+                             "startSpeed": 2, "startLifetime": 1.2, "startSize": 0.25, "gravityModifier": -0.2,
+                             "startColor": "#f1f3f5", "endColor": "#868e9600", "simulationSpace": "World"}]}
+    manager = {
+        "id": "gm", "name": "GameManager",
+        "components": [
+            {"type": "DontDestroy"},
+            {"type": "GameManager", "minLevel": 1, "maxLevel": unique_levels, "uniqueLevels": unique_levels,
+             "skullParticle": "@skull", "ExcellentVariations": ["@praise%d" % i for i in range(len(PRAISE))],
+             "buttonsMainCanvas": ["@restart", "@previous", "@settingsButton"],
+             "celebrationParticles": "@celebration", "RateUsPanel": "@rateUs", "loadingPanel": "@loadingCover",
+             "settingsWindow": "@settingsWindow", "LevelText": {"ref": "levelText", "component": "Text"},
+             "fingerIcon": {"ref": "finger", "component": "RectTransform"}, "bonousLevelPanel": "@bonusPanel"},
+            {"type": "SoundManager", "breakRagdoll": "@breakSound", "pickRagdoll": "@pickSound",
+             "gamePlayAudioSource": "@music", "bonusLevelBGSound": "@bonusMusic", "ragdollBreakSound": "break"},
+        ],
+        "children": [sounds, ui, celebration, skull],
+    }
+    return {"objects": [manager]}
+
+
+def level1():
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3.2, -8], "rotation": [14, 0, 0],
+         "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": "#8fc4e8"},
+                        {"type": "AudioListener"}]},
+        {"name": "Sun", "rotation": [60, 40, 0],
+         "components": [{"type": "Light", "intensity": 1.0, "shadows": "Soft", "shadowStrength": 0.7}]},
+        {"name": "Floor", "tag": "ground",
+         "components": [{"type": "MeshFilter", "mesh": "plane", "size": [40, 0, 0]},
+                        {"type": "MeshRenderer", "material": "#7fb069"},
+                        {"type": "BoxCollider", "size": [40, 0.1, 40], "center": [0, -0.05, 0]}]},
+        {"name": "Level", "components": [{"type": "LevelManager"}]},
+    ]}
+
+
+def write(path, scene):
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write("assets/scenes/splash.json", splash())
+    write("assets/scenes/Gameplay.json", gameplay(unique_levels=1))
+    write("assets/scenes/level1.json", level1())
+    write("assets/scenes/build.json",
+          {"scenes": ["scenes/splash.json", "scenes/Gameplay.json", "scenes/level1.json"]})
