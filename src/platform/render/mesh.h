@@ -22,7 +22,7 @@ struct BlendShape {
   std::vector<Vector3> deltaNormals;    // empty or one per vertex
 };
 
-struct Bounds {
+struct MeshBounds {
   Vector3 min{0.0f};
   Vector3 max{0.0f};
   Vector3 center() const { return (min + max) * 0.5f; }
@@ -56,7 +56,7 @@ class Mesh {
   // Call after editing the arrays: refreshes the bounds and the GPU copy.
   void changed();
   void recalculateNormals();
-  const Bounds& bounds() const { return bounds_; }
+  const MeshBounds& bounds() const { return bounds_; }
   std::uint64_t version() const { return version_; }
   int vertexCount() const { return static_cast<int>(positions.size()); }
 
@@ -82,7 +82,7 @@ class Mesh {
   mutable Gpu gpu;
 
  private:
-  Bounds bounds_;
+  MeshBounds bounds_;
   std::uint64_t version_ = 1;
 };
 

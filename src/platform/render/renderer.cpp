@@ -539,7 +539,7 @@ bool isOpaque(const DrawItem& d) { return d.material->shader == "lit" || d.mater
 
 // World-space corners of a mesh's bounds.
 void worldBounds(const DrawItem& d, Vector3& mn, Vector3& mx) {
-  const Bounds& b = d.mesh->bounds();
+  const MeshBounds& b = d.mesh->bounds();
   for (int i = 0; i < 8; ++i) {
     const Vector3 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z);
     const Vector3 w = Vector3(d.model * Vector4(corner, 1.0f));
