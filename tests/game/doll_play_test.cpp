@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreakRules,
                                          Seams{10, false, {10, 11}}, Seams{12, false, {12}}));
 
 // Runs the hazard's reaction to a collider of `tag` entering its volume.
-void enter(DollLevel& l, const char* tag) {
+void enter(const char* tag) {
   GameObject& g = *findGameObject("Breaker");
   g.setTag(tag);
   findObjectOfType<BreakRagdollWithTimeForceAndChangeColor>()->OnTriggerEnter(*g.getComponent<Collider>());
@@ -200,9 +200,9 @@ TEST(GenericHazard, OnlyABreakerSetsItOffAndOnlyOnce) {
   hazard->isShouldBreak = true;
   hazard->breakAfterTime = 1.0f;
   EXPECT_EQ(hazard->headCollisionBreak.size(), 16u);
-  enter(l, "ragdoll");
+  enter("ragdoll");
   EXPECT_FALSE(hazard->isOnce);
-  enter(l, "breaker");
+  enter("breaker");
   EXPECT_TRUE(hazard->isOnce);
   l.seconds(0.9);
   EXPECT_FALSE(l.breaker(0).hasHitGround) << "the break waits breakAfterTime";
@@ -225,7 +225,7 @@ TEST_P(ColourFade, CountsFramesNotSecondsAndEachMaterialStartsFromItsOwnColour) 
   auto* skin = findGameObject("Doll/Model/Body")->getComponent<SkinnedMeshRenderer>();
   std::vector<Color> before;
   for (const auto& m : skin->materials()) before.push_back(m->color);
-  enter(l, "breaker");
+  enter("breaker");
   l.seconds(2.5);
   const Color target{1, 0, 0, 1};
   for (size_t i = 0; i < before.size(); ++i) {
