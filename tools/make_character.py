@@ -86,6 +86,11 @@ def puppet_bone(index, bone, children):
     comps.append({"type": "headCollisionBreak",
                   "skinnedMeshRenderer": {"ref": "model", "path": "Body", "component": "SkinnedMeshRenderer"},
                   "greyMaterial": [grey(c) for c in SKIN]})
+    if not parent:
+        # The hazards that fade and break the doll wake when a breaker enters them: the doll
+        # carries one, a small trigger at its hips.
+        children = children + [{"name": "BreakerSensor", "tag": "breaker", "components": [
+            {"type": "SphereCollider", "isTrigger": True, "radius": 0.12}]}]
     return {"name": bone_name(name), "tag": "ragdoll", "position": list(pos), "components": comps, "children": children}
 
 def model_bone(bone, children):

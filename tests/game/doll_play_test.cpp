@@ -210,6 +210,18 @@ TEST(GenericHazard, OnlyABreakerSetsItOffAndOnlyOnce) {
   for (int i = 0; i < 16; ++i) EXPECT_TRUE(l.breaker(i).hasHitGround) << i;
 }
 
+TEST(GenericHazard, TheDollSetsItOffWhenItIsCarriedIn) {
+  DollLevel l;
+  auto* hazard = findObjectOfType<BreakRagdollWithTimeForceAndChangeColor>();
+  l.puppet->pinWeight = 0.0f;
+  for (int f = 0; f < 120 && !hazard->isOnce; ++f) {
+    for (Muscle& m : l.puppet->muscles) m.body->setVelocity({3.0f, 0.0f, 0.0f});
+    l.rt.frame();
+  }
+  EXPECT_TRUE(hazard->isOnce) << "the breaker the doll carries at its hips entered the volume";
+  EXPECT_GT(l.part(0).transform().position().x, 2.0f);
+}
+
 struct FadeCase {
   double frameTime;
   float finalPercent;  // how far the fade gets before its two seconds run out
