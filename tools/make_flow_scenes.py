@@ -123,9 +123,9 @@ def gameplay(unique_levels):
     buttons = [
         button("Restart Button", "Restart", rect(top, top, [0, 1], [180, 100], [24, -24]),
                [call("gm", "reloadLevel")], oid="restart"),
-        button("Previous Button", "Back", rect(top, top, [0, 1], [150, 100], [220, -24]),
+        button("Previous Button", "Prev", rect(top, top, [0, 1], [150, 100], [220, -24]),
                [call("gm", "prevLevel")], color=GREY, oid="previous"),
-        button("Settings Button", "Settings", rect([1, 1], [1, 1], [1, 1], [190, 100], [-24, -24]),
+        button("Settings Button", "Settings", rect([1, 1], [1, 1], [1, 1], [220, 100], [-24, -24]),
                [call("canvas", "OpenCloseSettingsPanel")], color=GREY, oid="settingsButton"),
     ]
     level_badge = image("Level Badge", "#0b102099", rect([0.5, 1], [0.5, 1], [0.5, 1], [360, 96], [0, -150]),
