@@ -141,7 +141,7 @@ def gameplay(unique_levels):
                [call("canvas", "ShowConcent")], color=GREY, label_size=32),
         button("Close Button", "Close", rect([0.5, 0], [0.5, 0], [0.5, 0], [300, 100], [0, 30]),
                [call("canvas", "OpenCloseSettingsPanel")], color=GREEN),
-    ], height=640)
+    ], height=700)
     rate_us = modal("Rate Us Panel", "rateUs", "Enjoying Seams?", "Tell us with a rating in the store.", [
         button("Rate Button", "Rate us", rect([0.5, 0], [0.5, 0], [0.5, 0], [420, 110], [0, 150]),
                [call("gm", "ClickedRateUs", "GameManager")], color=GREEN),
