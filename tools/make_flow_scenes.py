@@ -115,7 +115,7 @@ def splash():
     ]}
 
 
-PRAISE = [("Excellent!", "#ffd43b"), ("Awesome!", "#69db7c"), ("Brutal!", "#ff8787")]
+PRAISE = [("Excellent!", "#d9480f"), ("Awesome!", "#5f3dc4"), ("Brutal!", "#c2255c")]
 
 
 def gameplay(unique_levels):

@@ -2,6 +2,8 @@
 // level and level numbers outside the levels that exist.
 #include "flow/level_manager.h"
 #include "flow_support.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/graphic.h"
 #include "services/adjust_custom_event.h"
 
 using namespace flow_test;
@@ -260,6 +262,31 @@ TEST(GameManager, ASecondManagerFromALaterLoadRemovesItself) {
   EXPECT_EQ(GameManager::instance.get(), &gm);
   EXPECT_EQ(engine::findObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(g.loadedIndices(), (std::vector<int>{1, 2, 1})) << "the copy loads no level";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Win, PraiseShowsAPictureWithItsTweenAndSoundForOneAndAHalfSeconds) {
+  Game g;
+  firebasecall::textOnly = true;
+  firebasecall::soundOnly = true;
+  GameManager& gm = g.gameplay(1);
+  g.frames(2);
+  gm.Win();
+  engine::GameObject& praise = *gm.ExcellentVariations[static_cast<size_t>(gm.variantNum)];
+  EXPECT_TRUE(praise.getComponent<engine::Graphic>()->enabled());
+  EXPECT_TRUE(engine::Tweens::find(praise, {})->isPlaying());
+  EXPECT_TRUE(gm.skullParticle->activeSelf());
+  int cheers = 0;
+  for (const Json& e : g.events("sound_started")) cheers += e["clip"] == "cheer";
+  EXPECT_EQ(cheers, 1);
+  g.frames(85);
+  EXPECT_TRUE(praise.getComponent<engine::Graphic>()->enabled());
+  g.frames(10);
+  EXPECT_FALSE(praise.getComponent<engine::Graphic>()->enabled());
+  EXPECT_FALSE(gm.skullParticle->activeSelf());
 }
 
 }  // namespace
