@@ -115,7 +115,7 @@ def splash():
     ]}
 
 
-PRAISE = [("Excellent!", "#ffd43b"), ("Awesome!", "#69db7c"), ("Brutal!", "#ff8787")]
+PRAISE = [("Excellent!", "#d9480f"), ("Awesome!", "#5f3dc4"), ("Brutal!", "#c2255c")]
 
 
 def gameplay(unique_levels):
@@ -123,9 +123,9 @@ def gameplay(unique_levels):
     buttons = [
         button("Restart Button", "Restart", rect(top, top, [0, 1], [180, 100], [24, -24]),
                [call("gm", "reloadLevel")], oid="restart"),
-        button("Previous Button", "Back", rect(top, top, [0, 1], [150, 100], [220, -24]),
+        button("Previous Button", "Prev", rect(top, top, [0, 1], [150, 100], [220, -24]),
                [call("gm", "prevLevel")], color=GREY, oid="previous"),
-        button("Settings Button", "Settings", rect([1, 1], [1, 1], [1, 1], [190, 100], [-24, -24]),
+        button("Settings Button", "Settings", rect([1, 1], [1, 1], [1, 1], [220, 100], [-24, -24]),
                [call("canvas", "OpenCloseSettingsPanel")], color=GREY, oid="settingsButton"),
     ]
     level_badge = image("Level Badge", "#0b102099", rect([0.5, 1], [0.5, 1], [0.5, 1], [360, 96], [0, -150]),
@@ -141,7 +141,7 @@ def gameplay(unique_levels):
                [call("canvas", "ShowConcent")], color=GREY, label_size=32),
         button("Close Button", "Close", rect([0.5, 0], [0.5, 0], [0.5, 0], [300, 100], [0, 30]),
                [call("canvas", "OpenCloseSettingsPanel")], color=GREEN),
-    ], height=640)
+    ], height=700)
     rate_us = modal("Rate Us Panel", "rateUs", "Enjoying Seams?", "Tell us with a rating in the store.", [
         button("Rate Button", "Rate us", rect([0.5, 0], [0.5, 0], [0.5, 0], [420, 110], [0, 150]),
                [call("gm", "ClickedRateUs", "GameManager")], color=GREEN),

@@ -1,16 +1,14 @@
 #pragma once
-// ShopManager: the shop panel's toggle, and the test every touch handler makes first: is the
-// pointer over the interface?
+// ShopManager: the shop panel's toggle, and the test the touch handlers make before they react:
+// is the pointer over an interface element?
 #include "platform/engine.h"
 
 class ShopManager : public engine::Component {
  public:
-  // True when any interface element that takes pointer rays lies under the pointer.
+  // Whether any element that takes pointer rays lies under the pointer, shown or not.
   static bool IsPointerOverUIObject();
-  // Shows the game manager's shop panel when it is hidden, hides it when it shows.
+
   void ShopEnableDisable();
 
-  static void Register(engine::TypeBuilder<ShopManager>& t) {
-    t.method("ShopEnableDisable", &ShopManager::ShopEnableDisable);
-  }
+  static void Register(engine::TypeBuilder<ShopManager>& t);
 };

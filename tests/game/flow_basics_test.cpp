@@ -130,7 +130,8 @@ TEST(LogDebug, PrefixesLinesAndIsSilencedWithTheEngineLog) {
   std::string l1, l2;
   std::getline(in, l1);
   std::getline(in, l2);
-  EXPECT_NE(l1.find("\"level\":\"info\",\"message\":\"[seams] level loaded\",\"suppressed\":false"), std::string::npos) << l1;
+  EXPECT_NE(l1.find("\"level\":\"info\",\"message\":\"[seams] level loaded\",\"suppressed\":false"), std::string::npos)
+      << l1;
   EXPECT_NE(l2.find("\"level\":\"error\",\"message\":\"[seams] broke\",\"suppressed\":true"), std::string::npos) << l2;
 }
 

@@ -1,0 +1,3 @@
+#include "flow/setting_menu.h"
+
+ENGINE_COMPONENT(SettingMenu)
