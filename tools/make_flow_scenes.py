@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the boot and gameplay scenes (splash, Gameplay) and the placeholder first level.
+"""Writes the boot and gameplay scenes (splash, Gameplay).
 
 Run from the repository root: python3 tools/make_flow_scenes.py
 The interface is laid out on the 720 x 1280 reference canvas; everything a player must read or
@@ -201,21 +201,6 @@ def gameplay(unique_levels):
     return {"objects": [manager]}
 
 
-def level1():
-    return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3.2, -8], "rotation": [14, 0, 0],
-         "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": "#8fc4e8"},
-                        {"type": "AudioListener"}]},
-        {"name": "Sun", "rotation": [60, 40, 0],
-         "components": [{"type": "Light", "intensity": 1.0, "shadows": "Soft", "shadowStrength": 0.7}]},
-        {"name": "Floor", "tag": "ground",
-         "components": [{"type": "MeshFilter", "mesh": "plane", "size": [40, 0, 0]},
-                        {"type": "MeshRenderer", "material": "#7fb069"},
-                        {"type": "BoxCollider", "size": [40, 0.1, 40], "center": [0, -0.05, 0]}]},
-        {"name": "Level", "components": [{"type": "LevelManager"}]},
-    ]}
-
-
 def write(path, scene):
     with open(path, "w") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
@@ -225,6 +210,4 @@ def write(path, scene):
 if __name__ == "__main__":
     write("assets/scenes/splash.json", splash())
     write("assets/scenes/Gameplay.json", gameplay(unique_levels=1))
-    write("assets/scenes/level1.json", level1())
-    write("assets/scenes/build.json",
-          {"scenes": ["scenes/splash.json", "scenes/Gameplay.json", "scenes/level1.json"]})
+    # The designed levels come from tools/make_levels.py, which also writes the build list.

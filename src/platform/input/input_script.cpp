@@ -79,7 +79,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         } else if (k == "drag") {
           if (!v.is_object()) throw DataError("\"drag\" must be {\"from\", \"to\", \"duration\"}");
           for (auto d = v.begin(); d != v.end(); ++d) {
-            if (d.key() != "from" && d.key() != "to" && d.key() != "duration")
+            if (d.key() != "from" && d.key() != "to" && d.key() != "duration" && d.key() != "hold")
               throw DataError("unknown key '" + d.key() + "' in \"drag\"");
           }
           if (!v.contains("from") || !v.contains("to")) throw DataError("\"drag\" needs \"from\" and \"to\"");
@@ -87,13 +87,15 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
           const Vector2 to = point(v["to"], "\"to\"");
           const double duration = v.contains("duration") ? number(v["duration"], "\"duration\"") : 0.3;
           if (duration <= 0 || duration > 600) throw DataError("\"duration\" must be between 0 and 600 seconds");
+          const double hold = v.contains("hold") ? number(v["hold"], "\"hold\"") : kTapHold;
+          if (hold < 0 || hold > 600) throw DataError("\"hold\" must be between 0 and 600 seconds");
           add(t, Kind::Down, from);
           const int steps = std::max(1, static_cast<int>(std::ceil(duration / kDragStep)));
           for (int i = 1; i <= steps; ++i) {
             const float f = static_cast<float>(i) / static_cast<float>(steps);
             add(t + duration * f, Kind::Move, from + (to - from) * f);
           }
-          add(t + duration + kTapHold, Kind::Up, to);
+          add(t + duration + hold, Kind::Up, to);
         } else if (k == "key") {
           const std::string key = keyName(v, "\"key\"");
           add(t, Kind::KeyDown, {}, key);

@@ -7,11 +7,12 @@
 //   {"t": 0.6, "move": [300, 320]}
 //   {"t": 0.9, "up":   [300, 320]}
 //   {"t": 1.5, "tap":  [270, 480]}
-//   {"t": 2.0, "drag": {"from": [100, 200], "to": [400, 700], "duration": 0.5}}
+//   {"t": 2.0, "drag": {"from": [100, 200], "to": [400, 700], "duration": 0.5, "hold": 1.0}}
 //   {"t": 3.0, "key": "space"}
 //   {"t": 3.5, "keydown": "left"}   {"t": 4.0, "keyup": "left"}
 //
-// Positions are pixels from the bottom left; add "normalized": true to give them as
+// A drag keeps the pointer down for "hold" seconds at its end (default a few frames) before it
+// lets go. Positions are pixels from the bottom left; add "normalized": true to give them as
 // fractions of the screen size.
 #include <string>
 #include <vector>
