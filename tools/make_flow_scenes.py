@@ -209,5 +209,8 @@ def write(path, scene):
 
 if __name__ == "__main__":
     write("assets/scenes/splash.json", splash())
-    write("assets/scenes/Gameplay.json", gameplay(unique_levels=1))
+    # Every level scene after the gameplay scene in the build list is a designed level.
+    with open("assets/scenes/build.json") as f:
+        levels = len(json.load(f)["scenes"]) - 2
+    write("assets/scenes/Gameplay.json", gameplay(unique_levels=levels))
     # The designed levels come from tools/make_levels.py, which also writes the build list.

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/store.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,6 +34,11 @@ TEST_P(Playthrough, TheSolutionWinsTheLevelAndTheNextOneLoads) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string trace = (dir / "trace.jsonl").string();
+  {
+    // A player who has reached level n, launching the game (consent still to answer).
+    std::unique_ptr<engine::Store> store = engine::Store::open((dir / "store.db").string());
+    store->setInt("CurrentLevel", n);
+  }
   const std::string cmd = std::string(SEAMS_BINARY) + " --headless --quiet --seconds " + std::to_string(kBoundSeconds) +
                           " --input " + SEAMS_PLAYTHROUGHS + "/" + level + ".jsonl --data-dir " + dir.string() +
                           " --trace " + trace + " --seed 1";
