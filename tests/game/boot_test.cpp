@@ -76,7 +76,7 @@ TEST(Boot, FirstLaunchAsksForConsentThenPlaysLevelOneAndALaterLaunchContinues) {
   ASSERT_EQ(run("--headless --seconds 8 --trace " + d + "/second.jsonl --data-dir " + d + "/data"), 0);
   const Boot second = summarise(read(d + "/second.jsonl"));
   EXPECT_FALSE(second.consentShown) << "consent is asked once";
-  EXPECT_EQ(second.scenes, (std::vector<std::string>{"splash", "Gameplay", "level1"}));
+  EXPECT_EQ(second.scenes, (std::vector<std::string>{"splash", "Gameplay", "level3"})) << "the stored level's scene";
   ASSERT_FALSE(second.levelLabels.empty());
   EXPECT_EQ(second.levelLabels.back(), "Level 3");
 }
