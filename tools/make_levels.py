@@ -189,7 +189,124 @@ def level_bonfire():
     return {"objects": objects}, drop_script(spot, [-0.6, 2.2, 0], "Bonfire: carry the doll into the flames.")
 
 
-LEVELS = [level_lava, level_spikes, level_bonfire]
+def spin(degrees_per_second_axis, seconds=1.0):
+    """A tween that turns its object for ever (relative rotation, restarted each pass)."""
+    return {"type": "Tween", "kind": "LocalRotate", "to": degrees_per_second_axis, "relative": True, "duration": seconds,
+            "ease": "Linear", "loops": -1, "loopType": "Incremental"}
+
+
+def axle(name, pos, radius, length, colour, degrees, seconds):
+    """A cylinder lying along z (towards the camera) that turns about its own axis."""
+    return {"name": name, "position": pos, "rotation": [90, 0, 0], "children": [{
+        "name": name + " Barrel", "components": [
+            {"type": "MeshFilter", "mesh": "cylinder", "radius": radius, "height": length},
+            {"type": "MeshRenderer", "material": {"color": colour}}, spin([0, degrees, 0], seconds)]}]}
+
+
+def level_cactus():
+    """A giant cactus: the doll is thrown against its spines."""
+    spot = [-1.3, 0.0, 0]
+    objects = room("#e6c98f", "#f6e2b6")
+    objects += [
+        {"name": "Cactus", "position": [0.9, 1.3, 0.1], "components": [
+            {"type": "MeshFilter", "mesh": "capsule", "radius": 0.45, "height": 2.6},
+            {"type": "MeshRenderer", "material": {"color": "#3e8e41"}}]},
+        {"name": "Cactus Arm", "position": [1.5, 1.6, 0.1], "rotation": [0, 0, -35], "components": [
+            {"type": "MeshFilter", "mesh": "capsule", "radius": 0.22, "height": 1.0},
+            {"type": "MeshRenderer", "material": {"color": "#3e8e41"}}]},
+        box("Pot", [0.9, 0.15, 0.1], [1.2, 0.3, 1.0], "#c0643a"),
+    ]
+    for i, (y, side) in enumerate([(0.6, -1), (1.0, -1), (1.4, -1), (1.8, -1), (2.2, -1), (0.8, 1), (1.6, 1)]):
+        objects.append(cone("Spine %d" % i, [0.9 + side * 0.5, y, -0.05], 0.03, 0.25, "#f5f0d0", rot=[0, 0, 90 * side]))
+    objects += [embers("Puff", [0.6, 1.2, -0.2], "#d9f0c0", active=False, burst=40),
+                generic_hazard("Spines", [0.45, 1.3, 0], [0.5, 2.2, 1.0], [0.35, 0.55, 0.2, 1.0], ["puff"],
+                               break_after=0.4, sound="pop"),
+                doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
+                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@puff"}]}]
+    return {"objects": objects}, drop_script(spot, [0.4, 2.3, 0], "Cactus: swing the doll onto the spines.")
+
+
+def level_chipper():
+    """A wood chipper with a spinning drum in its hopper."""
+    spot = [-1.3, 0.0, 0]
+    objects = room("#9fb98a", "#e3efd6")
+    objects += [
+        box("Chipper Body", [1.0, 0.55, 0.1], [1.3, 1.1, 1.1], "#e8a317"),
+        box("Hopper Left", [0.45, 1.35, 0.1], [0.12, 0.6, 1.0], "#c98a10", rot=[0, 0, 15]),
+        box("Hopper Right", [1.55, 1.35, 0.1], [0.12, 0.6, 1.0], "#c98a10", rot=[0, 0, -15]),
+        axle("Drum", [1.0, 1.15, 0.1], 0.3, 0.9, "#6d6d73", 360, 0.5),
+        box("Chute", [1.9, 0.9, 0.1], [0.5, 0.2, 0.5], "#c98a10", rot=[0, 0, 25]),
+        embers("Chips", [1.95, 1.0, 0.1], "#d8a56a", active=False, burst=70),
+        generic_hazard("Hopper", [1.0, 1.3, 0.1], [1.0, 0.8, 1.0], [0.45, 0.3, 0.15, 1.0], ["chips"],
+                       break_after=0.3, push=6.0, sound="saw"),
+        doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
+        {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@chips"}]},
+    ]
+    return {"objects": objects}, drop_script(spot, [1.0, 2.6, 0.1], "Wood chipper: drop the doll into the hopper.")
+
+
+def level_blades():
+    """A ring of spinning blades standing on the floor."""
+    spot = [1.35, 0.0, 0]
+    objects = room("#c4b5dc", "#ece4f6")
+    blades = [{"name": "Blade %d" % i, "position": [0, 0, 0], "rotation": [0, 0, i * 45], "components": [
+        {"type": "MeshFilter", "mesh": "cube"}, {"type": "MeshRenderer", "material": {"color": "#d8dde3"}}],
+        "scale": [0.08, 1.5, 0.04]} for i in range(4)]
+    objects += [
+        box("Stand", [-0.6, 0.35, 0.2], [0.4, 0.7, 0.4], "#5b4e73"),
+        {"name": "Ring", "position": [-0.6, 1.45, 0.2], "rotation": [90, 0, 0], "components": [
+            {"type": "MeshFilter", "mesh": "torus", "radius": 0.75, "tube": 0.06},
+            {"type": "MeshRenderer", "material": {"color": "#8e7cc3"}}]},
+        {"name": "Blades", "position": [-0.6, 1.45, 0.2], "components": [spin([0, 0, 720], 1.0)], "children": blades},
+        embers("Shreds", [-0.6, 1.45, 0], "#f0f0f0", active=False, burst=60),
+        generic_hazard("Blade Ring", [-0.6, 1.45, 0], [1.4, 1.4, 1.0], [0.6, 0.1, 0.15, 1.0], ["shreds"],
+                       break_after=0.2, push=8.0, sound="saw"),
+        doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
+        {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@shreds"}]},
+    ]
+    return {"objects": objects}, drop_script(spot, [-0.6, 2.2, 0], "Ring of blades: drop the doll into the ring.")
+
+
+def level_acid():
+    """A vat of bubbling green acid on a stand."""
+    spot = [-1.3, 0.0, 0]
+    objects = room("#a9c7b0", "#e2f0e6")
+    objects += [
+        {"name": "Vat", "position": [0.9, 0.55, 0.1], "components": [
+            {"type": "MeshFilter", "mesh": "cylinder", "radius": 0.85, "height": 1.1},
+            {"type": "MeshRenderer", "material": {"color": "#7c8a8f"}}]},
+        {"name": "Acid", "position": [0.9, 1.08, 0.1], "components": [
+            {"type": "MeshFilter", "mesh": "cylinder", "radius": 0.78, "height": 0.06},
+            {"type": "MeshRenderer", "material": {"shader": "unlit", "color": "#7cff3a"}}]},
+        embers("Bubbles", [0.9, 1.1, 0.1], "#b6ff8a"),
+        embers("Fizz", [0.9, 1.2, 0.1], "#e4ffd0", active=False, burst=70),
+        generic_hazard("Acid Fumes", [0.9, 1.4, 0.1], [1.4, 0.8, 1.4], [0.3, 0.75, 0.15, 1.0], ["fizz"],
+                       break_after=1.0, sound="splash"),
+        doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
+        {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@fizz"}]},
+    ]
+    return {"objects": objects}, drop_script(spot, [0.9, 2.5, 0.1], "Acid vat: drop the doll into the acid.")
+
+
+def level_crusher():
+    """A press under a grinding roller: the doll is laid under the rollers."""
+    spot = [1.35, 0.0, 0]
+    objects = room("#bdbdbd", "#eeeeee")
+    objects += [
+        box("Frame Left", [-1.45, 0.55, 0.2], [0.2, 1.1, 1.0], "#c0392b"),
+        box("Frame Right", [0.05, 0.55, 0.2], [0.2, 1.1, 1.0], "#c0392b"),
+    ]
+    for i, x in enumerate([-1.05, -0.35]):
+        objects.append(axle("Roller %d" % i, [x, 0.45, 0.2], 0.33, 1.0, "#59636e", 360 if i else -360, 0.8))
+    objects += [embers("Dust", [-0.7, 0.8, 0.2], "#dddddd", active=False, burst=60),
+                generic_hazard("Rollers", [-0.7, 0.95, 0.2], [1.3, 0.7, 1.0], [0.5, 0.1, 0.1, 1.0], ["dust"],
+                               break_after=0.3, push=4.0, sound="engine"),
+                doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
+                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+    return {"objects": objects}, drop_script(spot, [-0.7, 2.4, 0.2], "Crusher: drop the doll between the rollers.")
+
+
+LEVELS = [level_lava, level_spikes, level_bonfire, level_cactus, level_chipper, level_blades, level_acid, level_crusher]
 
 
 def write(path, data):
