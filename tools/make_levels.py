@@ -119,11 +119,21 @@ def screen(point):
     return [round((d[0] / (z * t * 540 / 960) + 1) / 2 * 540), round((y / (z * t) + 1) / 2 * 960)]
 
 
-def drop_script(doll_at, drop_at, what):
-    """Accept the consent panel, carry the doll by the hips to `drop_at`, hold it there, let go."""
+# When the consent panel is answered, and when the first level's doll is picked up.
+ACCEPT = '{"t": 0.5, "tap": [270, 323]}\n'
+FIRST_DRAG = 3.5
+# A level is won and the next one loaded well within this many seconds of its drag.
+LEVEL_SPACING = 10.0
+
+
+def drag(doll_at, drop_at, t):
+    """Carry the doll by the hips to `drop_at`, hold it there until it stops swinging, let go."""
     hips = [doll_at[0], doll_at[1] + 1.0, doll_at[2]]
-    return ("# %s\n" % what + '{"t": 0.5, "tap": [270, 323]}\n' +
-            json.dumps({"t": 3.5, "drag": {"from": screen(hips), "to": screen(drop_at), "duration": 1.5, "hold": 1.2}}) + "\n")
+    return json.dumps({"t": t, "drag": {"from": screen(hips), "to": screen(drop_at), "duration": 1.5, "hold": 1.2}}) + "\n"
+
+
+def drop_script(doll_at, drop_at, what):
+    return {"what": what, "doll": doll_at, "drop": drop_at}
 
 
 def generic_hazard(name, pos, size, colour, extra_objects=(), break_after=0.9, push=2.0, sound="fire"):
@@ -319,12 +329,16 @@ def write(path, data):
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     scenes = ["scenes/splash.json", "scenes/Gameplay.json"]
+    whole = "# Every designed level in a row from a first launch.\n" + ACCEPT
     for i, make in enumerate(LEVELS, start=1):
         scene, solution = make()
         write(os.path.join(root, "assets", "scenes", "level%d.json" % i), scene)
         with open(os.path.join(root, "tests", "playthrough", "level%d.jsonl" % i), "w") as f:
-            f.write(solution)
+            f.write("# %s\n" % solution["what"] + ACCEPT + drag(solution["doll"], solution["drop"], FIRST_DRAG))
+        whole += drag(solution["doll"], solution["drop"], FIRST_DRAG + (i - 1) * LEVEL_SPACING)
         scenes.append("scenes/level%d.json" % i)
+    with open(os.path.join(root, "tests", "playthrough", "whole_run.jsonl"), "w") as f:
+        f.write(whole)
     # The build list: the splash first, the gameplay scene, then the levels in order.
     write(os.path.join(root, "assets", "scenes", "build.json"), {"scenes": scenes})
 

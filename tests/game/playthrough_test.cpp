@@ -19,7 +19,8 @@ constexpr double kBoundSeconds = 20.0;
 std::vector<std::string> scripts() {
   std::vector<std::string> out;
   for (const auto& e : fs::directory_iterator(SEAMS_PLAYTHROUGHS)) {
-    if (e.path().extension() == ".jsonl") out.push_back(e.path().stem().string());
+    const std::string name = e.path().stem().string();
+    if (e.path().extension() == ".jsonl" && name.rfind("level", 0) == 0) out.push_back(name);
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -58,5 +59,46 @@ TEST_P(Playthrough, TheSolutionWinsTheLevelAndTheNextOneLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Playthrough, testing::ValuesIn(scripts()),
                          [](const testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// The level labels a run showed, each once, in order, and the level scenes it loaded.
+struct RunLog {
+  std::vector<std::string> labels;
+  std::vector<std::string> levelScenes;
+};
+
+RunLog runGame(const std::string& args) {
+  const fs::path trace = fs::path(testing::TempDir()) / "whole_run_trace.jsonl";
+  const std::string cmd = std::string(SEAMS_BINARY) + " --headless --quiet --seed 3 --trace " + trace.string() + " " + args;
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  RunLog r;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    const auto j = nlohmann::json::parse(line);
+    if (j["type"] == "label_text" && j["object"] == "Level Text" && (r.labels.empty() || r.labels.back() != j["text"])) {
+      r.labels.push_back(j["text"]);
+    }
+    if (j["type"] == "scene_loaded" && j["name"].get<std::string>().rfind("level", 0) == 0) r.levelScenes.push_back(j["name"]);
+  }
+  return r;
+}
+
+TEST(WholeRun, FirstLaunchThroughEveryLevelThenARestartContinuesWithRandomLevels) {
+  const fs::path dir = fs::path(testing::TempDir()) / "whole_run";
+  fs::remove_all(dir);
+  const std::string data = " --data-dir " + dir.string();
+  const int levels = static_cast<int>(scripts().size());
+  const RunLog first = runGame("--seconds 95 --input " + std::string(SEAMS_PLAYTHROUGHS) + "/whole_run.jsonl" + data);
+  std::vector<std::string> expected;
+  for (int n = 1; n <= levels + 1; ++n) expected.push_back("Level " + std::to_string(n));
+  EXPECT_EQ(first.labels, expected);
+  ASSERT_GE(first.levelScenes.size(), static_cast<size_t>(levels));
+  for (int n = 1; n <= levels; ++n) EXPECT_EQ(first.levelScenes[static_cast<size_t>(n - 1)], "level" + std::to_string(n));
+
+  // A new process starts where the player left off, beyond the designed levels: a random one.
+  const RunLog second = runGame("--seconds 6" + data);
+  ASSERT_FALSE(second.labels.empty());
+  EXPECT_EQ(second.labels.back(), "Level " + std::to_string(levels + 1));
+  ASSERT_EQ(second.levelScenes.size(), 1u);
+}
 
 }  // namespace
