@@ -75,7 +75,7 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_option("--seconds", o.seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
   app.add_option("--frame-time", o.frameTime, "Seconds each headless frame advances the clocks")
       ->check(CLI::Range(1e-4, 1.0));
-  app.add_option("--scene", o.scene, "Start scene: a name or a build index (default 0)");
+  app.add_option("--scene", o.scene, "Start scene: a name or build index, or a scene file (default 0)");
   app.add_option("--input", o.inputScript, "Input script for headless runs (JSON lines)")->check(CLI::ExistingFile);
   app.add_option("--trace", o.tracePath, "Write the JSON-lines trace to FILE");
   app.add_option("--data-dir", o.dataDir, "Where progress and logs are kept (default $XDG_DATA_HOME/seams)");
@@ -178,13 +178,15 @@ int run(const AppOptions& o) {
   {
     engine::Runtime rt(ro);
     if (!rt.loadBuildList()) return 1;
-    const int start = resolveScene(rt, o.scene);
-    if (start < 0) {
+    // A scene file outside the build list (the engine's demo, a scene being made) starts too.
+    const bool file = o.scene.ends_with(".json");
+    const int start = file ? -1 : resolveScene(rt, o.scene);
+    if (!file && start < 0) {
       fail("no scene '" + o.scene + "' in the build list");
       return 1;
     }
     try {
-      rt.loadSceneNow(rt.buildList()[static_cast<size_t>(start)], engine::LoadSceneMode::Single, start);
+      rt.loadSceneNow(file ? o.scene : rt.buildList()[static_cast<size_t>(start)], engine::LoadSceneMode::Single, start);
     } catch (const engine::DataError& e) {
       fail(e.what());
       return 1;
