@@ -57,13 +57,13 @@ def path_of(name):
         name = next(b[1] for b in BONES if b[0] == name)
     return "/".join(reversed(names))
 
-def collider(spec):
-    kind = spec[0]
+def collider(shape):
+    kind = shape[0]
     if kind == "box":
-        return {"type": "BoxCollider", "center": list(spec[1]), "size": list(spec[2])}
+        return {"type": "BoxCollider", "center": list(shape[1]), "size": list(shape[2])}
     if kind == "sphere":
-        return {"type": "SphereCollider", "center": list(spec[1]), "radius": spec[2]}
-    return {"type": "CapsuleCollider", "center": list(spec[1]), "radius": spec[2], "height": spec[3], "direction": spec[4]}
+        return {"type": "SphereCollider", "center": list(shape[1]), "radius": shape[2]}
+    return {"type": "CapsuleCollider", "center": list(shape[1]), "radius": shape[2], "height": shape[3], "direction": shape[4]}
 
 def joint(parent, limits):
     low_x, high_x, y, z = limits
