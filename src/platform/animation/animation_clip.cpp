@@ -190,6 +190,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::parse(const std::string& tex
     doc = Json::parse(text);
   } catch (const Json::parse_error& e) {
     where.fail(std::string("not valid JSON: ") + e.what());
+  } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e999
+    where.fail(std::string("number out of range: ") + e.what());
   }
   const DataNode root(&doc);
   if (!root.isObject()) where.fail("a clip file is one object");

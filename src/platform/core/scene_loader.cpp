@@ -80,6 +80,8 @@ Json parse(const std::string& text, const std::string& file) {
     return Json::parse(text);
   } catch (const Json::parse_error& e) {
     throw DataError(file + ": syntax error at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0));
+  } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e999
+    throw DataError(file + ": number out of range: " + e.what());
   }
 }
 }  // namespace

@@ -54,6 +54,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         j = Json::parse(line);
       } catch (const Json::parse_error&) {
         throw DataError("not a JSON object");
+      } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e999
+        throw DataError(std::string("number out of range: ") + e.what());
       }
       if (!j.is_object()) throw DataError("not a JSON object");
       if (!j.contains("t")) throw DataError("missing \"t\"");

@@ -1,0 +1,83 @@
+// Inputs the fuzzers (tests/fuzz) once crashed on, kept in tests/fuzz/regressions/<fuzzer>/ and
+// fed to the same entry points: each must now be refused cleanly, with a message naming the
+// file, and leave nothing behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/animation/animation_clip.h"
+#include "platform/core/scene_loader.h"
+#include "platform/core/settings.h"
+#include "platform/input/input_script.h"
+#include "test_support.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Input {
+  std::string name;
+  std::string text;
+};
+
+std::vector<Input> regressions(const std::string& fuzzer) {
+  std::vector<Input> out;
+  const fs::path dir = fs::path(SEAMS_TEST_ASSETS) / ".." / "fuzz" / "regressions" / fuzzer;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    out.push_back({entry.path().filename().string(), text.str()});
+  }
+  EXPECT_FALSE(out.empty()) << "no inputs in " << dir;
+  return out;
+}
+
+template <class F>
+void expectRefused(const Input& input, const std::string& file, F&& load) {
+  SCOPED_TRACE(input.name);
+  try {
+    load(input.text);
+    ADD_FAILURE() << "accepted";
+  } catch (const DataError& e) {
+    EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+  }
+}
+
+TEST(FuzzRegressions, ScenesAreRefusedAndNothingReachesTheScene) {
+  for (const Input& input : regressions("scene")) {
+    test::Engine e;
+    const size_t before = e.rt.activeScene()->rootObjects().size();
+    expectRefused(input, "scenes/fuzzed.json",
+                  [&](const std::string& text) { SceneLoader(e.rt, "scenes/fuzzed.json").loadSceneText(text); });
+    EXPECT_EQ(e.rt.activeScene()->rootObjects().size(), before);
+  }
+}
+
+TEST(FuzzRegressions, SettingsFilesAreRefusedAndKeepThePreviousValues) {
+  Settings::declare("fuzz.volume", 1.0);
+  Settings::loadText(R"({"fuzz": {"volume": 0.25}})", "good.json");
+  for (const Input& input : regressions("settings")) {
+    expectRefused(input, "fuzz.json", [](const std::string& text) { Settings::loadText(text, "fuzz.json"); });
+    EXPECT_EQ(Settings::getNumber("fuzz.volume"), 0.25);
+  }
+  Settings::reset();
+}
+
+TEST(FuzzRegressions, InputScriptsAreRefused) {
+  for (const Input& input : regressions("input_script")) {
+    expectRefused(input, "fuzz.txt", [](const std::string& text) { InputScript::parse(text, "fuzz.txt"); });
+  }
+}
+
+TEST(FuzzRegressions, AnimationClipsAreRefused) {
+  for (const Input& input : regressions("animation_clip")) {
+    expectRefused(input, "animations/fuzz.json",
+                  [](const std::string& text) { AnimationClip::parse(text, "animations/fuzz.json"); });
+  }
+}
+
+}  // namespace
