@@ -11,6 +11,7 @@
 #include "platform/core/scene_loader.h"
 #include "platform/core/settings.h"
 #include "platform/input/input_script.h"
+#include "platform/render/material.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -47,6 +48,25 @@ void expectRefused(const Input& input, const std::string& file, F&& load) {
   }
 }
 
+TEST(DataNesting, BoundedAtTheLimitAndNotFooledByStrings) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_NO_THROW(checkNesting(nested(kMaxDataNesting)));
+  EXPECT_NO_THROW(checkNesting(R"({"name": "[[[{{{\"[[[", "x": [1]})"));
+  try {
+    checkNesting("{\n  \"deep\": " + nested(kMaxDataNesting));
+    FAIL() << "accepted";
+  } catch (const DataError& e) {
+    EXPECT_NE(std::string(e.what()).find("line 2, column " + std::to_string(10 + kMaxDataNesting)), std::string::npos)
+        << e.what();
+  }
+  // A real scene deep in children still loads.
+  test::Engine e;
+  std::string scene = R"({"objects": [)";
+  for (int i = 0; i < kMaxDataNesting / 2 - 2; ++i) scene += R"({"children": [)";
+  for (int i = 0; i < kMaxDataNesting / 2 - 2; ++i) scene += "]}";
+  EXPECT_NO_THROW(SceneLoader(e.rt, "scenes/deep.json").loadSceneText(scene + "]}"));
+}
+
 TEST(FuzzRegressions, ScenesAreRefusedAndNothingReachesTheScene) {
   for (const Input& input : regressions("scene")) {
     test::Engine e;
@@ -77,6 +97,13 @@ TEST(FuzzRegressions, AnimationClipsAreRefused) {
   for (const Input& input : regressions("animation_clip")) {
     expectRefused(input, "animations/fuzz.json",
                   [](const std::string& text) { AnimationClip::parse(text, "animations/fuzz.json"); });
+  }
+}
+
+TEST(FuzzRegressions, MaterialsAreRefused) {
+  for (const Input& input : regressions("material")) {
+    const fs::path file = fs::path(SEAMS_TEST_ASSETS) / ".." / "fuzz" / "regressions" / "material" / input.name;
+    expectRefused(input, input.name, [&](const std::string&) { Material::load(file.string()); });
   }
 }
 

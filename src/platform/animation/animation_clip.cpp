@@ -187,7 +187,10 @@ std::shared_ptr<const AnimationClip> AnimationClip::parse(const std::string& tex
   Where where{file, ""};
   Json doc;
   try {
+    checkNesting(text);
     doc = Json::parse(text);
+  } catch (const DataError& e) {
+    where.fail(e.what());
   } catch (const Json::parse_error& e) {
     where.fail(std::string("not valid JSON: ") + e.what());
   } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e999

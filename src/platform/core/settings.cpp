@@ -69,7 +69,10 @@ void Settings::load(const std::string& path) {
 void Settings::loadText(const std::string& text, const std::string& fileName) {
   Json j;
   try {
+    checkNesting(text);
     j = Json::parse(text);
+  } catch (const DataError& e) {
+    throw DataError(fileName + ": " + e.what());
   } catch (const Json::parse_error& e) {
     size_t line = 1;
     for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) line += text[i] == '\n';

@@ -50,6 +50,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
     if (first == std::string::npos || line[first] == '#') continue;
     try {
       Json j;
+      checkNesting(line);
       try {
         j = Json::parse(line);
       } catch (const Json::parse_error&) {
