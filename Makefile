@@ -46,8 +46,9 @@ fuzz: deps build/fuzz/CMakeCache.txt
 	@failed=""; for f in $(FUZZERS); do \
 	  mkdir -p build/fuzz/corpus/$$f && cp -rn tests/fuzz/corpus/$$f/. build/fuzz/corpus/$$f/; \
 	  echo "fuzz: $$f for $(FUZZ_SECONDS)s"; \
+	  dict=""; [ -f tests/fuzz/$$f.dict ] && dict="-dict=tests/fuzz/$$f.dict"; \
 	  if ./build/fuzz/tests/fuzz/$${f}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	       -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/$$f- \
+	       -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/$$f- $$dict \
 	       build/fuzz/corpus/$$f >build/fuzz/logs/$$f.log 2>&1; then \
 	    grep -E '^stat::number_of_executed_units' build/fuzz/logs/$$f.log | sed "s/^/fuzz: $$f /"; \
 	  else \

@@ -1,12 +1,14 @@
 // Scene and prefab files. The input is a scene; a line "----" splits off a prefab file named
 // "fuzzed", so that prefab parsing, instancing and overrides are fuzzed with it. Loading
 // happens in a Runtime whose asset directory holds a few seed prefabs; a loaded scene is
-// adopted and runs a few frames, so that the components' lifecycle sees the loaded fields.
+// adopted and runs a few frames, so that the components' lifecycle sees the loaded fields, and
+// its meshes are built as the first drawn frame would.
 #include "fuzz_support.h"
 #include "platform/core/data.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_loader.h"
+#include "platform/render/mesh_filter.h"
 
 namespace fs = std::filesystem;
 
@@ -91,5 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   runtime.adopt(std::move(holder), runtime.activeScene(), nullptr);
   for (int i = 0; i < kFrames; ++i) runtime.frame();
+  // Headless frames draw nothing; the renderer would build every mesh on its first frame.
+  for (engine::MeshFilter* filter : engine::findObjectsOfType<engine::MeshFilter>(true)) (void)filter->mesh();
   return 0;
 }
