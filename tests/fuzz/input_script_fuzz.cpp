@@ -9,8 +9,8 @@
 
 namespace {
 // Drags expand into one step per 1/120 s, so a script of many long drags is legitimately huge;
-// a real script is a few kilobytes. Larger inputs only make the fuzzer slow.
-constexpr std::size_t kMaxInput = 16 * 1024;
+// a real script is a few kilobytes. 4 KB of ten-minute drags is already a quarter of a gigabyte.
+constexpr std::size_t kMaxInput = 4 * 1024;
 // Feeding stops after this much simulated time; scripts may name times far beyond it.
 constexpr double kMaxSeconds = 120.0;
 constexpr double kFrame = 1.0 / 60.0;
