@@ -12,6 +12,8 @@
 #include "platform/core/settings.h"
 #include "platform/input/input_script.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/particle_system.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -74,6 +76,21 @@ TEST(FuzzRegressions, ScenesAreRefusedAndNothingReachesTheScene) {
     expectRefused(input, "scenes/fuzzed.json",
                   [&](const std::string& text) { SceneLoader(e.rt, "scenes/fuzzed.json").loadSceneText(text); });
     EXPECT_EQ(e.rt.activeScene()->rootObjects().size(), before);
+  }
+}
+
+// Scenes that load and then broke their components' frames (undefined behaviour shows under
+// the asan preset; a hang shows everywhere).
+TEST(FuzzRegressions, ScenesRunTheirFramesAndBuildTheirMeshes) {
+  for (const Input& input : regressions("scene_frames")) {
+    SCOPED_TRACE(input.name);
+    test::Engine e;
+    e.rt.adopt(SceneLoader(e.rt, "scenes/fuzzed.json").loadSceneText(input.text), e.rt.activeScene(), nullptr);
+    e.frames(4);
+    for (MeshFilter* filter : findObjectsOfType<MeshFilter>(true)) EXPECT_NE(filter->mesh(), nullptr);
+    for (ParticleSystem* particles : findObjectsOfType<ParticleSystem>(true)) {
+      EXPECT_LE(particles->particleCount(), particles->maxParticles);
+    }
   }
 }
 

@@ -46,7 +46,14 @@ void ParticleSystem::stop() { playing_ = false; }
 void ParticleSystem::clear() { particles_.clear(); }
 
 void ParticleSystem::emit(int count) {
-  for (int i = 0; i < count; ++i) spawn();
+  const int room = maxParticles - static_cast<int>(particles_.size());
+  for (int i = 0; i < std::min(count, room); ++i) spawn();
+}
+
+void ParticleSystem::loadMaxParticles(int count) {
+  if (count > kMaxParticles)
+    throw DataError("maxParticles must be at most " + std::to_string(kMaxParticles) + ", got " + std::to_string(count));
+  maxParticles = count;
 }
 
 void ParticleSystem::OnEnable() {
@@ -84,8 +91,9 @@ void ParticleSystem::Update() {
   if (playing_) {
     time_ += dt;
     for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_) emit(bursts[nextBurst_].count);
-    emitDebt_ += rateOverTime * dt;
-    const int n = static_cast<int>(emitDebt_);
+    // Never more due than the system can hold: a huge rate must not overflow the count.
+    emitDebt_ = std::fmin(std::fmax(emitDebt_ + rateOverTime * dt, 0.0f), static_cast<float>(maxParticles));
+    const int n = static_cast<int>(std::min<double>(emitDebt_, maxParticles));
     emitDebt_ -= static_cast<float>(n);
     emit(n);
     if (time_ >= duration) {
@@ -158,7 +166,7 @@ void ParticleSystem::Register(TypeBuilder<ParticleSystem>& t) {
   t.field("simulationSpace", &ParticleSystem::simulationSpace);
   t.field("endColor", &ParticleSystem::endColor);
   t.field("endSize", &ParticleSystem::endSize);
-  t.field("maxParticles", &ParticleSystem::maxParticles);
+  t.property("maxParticles", &ParticleSystem::loadedMaxParticles, &ParticleSystem::loadMaxParticles);
   t.method("Play", &ParticleSystem::play);
   t.method("Stop", &ParticleSystem::stop);
   t.method("Clear", &ParticleSystem::clear);
