@@ -377,11 +377,15 @@ void ClipBinding::fireEvents(double from, double to, bool loop) const {
   if (!root) return;
   const double len = clip->length();
   const bool cycles = loop && len > 0.0;
-  const long first = cycles ? static_cast<long>(std::floor(std::max(from, 0.0) / len)) : 0;
-  const long last = cycles ? static_cast<long>(std::floor(to / len)) : 0;
-  for (long k = first; k <= last; ++k) {
+  // A very short clip played fast can pass many loops in one frame: only the events of the last
+  // kMaxLoopsPerFrame fire. Past 2^53 loops a double cannot count them: none fire.
+  constexpr double kMaxLoopsPerFrame = 64.0;
+  const double last = cycles ? std::floor(to / len) : 0.0;
+  if (!(last < 9.0e15)) return;
+  const double first = cycles ? std::max(std::floor(std::max(from, 0.0) / len), last - kMaxLoopsPerFrame) : 0.0;
+  for (double k = first; k <= last; ++k) {
     for (const ClipEvent& e : clip->events()) {
-      const double at = static_cast<double>(k) * len + e.time;
+      const double at = k * len + e.time;
       if (at < 0.0 || at <= from || at > to) continue;
       Component* target = nullptr;
       for (const auto& c : root->components()) {
