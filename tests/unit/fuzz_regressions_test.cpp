@@ -14,6 +14,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/particle_system.h"
+#include "platform/storage/store.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -85,6 +86,8 @@ TEST(FuzzRegressions, ScenesRunTheirFramesAndBuildTheirMeshes) {
   for (const Input& input : regressions("scene_frames")) {
     SCOPED_TRACE(input.name);
     test::Engine e;
+    const auto store = Store::inMemory();  // what the components save stays here
+    Store::setCurrent(store.get());
     e.rt.adopt(SceneLoader(e.rt, "scenes/fuzzed.json").loadSceneText(input.text), e.rt.activeScene(), nullptr);
     e.frames(4);
     for (MeshFilter* filter : findObjectsOfType<MeshFilter>(true)) EXPECT_NE(filter->mesh(), nullptr);
