@@ -62,6 +62,12 @@ double DataNode::asDouble() const {
   return v;
 }
 
+float DataNode::asFloat() const {
+  const double v = asDouble();
+  if (std::abs(v) > std::numeric_limits<float>::max()) wrong("a number within the range of a float", *this);
+  return static_cast<float>(v);
+}
+
 std::int64_t DataNode::asInt64() const {
   if (!isNumber()) wrong("an integer", *this);
   const Json& v = j(json_);

@@ -38,7 +38,7 @@ class DataNode {
   // Each throws DataError naming the expected kind and the value found.
   bool asBool() const;
   double asDouble() const;
-  float asFloat() const { return static_cast<float>(asDouble()); }
+  float asFloat() const;  // also refuses numbers beyond the range of a float
   std::int64_t asInt64() const;
   int asInt() const;
   std::string asString() const;
