@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/animation/animation_clip.h"
+#include "platform/core/curve.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/settings.h"
 #include "platform/input/input_script.h"
@@ -95,6 +96,18 @@ TEST(FuzzRegressions, ScenesRunTheirFramesAndBuildTheirMeshes) {
       EXPECT_LE(particles->particleCount(), particles->maxParticles);
     }
   }
+}
+
+// An infinite play time (speeds multiplied past a float) reached the curves as NaN, where the
+// key search ran off the end of the keys.
+TEST(FuzzRegressions, CurvesSampledAtNaNStayOnTheirKeys) {
+  const AnimationCurve curve = AnimationCurve::linear(0.0f, 2.0f, 1.0f, 4.0f);
+  EXPECT_EQ(curve.evaluate(std::numeric_limits<float>::quiet_NaN()), 2.0f);
+  auto clip = AnimationClip::parse(R"({"length": 1, "wrap": "loop", "bones": [{"rotation": [[0, [0, 0, 0]], [1, [0, 90, 0]]]}]})",
+                                   "animations/fuzz.json");
+  EXPECT_EQ(clip->localTime(std::numeric_limits<double>::infinity(), true), 0.0f);
+  const Quaternion q = clip->sampleRotation(clip->bones()[0], std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(q, clip->bones()[0].rotation.front().value);
 }
 
 TEST(FuzzRegressions, SettingsFilesAreRefusedAndKeepThePreviousValues) {

@@ -278,7 +278,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::parse(const std::string& tex
 }
 
 float AnimationClip::localTime(double playTime, bool loop) const {
-  if (length_ <= 0.0f) return 0.0f;
+  // A speed product beyond a float (state speed times animator speed) makes the time infinite.
+  if (length_ <= 0.0f || !std::isfinite(playTime)) return 0.0f;
   if (loop) {
     const double t = std::fmod(playTime, static_cast<double>(length_));
     return static_cast<float>(t < 0.0 ? t + length_ : t);
@@ -288,7 +289,7 @@ float AnimationClip::localTime(double playTime, bool loop) const {
 
 Quaternion AnimationClip::sampleRotation(const BoneTrack& track, float t) const {
   const auto& keys = track.rotation;
-  if (t <= keys.front().time) return keys.front().value;
+  if (!(t > keys.front().time)) return keys.front().value;  // NaN too: no key lies after it
   if (t >= keys.back().time) return keys.back().value;
   auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const RotationKey& k) { return x < k.time; });
   const RotationKey& b = *next;
