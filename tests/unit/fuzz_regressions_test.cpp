@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "platform/animation/animation_clip.h"
 #include "platform/core/curve.h"
 #include "platform/core/scene_loader.h"
@@ -108,6 +110,39 @@ TEST(FuzzRegressions, CurvesSampledAtNaNStayOnTheirKeys) {
   EXPECT_EQ(clip->localTime(std::numeric_limits<double>::infinity(), true), 0.0f);
   const Quaternion q = clip->sampleRotation(clip->bones()[0], std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(q, clip->bones()[0].rotation.front().value);
+}
+
+// Store files that opened but could not be saved to: the player's progress would never have
+// been written. Each must be moved aside as found, and the new store must save.
+TEST(FuzzRegressions, DamagedStoreFilesAreMovedAsideAndTheNewStoreSaves) {
+  for (const Input& input : regressions("store_file")) {
+    SCOPED_TRACE(input.name);
+    const fs::path dir = fs::temp_directory_path() / ("seams-fuzz-regression-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "prefs.db";
+    std::ofstream(file, std::ios::binary) << input.text;
+    {
+      auto store = Store::open(file.string());
+      store->setInt("CurrentLevel", 7);
+      EXPECT_TRUE(store->save());
+    }
+    EXPECT_EQ(Store::open(file.string())->getInt("CurrentLevel"), 7);
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("prefs.db.corrupt-", 0) != 0 || name.find("-wal") != std::string::npos ||
+          name.find("-shm") != std::string::npos)
+        continue;
+      ++aside;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream kept;
+      kept << in.rdbuf();
+      EXPECT_EQ(kept.str(), input.text) << "the file moved aside is not the file found";
+    }
+    EXPECT_EQ(aside, 1);
+    fs::remove_all(dir);
+  }
 }
 
 TEST(FuzzRegressions, SettingsFilesAreRefusedAndKeepThePreviousValues) {
