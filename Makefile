@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps build run test bench asan-test clean
+.PHONY: all deps build run test bench asan-test fuzz clean
 
 all: build
 
@@ -30,6 +30,33 @@ build/asan/CMakeCache.txt:
 asan-test: deps build/asan/CMakeCache.txt
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Each fuzzer runs FUZZ_SECONDS on a copy of its seed corpus in build/fuzz/corpus (the copy grows
+# with what the fuzzer finds; the committed corpus is never written). Crash inputs land in
+# build/fuzz/artifacts; any crash fails the target after every fuzzer has run.
+FUZZ_SECONDS ?= 60
+FUZZERS = $(patsubst tests/fuzz/%_fuzz.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
+
+build/fuzz/CMakeCache.txt:
+	cmake --preset fuzz >/dev/null
+
+fuzz: deps build/fuzz/CMakeCache.txt
+	cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p build/fuzz/corpus build/fuzz/artifacts build/fuzz/logs
+	@failed=""; for f in $(FUZZERS); do \
+	  mkdir -p build/fuzz/corpus/$$f && cp -rn tests/fuzz/corpus/$$f/. build/fuzz/corpus/$$f/; \
+	  echo "fuzz: $$f for $(FUZZ_SECONDS)s"; \
+	  dict=""; [ -f tests/fuzz/$$f.dict ] && dict="-dict=tests/fuzz/$$f.dict"; \
+	  if ./build/fuzz/tests/fuzz/$${f}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	       -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/$$f- $$dict \
+	       build/fuzz/corpus/$$f >build/fuzz/logs/$$f.log 2>&1; then \
+	    grep -E '^stat::number_of_executed_units' build/fuzz/logs/$$f.log | sed "s/^/fuzz: $$f /"; \
+	  else \
+	    echo "fuzz: $$f FAILED, see build/fuzz/logs/$$f.log"; grep -E '^(SUMMARY|==[0-9]+==ERROR)' build/fuzz/logs/$$f.log; \
+	    failed="$$failed $$f"; \
+	  fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz: crashes in:$$failed (inputs in build/fuzz/artifacts)"; exit 1; fi
 
 clean:
 	rm -rf build

@@ -1,5 +1,8 @@
 #include "flow/levels_shuffler.h"
 
+#include <cstdint>
+#include <string>
+
 #include "flow/played_levels.h"
 
 void LevelsShuffler::Start() {
@@ -14,6 +17,12 @@ std::vector<int> LevelsShuffler::GetAvailableLevels() const {
 }
 
 void LevelsShuffler::LoadRandomLevel() {
+  if (static_cast<std::int64_t>(maxLevel) - minLevel >= played_levels::kMaxRange) {
+    engine::log::error("LevelsShuffler: levels " + std::to_string(minLevel) + " to " + std::to_string(maxLevel) +
+                       " are more than the " + std::to_string(played_levels::kMaxRange) +
+                       " a cycle can hold; no level drawn");
+    return;
+  }
   const std::vector<int> candidates = GetAvailableLevels();
   if (candidates.empty()) {
     engine::log::warning("All levels have been played.");

@@ -17,6 +17,7 @@ class LevelsShuffler : public engine::Component {
   void LoadPlayedLevels();
   std::vector<int> GetAvailableLevels() const;
   // Records a draw; when the range is used up it resets the cycle and draws nothing this time.
+  // A range wider than played_levels::kMaxRange is an error: logged, nothing drawn.
   void LoadRandomLevel();
   void SavePlayedLevels();
   void ResetPlayedLevels();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "core/prefs_keys.h"
 #include "platform/engine.h"
@@ -48,8 +49,9 @@ void load(std::vector<int>& list) {
 
 std::vector<int> available(int minLevel, int maxLevel, const std::vector<int>& played) {
   std::vector<int> out;
-  for (int i = minLevel; i <= maxLevel; ++i) {
-    if (std::find(played.begin(), played.end(), i) == played.end()) out.push_back(i);
+  for (std::int64_t i = minLevel; i <= maxLevel; ++i) {  // 64 bits: maxLevel may be INT_MAX
+    const int level = static_cast<int>(i);
+    if (std::find(played.begin(), played.end(), level) == played.end()) out.push_back(level);
   }
   return out;
 }

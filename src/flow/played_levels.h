@@ -14,6 +14,8 @@ std::optional<std::vector<int>> parse(const std::string& text);
 // Replaces `list` with the stored cycle; leaves it alone when nothing is stored. A stored value
 // that does not follow the format is discarded with a warning and the cycle starts again.
 void load(std::vector<int>& list);
+// A cycle never spans more levels than this: a wider range is a mistake in the scene data.
+inline constexpr int kMaxRange = 10000;
 // Every index from minLevel to maxLevel (inclusive, ascending) not yet in `played`.
 std::vector<int> available(int minLevel, int maxLevel, const std::vector<int>& played);
 // Stores the cycle and saves the store at once.

@@ -187,9 +187,14 @@ std::shared_ptr<const AnimationClip> AnimationClip::parse(const std::string& tex
   Where where{file, ""};
   Json doc;
   try {
+    checkNesting(text);
     doc = Json::parse(text);
+  } catch (const DataError& e) {
+    where.fail(e.what());
   } catch (const Json::parse_error& e) {
     where.fail(std::string("not valid JSON: ") + e.what());
+  } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e999
+    where.fail(std::string("number out of range: ") + e.what());
   }
   const DataNode root(&doc);
   if (!root.isObject()) where.fail("a clip file is one object");
@@ -273,7 +278,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::parse(const std::string& tex
 }
 
 float AnimationClip::localTime(double playTime, bool loop) const {
-  if (length_ <= 0.0f) return 0.0f;
+  // A speed product beyond a float (state speed times animator speed) makes the time infinite.
+  if (length_ <= 0.0f || !std::isfinite(playTime)) return 0.0f;
   if (loop) {
     const double t = std::fmod(playTime, static_cast<double>(length_));
     return static_cast<float>(t < 0.0 ? t + length_ : t);
@@ -283,7 +289,7 @@ float AnimationClip::localTime(double playTime, bool loop) const {
 
 Quaternion AnimationClip::sampleRotation(const BoneTrack& track, float t) const {
   const auto& keys = track.rotation;
-  if (t <= keys.front().time) return keys.front().value;
+  if (!(t > keys.front().time)) return keys.front().value;  // NaN too: no key lies after it
   if (t >= keys.back().time) return keys.back().value;
   auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const RotationKey& k) { return x < k.time; });
   const RotationKey& b = *next;
@@ -372,11 +378,15 @@ void ClipBinding::fireEvents(double from, double to, bool loop) const {
   if (!root) return;
   const double len = clip->length();
   const bool cycles = loop && len > 0.0;
-  const long first = cycles ? static_cast<long>(std::floor(std::max(from, 0.0) / len)) : 0;
-  const long last = cycles ? static_cast<long>(std::floor(to / len)) : 0;
-  for (long k = first; k <= last; ++k) {
+  // A very short clip played fast can pass many loops in one frame: only the events of the last
+  // kMaxLoopsPerFrame fire. Past 2^53 loops a double cannot count them: none fire.
+  constexpr double kMaxLoopsPerFrame = 64.0;
+  const double last = cycles ? std::floor(to / len) : 0.0;
+  if (!(last < 9.0e15)) return;
+  const double first = cycles ? std::max(std::floor(std::max(from, 0.0) / len), last - kMaxLoopsPerFrame) : 0.0;
+  for (double k = first; k <= last; ++k) {
     for (const ClipEvent& e : clip->events()) {
-      const double at = static_cast<double>(k) * len + e.time;
+      const double at = k * len + e.time;
       if (at < 0.0 || at <= from || at > to) continue;
       Component* target = nullptr;
       for (const auto& c : root->components()) {

@@ -23,7 +23,7 @@ void AnimationCurve::addKey(const Keyframe& k) {
 
 float AnimationCurve::evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
-  if (time <= keys_.front().time) return keys_.front().value;
+  if (!(time > keys_.front().time)) return keys_.front().value;  // NaN too: no key lies after it
   if (time >= keys_.back().time) return keys_.back().value;
   auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                [](float t, const Keyframe& key) { return t < key.time; });

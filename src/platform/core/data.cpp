@@ -15,6 +15,33 @@ const Json& j(const void* p) { return *static_cast<const Json*>(p); }
 }
 }  // namespace
 
+void checkNesting(const std::string& text) {
+  int depth = 0;
+  size_t line = 1, lineStart = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '\n') {
+      ++line;
+      lineStart = i + 1;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDataNesting) {
+        throw DataError("nested deeper than " + std::to_string(kMaxDataNesting) + " levels at line " +
+                        std::to_string(line) + ", column " + std::to_string(i - lineStart + 1));
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
 bool DataNode::isNull() const { return !json_ || j(json_).is_null(); }
 bool DataNode::isBool() const { return json_ && j(json_).is_boolean(); }
 bool DataNode::isNumber() const { return json_ && j(json_).is_number(); }
@@ -33,6 +60,12 @@ double DataNode::asDouble() const {
   const double v = j(json_).get<double>();
   if (!std::isfinite(v)) wrong("a finite number", *this);
   return v;
+}
+
+float DataNode::asFloat() const {
+  const double v = asDouble();
+  if (std::abs(v) > std::numeric_limits<float>::max()) wrong("a number within the range of a float", *this);
+  return static_cast<float>(v);
 }
 
 std::int64_t DataNode::asInt64() const {

@@ -14,6 +14,13 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How deeply arrays and objects may nest in a data file. Far beyond what any file needs, and
+// shallow enough for the readers, which walk the values recursively, never to run out of stack.
+constexpr int kMaxDataNesting = 256;
+// Throws DataError naming the line and column where `text` nests deeper than kMaxDataNesting.
+// Run before parsing: the parser itself does not recurse, but every reader of its values does.
+void checkNesting(const std::string& text);
+
 class DataNode {
  public:
   DataNode() = default;
@@ -31,7 +38,7 @@ class DataNode {
   // Each throws DataError naming the expected kind and the value found.
   bool asBool() const;
   double asDouble() const;
-  float asFloat() const { return static_cast<float>(asDouble()); }
+  float asFloat() const;  // also refuses numbers beyond the range of a float
   std::int64_t asInt64() const;
   int asInt() const;
   std::string asString() const;

@@ -53,7 +53,19 @@ std::vector<const TypeInfo*> Registry::all() const {
   return out;
 }
 
+namespace {
+// Data can wire calls into a cycle (a button whose onClick clicks itself, two buttons clicking
+// each other): calls nested deeper than this are refused instead of overflowing the stack.
+constexpr int kMaxCallDepth = 64;
+int callDepth = 0;
+}  // namespace
+
 bool callMethod(Component& target, const std::string& method, const MethodArg& arg) {
+  if (callDepth >= kMaxCallDepth) {
+    log::error("method '" + method + "' on " + target.type().name + " of '" + target.gameObject().name() +
+               "' not called: calls nested " + std::to_string(kMaxCallDepth) + " deep, a cycle in the data?");
+    return false;
+  }
   const MethodInfo* m = target.type().method(method);
   if (!m) {
     log::warning("no method '" + method + "' on " + target.type().name + " of '" + target.gameObject().name() + "'");
@@ -63,6 +75,10 @@ bool callMethod(Component& target, const std::string& method, const MethodArg& a
     log::warning("method '" + method + "' on " + target.type().name + " called with the wrong kind of argument");
     return false;
   }
+  struct Depth {
+    Depth() { ++callDepth; }
+    ~Depth() { --callDepth; }
+  } depth;
   m->call(target, arg);
   return true;
 }

@@ -123,8 +123,8 @@ class Registry {
   std::map<std::string, TypeInfo*> types_;
 };
 
-// Calls a registered method by name. Unknown names and argument mismatches log a warning and
-// return false.
+// Calls a registered method by name. Unknown names, argument mismatches and calls nested more
+// than 64 deep (a cycle wired in data) are logged and return false.
 bool callMethod(Component& target, const std::string& method, const MethodArg& arg = {});
 
 // --- field kinds -----------------------------------------------------------------------------

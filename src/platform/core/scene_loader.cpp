@@ -77,9 +77,14 @@ std::string SceneLoader::readFile() const {
 namespace {
 Json parse(const std::string& text, const std::string& file) {
   try {
+    checkNesting(text);
     return Json::parse(text);
+  } catch (const DataError& e) {
+    throw DataError(file + ": " + e.what());
   } catch (const Json::parse_error& e) {
     throw DataError(file + ": syntax error at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0));
+  } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e999
+    throw DataError(file + ": number out of range: " + e.what());
   }
 }
 }  // namespace

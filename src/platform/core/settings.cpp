@@ -69,11 +69,16 @@ void Settings::load(const std::string& path) {
 void Settings::loadText(const std::string& text, const std::string& fileName) {
   Json j;
   try {
+    checkNesting(text);
     j = Json::parse(text);
+  } catch (const DataError& e) {
+    throw DataError(fileName + ": " + e.what());
   } catch (const Json::parse_error& e) {
     size_t line = 1;
     for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) line += text[i] == '\n';
     throw DataError(fileName + ": syntax error on line " + std::to_string(line));
+  } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e999
+    throw DataError(fileName + ": number out of range: " + e.what());
   }
   if (!j.is_object()) throw DataError(fileName + ": the settings file must hold one JSON object");
   auto next = table();

@@ -50,10 +50,13 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
     if (first == std::string::npos || line[first] == '#') continue;
     try {
       Json j;
+      checkNesting(line);
       try {
         j = Json::parse(line);
       } catch (const Json::parse_error&) {
         throw DataError("not a JSON object");
+      } catch (const Json::out_of_range& e) {  // a number beyond a double, such as 1e999
+        throw DataError(std::string("number out of range: ") + e.what());
       }
       if (!j.is_object()) throw DataError("not a JSON object");
       if (!j.contains("t")) throw DataError("missing \"t\"");

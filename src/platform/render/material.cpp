@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/runtime.h"
 #include "platform/render/texture.h"
@@ -93,11 +94,16 @@ void readInto(Material& m, const DataNode& n) {
 }  // namespace
 
 std::shared_ptr<Material> Material::load(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw DataError("cannot open the material " + path);
+  std::stringstream text;
+  text << in.rdbuf();
   nlohmann::ordered_json j;
   try {
-    j = nlohmann::ordered_json::parse(in);
+    checkNesting(text.str());
+    j = nlohmann::ordered_json::parse(text.str());
+  } catch (const DataError& e) {
+    throw DataError("material " + path + ": " + e.what());
   } catch (const nlohmann::ordered_json::exception& e) {
     throw DataError("material " + path + ": " + e.what());
   }

@@ -29,6 +29,13 @@ void MeshFilter::setMeshName(const std::string& name) {
   dirty_ = true;
 }
 
+void MeshFilter::setSegments(int segments) {
+  if (segments > kMaxSegments)
+    throw DataError("segments must be at most " + std::to_string(kMaxSegments) + ", got " + std::to_string(segments));
+  segments_ = segments;
+  dirty_ = true;
+}
+
 void MeshFilter::build() const {
   dirty_ = false;
   auto pick = [](float v, float fallback) { return v > 0.0f ? v : fallback; };
@@ -69,7 +76,7 @@ void MeshFilter::Register(TypeBuilder<MeshFilter>& t) {
   t.field("height", &MeshFilter::height_);
   t.field("tube", &MeshFilter::tube_);
   t.field("size", &MeshFilter::size_);
-  t.field("segments", &MeshFilter::segments_);
+  t.property("segments", &MeshFilter::segments, &MeshFilter::setSegments);
 }
 
 ENGINE_COMPONENT(MeshFilter)

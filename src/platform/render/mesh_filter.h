@@ -20,6 +20,10 @@ class MeshFilter : public Component {
 
   const std::string& meshName() const { return meshName_; }
   void setMeshName(const std::string& name);
+  // Below 1: the builtin's own count. Above kMaxSegments: DataError (the mesh would not fit).
+  static constexpr int kMaxSegments = 256;
+  int segments() const { return segments_; }
+  void setSegments(int segments);
 
   void copyStateFrom(const Component& original) override;
   static void Register(TypeBuilder<MeshFilter>& t);

@@ -47,7 +47,14 @@ void ParticleSystem::stop() { playing_ = false; }
 void ParticleSystem::clear() { particles_.clear(); }
 
 void ParticleSystem::emit(int count) {
-  for (int i = 0; i < count; ++i) spawn();
+  const int room = maxParticles - static_cast<int>(particles_.size());
+  for (int i = 0; i < std::min(count, room); ++i) spawn();
+}
+
+void ParticleSystem::loadMaxParticles(int count) {
+  if (count > kMaxParticles)
+    throw DataError("maxParticles must be at most " + std::to_string(kMaxParticles) + ", got " + std::to_string(count));
+  maxParticles = count;
 }
 
 void ParticleSystem::OnEnable() {
@@ -86,10 +93,12 @@ void ParticleSystem::Update() {
     time_ += dt;
     const float share = Device::quality().particleMultiplier;
     for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_) {
-      emit(static_cast<int>(std::ceil(static_cast<float>(bursts[nextBurst_].count) * share)));
+      const double burst = std::ceil(static_cast<double>(bursts[nextBurst_].count) * share);
+      emit(static_cast<int>(std::min<double>(burst, maxParticles)));
     }
-    emitDebt_ += rateOverTime * share * dt;
-    const int n = static_cast<int>(emitDebt_);
+    // Never more due than the system can hold: a huge rate must not overflow the count.
+    emitDebt_ = std::fmin(std::fmax(emitDebt_ + rateOverTime * share * dt, 0.0f), static_cast<float>(maxParticles));
+    const int n = static_cast<int>(std::min<double>(emitDebt_, maxParticles));
     emitDebt_ -= static_cast<float>(n);
     emit(n);
     if (time_ >= duration) {
@@ -162,7 +171,7 @@ void ParticleSystem::Register(TypeBuilder<ParticleSystem>& t) {
   t.field("simulationSpace", &ParticleSystem::simulationSpace);
   t.field("endColor", &ParticleSystem::endColor);
   t.field("endSize", &ParticleSystem::endSize);
-  t.field("maxParticles", &ParticleSystem::maxParticles);
+  t.property("maxParticles", &ParticleSystem::loadedMaxParticles, &ParticleSystem::loadMaxParticles);
   t.method("Play", &ParticleSystem::play);
   t.method("Stop", &ParticleSystem::stop);
   t.method("Clear", &ParticleSystem::clear);

@@ -44,6 +44,8 @@ class ParticleSystem : public Renderer {
   Color endColor{1, 1, 1, 0};  // colour at the end of a particle's life
   float endSize = 1.0f;        // size at the end of its life, as a multiple of its start size
   int maxParticles = 1000;
+  // A data file asking for more is refused: each particle is drawn every frame.
+  static constexpr int kMaxParticles = 100000;
 
   ParticleSystem();
 
@@ -65,6 +67,8 @@ class ParticleSystem : public Renderer {
     Vector3 position, velocity;
     float age, lifetime;
   };
+  int loadedMaxParticles() const { return maxParticles; }
+  void loadMaxParticles(int count);
   void spawn();
   float range(float a, float b);
   Vector3 unitSphere();

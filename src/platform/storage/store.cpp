@@ -139,10 +139,12 @@ Db openFile(const std::string& path) {
 }
 
 void checkIntegrity(sqlite3* db) {
-  std::string result = firstText(db, "PRAGMA quick_check");
+  // Not quick_check: it skips the indexes, and a damaged primary-key index passes it and then
+  // fails every save. The store is small; the full check costs nothing noticeable at start-up.
+  std::string result = firstText(db, "PRAGMA integrity_check");
   if (result == "ok") return;
   std::replace(result.begin(), result.end(), '\n', ' ');
-  throw SqlError(SQLITE_CORRUPT, "quick_check: " + result);
+  throw SqlError(SQLITE_CORRUPT, "integrity_check: " + result);
 }
 
 std::string prefsColumns(sqlite3* db) {

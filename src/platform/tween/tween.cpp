@@ -122,12 +122,15 @@ void Tween::tick(float gameDelta, float realDelta) {
     loop = forever ? 0 : passes - 1;
     done = !forever;
   } else {
-    loop = static_cast<int>(std::floor(pos / duration));
-    if (!forever && loop >= passes) {
+    const double cycles = std::floor(pos / duration);
+    if (!forever && cycles >= passes) {
       loop = passes - 1;
       done = true;
     } else {
-      progress = static_cast<float>((pos - loop * static_cast<double>(duration)) / duration);
+      // A forever tween past 2^30 loops (a tiny duration) counts again from 0; the count stays
+      // even or odd, so yoyo keeps its direction.
+      loop = static_cast<int>(std::fmod(cycles, 1073741824.0));
+      progress = static_cast<float>((pos - cycles * static_cast<double>(duration)) / duration);
     }
   }
   const float p = loopType == LoopType::Yoyo && loop % 2 == 1 ? 1.0f - progress : progress;
