@@ -1,8 +1,6 @@
 #include "hazards/contact/apply_force.h"
 
-namespace {
-constexpr float kPushRadius = 5.0f;
-}
+#include "hazards/contact/break_parts.h"
 
 void ApplyForce::Start() {
   if (!barrels) return;
@@ -12,7 +10,7 @@ void ApplyForce::Start() {
 void ApplyForce::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->compareTag("ragdoll")) return;
   for (const auto& rb : barrelsRB) {
-    if (rb) rb->addExplosionForce(applyForce, rb->position(), kPushRadius);
+    if (rb) rb->addExplosionForce(applyForce, rb->position(), hazards::kPushRadius);
   }
 }
 

@@ -1,10 +1,6 @@
 #include "hazards/contact/apply_force_to_breaked_ragdoll.h"
 
-#include "hazards/contact/head_collision_break.h"
-
-namespace {
-constexpr float kPushRadius = 5.0f;
-}
+#include "hazards/contact/break_parts.h"
 
 void ApplyForceToBreakedRagdoll::Start() {
   if (!puppetMaster) return;
@@ -22,15 +18,7 @@ void ApplyForceToBreakedRagdoll::OnTriggerEnter(engine::Collider& other) {
 
 engine::Routine ApplyForceToBreakedRagdoll::BreakRagdoll(float sec) {
   co_await engine::WaitForSeconds(sec);
-  for (const auto& part : headCollisionBreak) {
-    if (!part) continue;
-    part->explode();
-    if (!isApplyForce) continue;
-    const engine::Vector3 centre = part->transform().position();
-    for (const auto& rb : rigidbodies) {
-      if (rb) rb->addExplosionForce(applyForce, centre, kPushRadius);
-    }
-  }
+  hazards::breakParts(headCollisionBreak, rigidbodies, isApplyForce, applyForce);
   co_await engine::NextFrame{};
 }
 

@@ -1,12 +1,10 @@
 #include "hazards/contact/break_ragdoll_with_time_force_and_change_color.h"
 
 #include "flow/game_manager.h"
-#include "hazards/contact/head_collision_break.h"
+#include "hazards/contact/break_parts.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
-// The outward push after each broken part reaches this far.
-constexpr float kPushRadius = 5.0f;
 // The colour fade's step per frame and its length in seconds of frame time.
 constexpr float kFadeStep = 0.02f;
 constexpr float kFadeTime = 2.0f;
@@ -62,15 +60,7 @@ void BreakRagdollWithTimeForceAndChangeColor::ChangeBaseColorOverTime(engine::Ma
 
 engine::Routine BreakRagdollWithTimeForceAndChangeColor::BreakRagdoll() {
   co_await engine::WaitForSeconds(breakAfterTime);
-  for (const auto& part : headCollisionBreak) {
-    if (!part) continue;
-    part->explode();
-    if (!isApplyForce) continue;
-    const engine::Vector3 centre = part->transform().position();
-    for (const auto& rb : rigidbodies) {
-      if (rb) rb->addExplosionForce(applyForce, centre, kPushRadius);
-    }
-  }
+  hazards::breakParts(headCollisionBreak, rigidbodies, isApplyForce, applyForce);
   co_await engine::NextFrame{};
 }
 
