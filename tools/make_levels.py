@@ -9,6 +9,8 @@ import json
 import math
 import os
 
+import make_character
+
 CAMERA_POS = [0, 3.6, -7.3]
 CAMERA_PITCH = 17
 # Depth at which the finger's screen point becomes a world point: the plane of the doll (z = 0).
@@ -126,14 +128,16 @@ FIRST_DRAG = 3.5
 LEVEL_SPACING = 10.0
 
 
-def drag(doll_at, drop_at, t):
-    """Carry the doll by the hips to `drop_at`, hold it there until it stops swinging, let go."""
-    hips = [doll_at[0], doll_at[1] + 1.0, doll_at[2]]
-    return json.dumps({"t": t, "drag": {"from": screen(hips), "to": screen(drop_at), "duration": 1.5, "hold": 1.2}}) + "\n"
+def drag(solution, t):
+    """Carry the doll by the hips to the drop point, hold it there until it stops swinging, let go."""
+    d = solution["doll"]
+    hips = [d[0], d[1] + 1.0, d[2]]
+    return json.dumps({"t": t, "drag": {"from": screen(hips), "to": screen(solution["drop"]), "duration": 1.5,
+                                        "hold": solution["hold"]}}) + "\n"
 
 
-def drop_script(doll_at, drop_at, what):
-    return {"what": what, "doll": doll_at, "drop": drop_at}
+def drop_script(doll_at, drop_at, what, hold=1.2):
+    return {"what": what, "doll": doll_at, "drop": drop_at, "hold": hold}
 
 
 def generic_hazard(name, pos, size, colour, extra_objects=(), break_after=0.9, push=2.0, sound="fire"):
@@ -316,7 +320,37 @@ def level_crusher():
     return {"objects": objects}, drop_script(spot, [-0.7, 2.4, 0.2], "Crusher: drop the doll between the rollers.")
 
 
-LEVELS = [level_lava, level_spikes, level_bonfire, level_cactus, level_chipper, level_blades, level_acid, level_crusher]
+def level_hammer():
+    """A hammer swinging on a post: hold the doll in its path and let the blow break it."""
+    spot = [-1.7, 0.0, 0]  # the head's swing stops half a metre short of the doll's spot
+    objects = room("#c9d6a3", "#eef3dc")
+    objects += [
+        box("Post", [0.7, 1.55, 0.55], [0.25, 3.1, 0.25], "#6b4f3a"),
+        box("Beam", [0.7, 3.05, 0.3], [0.3, 0.2, 0.7], "#6b4f3a"),
+        {"name": "Hammer Pivot", "position": [0.7, 3.0, 0], "rotation": [0, 0, -40], "components": [
+            {"type": "Tween", "kind": "LocalRotate", "to": [0, 0, 80], "relative": True, "duration": 0.8,
+             "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"}],
+         "children": [
+             {"name": "Handle", "position": [0, -1.1, 0], "scale": [0.12, 2.2, 0.12], "components": [
+                 {"type": "MeshFilter", "mesh": "cube"}, {"type": "MeshRenderer", "material": {"color": "#8a6a45"}}]},
+             {"name": "Hammer Head", "tag": "breaker", "position": [0, -2.3, 0], "scale": [0.9, 0.5, 0.6], "components": [
+                 {"type": "MeshFilter", "mesh": "cube"}, {"type": "MeshRenderer", "material": {"color": "#555b63"}},
+                 {"type": "Rigidbody", "isKinematic": True, "mass": 50}, {"type": "BoxCollider"},
+                 {"type": "AudioSource", "clip": "whoosh", "loop": True, "playOnAwake": True, "volume": 0.4}]}]},
+        embers("Dust", [0.7, 0.8, 0], "#e8e0c8", active=False, burst=40),
+    ]
+    hammered = doll(spot)
+    # A blow from the hammer is what breaks this doll: every part gives way to it.
+    hammered["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 15.0}}
+                                  for b in make_character.BONES})
+    objects += [hammered, hint_hand([spot[0], spot[1] + 2.2, 0]),
+                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+    return {"objects": objects}, drop_script(spot, [0.7, 2.1, 0], "Swinging hammer: hold the doll in the hammer's path.",
+                                             hold=3.0)
+
+
+LEVELS = [level_lava, level_spikes, level_bonfire, level_cactus, level_chipper, level_blades, level_acid, level_crusher,
+          level_hammer]
 
 
 def write(path, data):
@@ -334,8 +368,8 @@ def main():
         scene, solution = make()
         write(os.path.join(root, "assets", "scenes", "level%d.json" % i), scene)
         with open(os.path.join(root, "tests", "playthrough", "level%d.jsonl" % i), "w") as f:
-            f.write("# %s\n" % solution["what"] + ACCEPT + drag(solution["doll"], solution["drop"], FIRST_DRAG))
-        whole += drag(solution["doll"], solution["drop"], FIRST_DRAG + (i - 1) * LEVEL_SPACING)
+            f.write("# %s\n" % solution["what"] + ACCEPT + drag(solution, FIRST_DRAG))
+        whole += drag(solution, FIRST_DRAG + (i - 1) * LEVEL_SPACING)
         scenes.append("scenes/level%d.json" % i)
     with open(os.path.join(root, "tests", "playthrough", "whole_run.jsonl"), "w") as f:
         f.write(whole)

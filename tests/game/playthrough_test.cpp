@@ -87,7 +87,9 @@ TEST(WholeRun, FirstLaunchThroughEveryLevelThenARestartContinuesWithRandomLevels
   fs::remove_all(dir);
   const std::string data = " --data-dir " + dir.string();
   const int levels = static_cast<int>(scripts().size());
-  const RunLog first = runGame("--seconds 95 --input " + std::string(SEAMS_PLAYTHROUGHS) + "/whole_run.jsonl" + data);
+  // Each level's drag comes ten seconds after the last one's (tools/make_levels.py).
+  const std::string seconds = std::to_string(levels * 10 + 15);
+  const RunLog first = runGame("--seconds " + seconds + " --input " + std::string(SEAMS_PLAYTHROUGHS) + "/whole_run.jsonl" + data);
   std::vector<std::string> expected;
   for (int n = 1; n <= levels + 1; ++n) expected.push_back("Level " + std::to_string(n));
   EXPECT_EQ(first.labels, expected);
