@@ -37,6 +37,22 @@ void headCollisionBreak::impactBreak() {
   signalWin();
   hasHitGround = true;
   muscleCollisionBroadcaster = getComponent<engine::MuscleCollisionBroadcaster>();
+  disconnectLimb(true);
+  goLimpAndGrey();
+}
+
+void headCollisionBreak::explode() {
+  if (hasHitGround) return;
+  hasHitGround = true;
+  disconnectLimb(false);
+  goLimpAndGrey();
+  if (ragdollRef) ragdollRef->isbreakerOnly = true;
+  signalWin();
+}
+
+// This part comes off, and a broken upper arm or forearm takes the rest of its arm along. The
+// two paths differ on the right arm only: an impact also frees its hand, explode does not.
+void headCollisionBreak::disconnectLimb(bool freeRightHand) {
   const int i = jointBreakBroadcaster ? jointBreakBroadcaster->muscleIndex : -1;
   disconnect(i, engine::MuscleDisconnectMode::Sever);
   if (i == kLeftArm) {
@@ -46,26 +62,9 @@ void headCollisionBreak::impactBreak() {
   if (i == kLeftForeArm) disconnect(kLeftHand, engine::MuscleDisconnectMode::Sever);
   if (i == kRightArm) {
     disconnect(kRightForeArm, engine::MuscleDisconnectMode::Sever);
-    disconnect(kRightHand, engine::MuscleDisconnectMode::Sever);
+    if (freeRightHand) disconnect(kRightHand, engine::MuscleDisconnectMode::Sever);
   }
-  if (i == kRightForeArm) disconnect(kRightHand, engine::MuscleDisconnectMode::Sever);
-  goLimpAndGrey();
-}
-
-void headCollisionBreak::explode() {
-  if (hasHitGround) return;
-  hasHitGround = true;
-  const int i = jointBreakBroadcaster ? jointBreakBroadcaster->muscleIndex : -1;
-  disconnect(i, engine::MuscleDisconnectMode::Sever);
-  if (i == kLeftArm) {
-    disconnect(kLeftForeArm, engine::MuscleDisconnectMode::Explode);
-    disconnect(kLeftHand, engine::MuscleDisconnectMode::Sever);
-  }
-  if (i == kLeftForeArm) disconnect(kLeftHand, engine::MuscleDisconnectMode::Sever);
-  if (i == kRightArm) disconnect(kRightForeArm, engine::MuscleDisconnectMode::Sever);
-  goLimpAndGrey();
-  if (ragdollRef) ragdollRef->isbreakerOnly = true;
-  signalWin();
+  if (i == kRightForeArm && freeRightHand) disconnect(kRightHand, engine::MuscleDisconnectMode::Sever);
 }
 
 void headCollisionBreak::disconnect(int muscle, engine::MuscleDisconnectMode mode) {

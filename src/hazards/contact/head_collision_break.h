@@ -45,6 +45,7 @@ class headCollisionBreak : public engine::Component {
 
  private:
   void impactBreak();
+  void disconnectLimb(bool freeRightHand);
   void disconnect(int muscle, engine::MuscleDisconnectMode mode);
   void goLimpAndGrey();
   void signalWin();
