@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/store.h"
+#include "services/adjust_custom_event.h"
 #include "services/ads_manager.h"
 #include "services/firebasecall.h"
 
@@ -31,6 +32,15 @@ inline void resetClassWideState() {
   firebasecall::firebaseInitialized = false;
   AdsManager::OnSdkInitialized = {};
   SplashController::IsPolicyCheck = false;
+}
+
+// The persistent service objects of the splash scene that the level loop reports to.
+inline void addServices() {
+  engine::GameObject& services = engine::createGameObject("Services");
+  services.addComponent<firebasecall>();
+  services.addComponent<AdsManager>();
+  services.addComponent<AdjustCustomEvent>();
+  engine::dontDestroyOnLoad(services);
 }
 
 struct Game {

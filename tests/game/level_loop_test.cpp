@@ -13,15 +13,6 @@ using engine::PlayerPrefs::SetInt;
 
 namespace {
 
-// The persistent service objects of the splash scene that the level loop reports to.
-void addServices() {
-  engine::GameObject& services = engine::createGameObject("Services");
-  services.addComponent<firebasecall>();
-  services.addComponent<AdsManager>();
-  services.addComponent<AdjustCustomEvent>();
-  engine::dontDestroyOnLoad(services);
-}
-
 // What the player sees and hears and what the services receive, one line each.
 std::vector<std::string> effects(const std::vector<Json>& events) {
   std::vector<std::string> out;

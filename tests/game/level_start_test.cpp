@@ -12,14 +12,6 @@ using namespace flow_test;
 
 namespace {
 
-void addServices() {
-  engine::GameObject& services = engine::createGameObject("Services");
-  services.addComponent<firebasecall>();
-  services.addComponent<AdsManager>();
-  services.addComponent<AdjustCustomEvent>();
-  engine::dontDestroyOnLoad(services);
-}
-
 std::vector<std::string> calls(Game& g) {
   std::vector<std::string> out;
   for (const Json& e : g.events()) {
