@@ -16,7 +16,7 @@ build: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
 
 run: build
-	./build/release/seams $(RUN_ARGS)
+	./build/release/seams --config config/default.json $(RUN_ARGS)
 
 test: build
 	ctest --preset release -j $(JOBS)

@@ -18,4 +18,17 @@ void ByteBrewCustom::Report_Placement(const std::string& AdFormat, const std::st
       .pairs("parameters", {{"AdFormat", AdFormat}, {"AdPlacement", AdPlacement}, {"Sdk", Sdk}});
 }
 
+void ByteBrewCustom::AdRevEvent(ByteBrewAdType adTypes, const std::string& adSdk, const std::string& AdUnitName,
+                                const std::string& AdPlacement, double revenue) {
+  static const char* const types[] = {"Interstitial", "Reward", "Banner", "AppOpen"};
+  engine::TraceEvent("analytics_event")
+      .str("service", "D")
+      .str("name", "ad_tracking")
+      .pairs("parameters", {{"type", types[static_cast<int>(adTypes)]},
+                            {"sdk", adSdk},
+                            {"unit", AdUnitName},
+                            {"placement", AdPlacement},
+                            {"revenue", std::to_string(revenue)}});
+}
+
 ENGINE_COMPONENT(ByteBrewCustom)

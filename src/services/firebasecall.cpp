@@ -29,6 +29,19 @@ void firebasecall::Event(const std::string& name, const std::string& parameterNa
       .pairs("parameters", {{parameterName, parameterValue}});
 }
 
+void firebasecall::AdImpressionEvent(const AdImpression& impression) {
+  if (!firebaseInitialized) return;
+  engine::TraceEvent("analytics_event")
+      .str("service", "A")
+      .str("name", "ad_impression")
+      .pairs("parameters", {{"ad_platform", "AppLovin"},
+                            {"ad_source", impression.NetworkName},
+                            {"ad_unit_name", impression.AdUnitIdentifier},
+                            {"ad_format", impression.AdFormat},
+                            {"value", std::to_string(impression.Revenue)},
+                            {"currency", "USD"}});
+}
+
 void firebasecall::Register(engine::TypeBuilder<firebasecall>&) {}
 
 ENGINE_COMPONENT(firebasecall)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "services/ad_impression.h"
 
 class firebasecall : public engine::Component {
  public:
@@ -33,6 +34,8 @@ class firebasecall : public engine::Component {
   // Logs whether the service is up and the name, then sends the event when it is.
   static void Event(const std::string& name);
   static void Event(const std::string& name, const std::string& parameterName, const std::string& parameterValue);
+  // "ad_impression" with its six parameters, for a paid advert impression.
+  static void AdImpressionEvent(const AdImpression& impression);
 
   static void Register(engine::TypeBuilder<firebasecall>& t);
 };

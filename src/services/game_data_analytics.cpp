@@ -32,3 +32,14 @@ void GameDataAnalytics::ProgressionEvent(GameDataProgressionStatus status, const
 }
 
 void GameDataAnalytics::PlacementReport(const std::vector<std::string>& list) { send("Placements", list); }
+
+void GameDataAnalytics::AdRevenueReport(const AdImpression& impression, AdFormat format) {
+  engine::TraceEvent("analytics_event")
+      .str("service", "B")
+      .str("name", "ad_revenue")
+      .pairs("parameters", {{"currency", "USD"},
+                            {"revenue", std::to_string(impression.Revenue)},
+                            {"network", impression.NetworkName},
+                            {"ad_unit", impression.AdUnitIdentifier},
+                            {"format", adFormatName(format)}});
+}

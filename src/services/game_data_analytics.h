@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "services/ad_impression.h"
+
 enum class GameDataEventType { GameData, Extras };
 enum class GameDataProgressionStatus { level_started, level_completed, level_failed };
 
@@ -15,4 +17,6 @@ class GameDataAnalytics {
   static void CustomEvent(GameDataEventType type, const std::vector<std::string>& list);
   static void ProgressionEvent(GameDataProgressionStatus status, const std::vector<std::string>& list);
   static void PlacementReport(const std::vector<std::string>& list);
+  // The impression's revenue in US dollars with its details and format.
+  static void AdRevenueReport(const AdImpression& impression, AdFormat format);
 };
