@@ -11,10 +11,15 @@ import os
 
 import make_character
 
-CAMERA_POS = [0, 3.6, -7.3]
-CAMERA_PITCH = 17
-# Depth at which the finger's screen point becomes a world point: the plane of the doll (z = 0).
-FINGER_DEPTH = 7.6
+# The usual camera: from the front and a little above; a tall level steps back (position, pitch).
+CAMERA = ([0, 3.6, -7.3], 17)
+TALL_CAMERA = ([0, 3.9, -10.6], 7)
+
+
+def finger_depth(camera):
+    """Depth at which the finger's screen point becomes a world point: the plane of the doll (z = 0)."""
+    pos, pitch = camera
+    return round(-pos[2] / math.cos(math.radians(pitch)), 1)
 
 
 def box(name, pos, size, colour, tag=None, collider=True, shader="lit", rot=None):
@@ -29,9 +34,9 @@ def box(name, pos, size, colour, tag=None, collider=True, shader="lit", rot=None
     return o
 
 
-def room(floor, wall):
+def room(floor, wall, camera=CAMERA):
     return [
-        {"id": "cam", "name": "Main Camera", "tag": "MainCamera", "position": CAMERA_POS, "rotation": [CAMERA_PITCH, 0, 0],
+        {"id": "cam", "name": "Main Camera", "tag": "MainCamera", "position": camera[0], "rotation": [camera[1], 0, 0],
          "components": [{"type": "Camera", "fieldOfView": 50, "backgroundColor": wall}, {"type": "AudioListener"}]},
         {"name": "Sun", "rotation": [58, 35, 0],
          "components": [{"type": "Light", "intensity": 1.0, "shadows": "Soft", "shadowStrength": 0.65}]},
@@ -40,7 +45,7 @@ def room(floor, wall):
     ]
 
 
-def doll(pos, ragdoll_number=1):
+def doll(pos, ragdoll_number=1, camera=CAMERA):
     return {
         "id": "doll", "prefab": "character", "name": "Doll", "position": pos,
         "overrides": {"": {"RagdollRef": {"ragdollNumber": ragdoll_number}}},
@@ -48,7 +53,7 @@ def doll(pos, ragdoll_number=1):
             "name": "Drag", "components": [
                 {"type": "selectNearestJoint", "searchRadius": 1.2},
                 {"type": "forcePoint", "mainCamera": {"ref": "cam", "component": "Camera"},
-                 "cameraDistanceFromx": FINGER_DEPTH,
+                 "cameraDistanceFromx": finger_depth(camera),
                  "puppetMaster": {"ref": "doll", "path": "Puppet", "component": "Puppet"}}],
             "children": [{"name": "Drag Line", "components": [
                 {"type": "LineRenderer", "startWidth": 0.05, "endWidth": 0.02, "startColor": "#ffffffd0", "endColor": "#ffffff60",
@@ -112,9 +117,9 @@ def level_lava():
     return {"objects": objects}, drop_script([-1.25, 0.9, 0], [0.925, 2.1, 0], "Lava pool: drop the doll into the lava.")
 
 
-def screen(point):
+def screen(point, camera=CAMERA):
     """Where a world point shows in the 540 x 960 window, in pixels from the bottom left."""
-    c, p, t = CAMERA_POS, math.radians(CAMERA_PITCH), math.tan(math.radians(25))
+    c, p, t = camera[0], math.radians(camera[1]), math.tan(math.radians(25))
     d = [point[i] - c[i] for i in range(3)]
     y = d[1] * math.cos(p) + d[2] * math.sin(p)
     z = -d[1] * math.sin(p) + d[2] * math.cos(p)
@@ -132,12 +137,13 @@ def drag(solution, t):
     """Carry the doll by the hips to the drop point, hold it there until it stops swinging, let go."""
     d = solution["doll"]
     hips = [d[0], d[1] + 1.0, d[2]]
-    return json.dumps({"t": t, "drag": {"from": screen(hips), "to": screen(solution["drop"]), "duration": 1.5,
+    cam = solution["camera"]
+    return json.dumps({"t": t, "drag": {"from": screen(hips, cam), "to": screen(solution["drop"], cam), "duration": 1.5,
                                         "hold": solution["hold"]}}) + "\n"
 
 
-def drop_script(doll_at, drop_at, what, hold=1.2):
-    return {"what": what, "doll": doll_at, "drop": drop_at, "hold": hold}
+def drop_script(doll_at, drop_at, what, hold=1.2, camera=CAMERA):
+    return {"what": what, "doll": doll_at, "drop": drop_at, "hold": hold, "camera": camera}
 
 
 def generic_hazard(name, pos, size, colour, extra_objects=(), break_after=0.9, push=2.0, sound="fire"):
@@ -302,8 +308,8 @@ def level_acid():
     return {"objects": objects}, drop_script(spot, [0.9, 2.5, 0.1], "Acid vat: drop the doll into the acid.")
 
 
-def level_crusher():
-    """A press under a grinding roller: the doll is laid under the rollers."""
+def level_roller_mill():
+    """A roller mill: two rollers turning towards each other; the doll is dropped between them."""
     spot = [1.35, 0.0, 0]
     objects = room("#bdbdbd", "#eeeeee")
     objects += [
@@ -317,7 +323,7 @@ def level_crusher():
                                break_after=0.3, push=4.0, sound="engine"),
                 doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
                 {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
-    return {"objects": objects}, drop_script(spot, [-0.7, 2.4, 0.2], "Crusher: drop the doll between the rollers.")
+    return {"objects": objects}, drop_script(spot, [-0.7, 2.4, 0.2], "Roller mill: drop the doll between the rollers.")
 
 
 def level_hammer():
@@ -349,8 +355,67 @@ def level_hammer():
                                              hold=3.0)
 
 
-LEVELS = [level_lava, level_spikes, level_bonfire, level_cactus, level_chipper, level_blades, level_acid, level_crusher,
-          level_hammer]
+def level_drop():
+    """A tall tower over a bed of rocks: lift the doll off the top and let it fall."""
+    cam = TALL_CAMERA
+    spot = [-1.45, 4.0, 0]
+    objects = room("#a7b98f", "#dfe9f2", cam)
+    objects[2]["tag"] = "ground"  # the whole yard is hard ground at the foot of the tower
+    objects += [
+        box("Tower", [-1.45, 2.0, 0.3], [1.3, 4.0, 1.4], "#b08b62"),
+        box("Tower Cap", [-1.45, 3.95, 0.3], [1.5, 0.1, 1.6], "#8c6a48"),
+        box("Window", [-1.45, 2.6, -0.41], [0.35, 0.5, 0.02], "#4a3a2c", collider=False),
+        box("Door", [-1.45, 0.55, -0.41], [0.45, 1.1, 0.02], "#5a4634", collider=False),
+    ]
+    # The landing: rough stones, each a "ground" that a long fall breaks the doll on.
+    for i, (x, z, w, h, turn) in enumerate([(0.55, -0.1, 0.9, 0.45, 12), (1.35, 0.25, 0.8, 0.6, -18),
+                                            (2.05, -0.15, 0.7, 0.4, 30), (1.15, -0.55, 0.6, 0.35, -8)]):
+        objects.append(box("Rock %d" % i, [x, h / 2, z], [w, h, 0.9], ["#7d7a74", "#8e8b84", "#6f6c66", "#858179"][i],
+                           tag="ground", rot=[0, turn, 0]))
+    objects.append(embers("Dust", [1.3, 0.5, 0], "#d8cfbd", active=False, burst=50))
+    dropped = doll(spot, camera=cam)
+    # Only a real fall gives way: a drop from the tower's top, not a stumble from standing height.
+    dropped["overrides"].update({"Puppet/" + make_character.path_of(b[0]):
+                                 {"headCollisionBreak": {"impactThresholdOnground": 22.0}} for b in make_character.BONES})
+    objects += [dropped, hint_hand([spot[0], spot[1] + 2.2, 0]),
+                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+    return {"objects": objects}, drop_script(spot, [1.7, 5.9, 0], "Long drop: lift the doll off the tower onto the rocks.",
+                                             hold=1.5, camera=cam)
+
+
+def level_press():
+    """A hydraulic press: lay the doll on its bed and the ram comes down on it."""
+    spot = [-1.6, 0.0, 0]
+    objects = room("#c7c0b5", "#ece7df")
+    objects += [
+        box("Press Column Left", [-0.45, 1.5, 0.3], [0.3, 3.0, 0.5], "#2f6690"),
+        box("Press Column Right", [1.85, 1.5, 0.3], [0.3, 3.0, 0.5], "#2f6690"),
+        box("Press Crown", [0.7, 3.15, 0.3], [2.7, 0.5, 0.7], "#25557a"),
+        box("Cylinder", [0.7, 2.7, 0.3], [0.5, 0.5, 0.5], "#9aa5b1"),
+        box("Press Bed", [0.7, 0.2, 0.3], [2.0, 0.4, 1.2], "#44494f"),
+        box("Stripe", [0.7, 0.25, -0.31], [2.0, 0.12, 0.02], "#f2c230", collider=False),
+        {"id": "ram", "name": "Ram", "tag": "breaker", "position": [0.7, 2.2, 0.3], "scale": [1.9, 0.4, 1.1], "components": [
+            {"type": "MeshFilter", "mesh": "cube"}, {"type": "MeshRenderer", "material": {"color": "#6c757d"}},
+            {"type": "Rigidbody", "isKinematic": True, "mass": 400}, {"type": "BoxCollider"},
+            {"type": "Tween", "kind": "Move", "to": [0, -1.55, 0], "relative": True, "duration": 0.3, "ease": "InQuad",
+             "loops": 2, "loopType": "Yoyo", "autoPlay": False}]},
+        # The doll on the bed sets the ram off.
+        {"name": "Bed Sensor", "position": [0.7, 0.9, 0.3], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [1.9, 1.0, 1.1]},
+            {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "ram", "component": "Tween"}}]},
+        embers("Dust", [0.7, 0.6, 0.3], "#e8e0d0", active=False, burst=60),
+    ]
+    pressed = doll(spot)
+    # The ram's blow is what breaks this doll: every part gives way to it.
+    pressed["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 15.0}}
+                                 for b in make_character.BONES})
+    objects += [pressed, hint_hand([spot[0], spot[1] + 2.2, 0]),
+                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+    return {"objects": objects}, drop_script(spot, [0.7, 1.9, 0.3], "Hydraulic press: lay the doll on the bed.", hold=0.6)
+
+
+LEVELS = [level_lava, level_spikes, level_bonfire, level_cactus, level_chipper, level_blades, level_acid, level_roller_mill,
+          level_hammer, level_drop, level_press]
 
 
 def write(path, data):
