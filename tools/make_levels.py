@@ -13,7 +13,7 @@ import make_character
 
 # The usual camera: from the front and a little above; a tall level steps back (position, pitch).
 CAMERA = ([0, 3.6, -7.3], 17)
-TALL_CAMERA = ([0, 3.9, -10.6], 7)
+TALL_CAMERA = ([0, 3.6, -11.5], 4)
 
 
 def finger_depth(camera):
@@ -358,13 +358,13 @@ def level_hammer():
 def level_drop():
     """A tall tower over a bed of rocks: lift the doll off the top and let it fall."""
     cam = TALL_CAMERA
-    spot = [-1.45, 4.0, 0]
+    spot = [-1.45, 3.4, 0]
     objects = room("#a7b98f", "#dfe9f2", cam)
     objects[2]["tag"] = "ground"  # the whole yard is hard ground at the foot of the tower
     objects += [
-        box("Tower", [-1.45, 2.0, 0.3], [1.3, 4.0, 1.4], "#b08b62"),
-        box("Tower Cap", [-1.45, 3.95, 0.3], [1.5, 0.1, 1.6], "#8c6a48"),
-        box("Window", [-1.45, 2.6, -0.41], [0.35, 0.5, 0.02], "#4a3a2c", collider=False),
+        box("Tower", [-1.45, 1.7, 0.3], [1.3, 3.4, 1.4], "#b08b62"),
+        box("Tower Cap", [-1.45, 3.35, 0.3], [1.5, 0.1, 1.6], "#8c6a48"),
+        box("Window", [-1.45, 2.2, -0.41], [0.35, 0.5, 0.02], "#4a3a2c", collider=False),
         box("Door", [-1.45, 0.55, -0.41], [0.45, 1.1, 0.02], "#5a4634", collider=False),
     ]
     # The landing: rough stones, each a "ground" that a long fall breaks the doll on.
@@ -379,7 +379,7 @@ def level_drop():
                                  {"headCollisionBreak": {"impactThresholdOnground": 22.0}} for b in make_character.BONES})
     objects += [dropped, hint_hand([spot[0], spot[1] + 2.2, 0]),
                 {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
-    return {"objects": objects}, drop_script(spot, [1.7, 5.9, 0], "Long drop: lift the doll off the tower onto the rocks.",
+    return {"objects": objects}, drop_script(spot, [1.7, 5.6, 0], "Long drop: lift the doll off the tower onto the rocks.",
                                              hold=1.5, camera=cam)
 
 
