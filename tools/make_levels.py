@@ -138,7 +138,8 @@ def drag(solution, t):
     d = solution["doll"]
     hips = [d[0], d[1] + 1.0, d[2]]
     cam = solution["camera"]
-    return json.dumps({"t": t, "drag": {"from": screen(hips, cam), "to": screen(solution["drop"], cam), "duration": 1.5,
+    return json.dumps({"t": t, "drag": {"from": screen(hips, cam), "to": screen(solution["drop"], cam),
+                                        "duration": solution.get("duration", 1.5),
                                         "hold": solution["hold"]}}) + "\n"
 
 
@@ -224,26 +225,32 @@ def axle(name, pos, radius, length, colour, degrees, seconds):
 
 
 def level_cactus():
-    """A giant cactus: the doll is thrown against its spines."""
+    """A giant cactus: the doll is thrown hard against its spines; a gentle touch only pricks."""
     spot = [-1.3, 0.0, 0]
     objects = room("#e6c98f", "#f6e2b6")
     objects += [
-        {"name": "Cactus", "position": [0.9, 1.3, 0.1], "components": [
+        {"name": "Cactus", "tag": "breaker", "position": [0.9, 1.3, 0.1], "components": [
             {"type": "MeshFilter", "mesh": "capsule", "radius": 0.45, "height": 2.6},
-            {"type": "MeshRenderer", "material": {"color": "#3e8e41"}}]},
-        {"name": "Cactus Arm", "position": [1.5, 1.6, 0.1], "rotation": [0, 0, -35], "components": [
+            {"type": "MeshRenderer", "material": {"color": "#3e8e41"}},
+            {"type": "CapsuleCollider", "radius": 0.45, "height": 2.6}]},
+        {"name": "Cactus Arm", "tag": "breaker", "position": [1.5, 1.6, 0.1], "rotation": [0, 0, -35], "components": [
             {"type": "MeshFilter", "mesh": "capsule", "radius": 0.22, "height": 1.0},
-            {"type": "MeshRenderer", "material": {"color": "#3e8e41"}}]},
+            {"type": "MeshRenderer", "material": {"color": "#3e8e41"}},
+            {"type": "CapsuleCollider", "radius": 0.22, "height": 1.0}]},
         box("Pot", [0.9, 0.15, 0.1], [1.2, 0.3, 1.0], "#c0643a"),
     ]
     for i, (y, side) in enumerate([(0.6, -1), (1.0, -1), (1.4, -1), (1.8, -1), (2.2, -1), (0.8, 1), (1.6, 1)]):
         objects.append(cone("Spine %d" % i, [0.9 + side * 0.5, y, -0.05], 0.03, 0.25, "#f5f0d0", rot=[0, 0, 90 * side]))
-    objects += [embers("Puff", [0.6, 1.2, -0.2], "#d9f0c0", active=False, burst=40),
-                generic_hazard("Spines", [0.45, 1.3, 0], [0.5, 2.2, 1.0], [0.35, 0.55, 0.2, 1.0], ["puff"],
-                               break_after=0.4, sound="pop"),
-                doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
+    objects.append(embers("Puff", [0.6, 1.2, -0.2], "#d9f0c0", active=False, burst=40))
+    thrown = doll(spot)
+    # Only a throw gives way on the spines: leaning the doll against them does not.
+    thrown["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 15.0}}
+                                for b in make_character.BONES})
+    objects += [thrown, hint_hand([spot[0], spot[1] + 2.2, 0]),
                 {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@puff"}]}]
-    return {"objects": objects}, drop_script(spot, [0.4, 2.3, 0], "Cactus: swing the doll onto the spines.")
+    solution = drop_script(spot, [1.0, 1.6, 0], "Cactus: throw the doll hard against the spines.", hold=0.0)
+    solution["duration"] = 0.3
+    return {"objects": objects}, solution
 
 
 def level_chipper():
