@@ -83,6 +83,14 @@ TEST(Interface, RaycastFindsTheButtonUnderAPointFrontToBackAndNothingOverEmptySp
   EXPECT_TRUE(EventSystem::isPointerOverUI());
 }
 
+TEST(Interface, AFilledImageComesFromSceneData) {
+  test::Engine e;
+  e.rt.loadSceneNow("scenes/menu.json");
+  const auto* bar = findGameObject("Canvas/Health")->getComponent<Image>();
+  EXPECT_EQ(bar->imageType, ImageType::Filled);
+  EXPECT_EQ(bar->fillAmount, 0.25f);
+}
+
 TEST(Interface, ReleasingOverAButtonCallsItsMethodsByName) {
   test::Engine e;
   e.rt.loadSceneNow("scenes/menu.json");

@@ -86,7 +86,7 @@ void Image::copyStateFrom(const Component& original) {
 
 void Image::Register(TypeBuilder<Image>& t) {
   t.inherit<Graphic>();
-  t.field("type", &Image::imageType);
+  t.field("imageType", &Image::imageType);  // "type" names the component in scene data
   t.field("fillMethod", &Image::fillMethod);
   t.field("fillAmount", &Image::fillAmount);
   t.field("fillOrigin", &Image::fillOrigin);
