@@ -21,6 +21,7 @@ std::string format(const std::vector<int>& list) {
 
 std::optional<std::vector<int>> parse(const std::string& text) {
   std::vector<int> out;
+  if (text.empty()) return out;  // what an empty cycle is saved as
   size_t start = 0;
   while (true) {
     const size_t comma = text.find(',', start);

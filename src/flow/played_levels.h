@@ -8,7 +8,8 @@
 namespace played_levels {
 
 std::string format(const std::vector<int>& list);
-// Every piece between commas must be a decimal 32-bit integer; otherwise nothing.
+// Every piece between commas must be a decimal 32-bit integer; otherwise nothing. The empty
+// text is the empty list.
 std::optional<std::vector<int>> parse(const std::string& text);
 
 // Replaces `list` with the stored cycle; leaves it alone when nothing is stored. A stored value

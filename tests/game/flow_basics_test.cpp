@@ -34,7 +34,8 @@ TEST(PlayedLevels, FormatAndParseFollowTheStoredText) {
   EXPECT_EQ(played_levels::format({7, 3, 12}), "7,3,12");
   EXPECT_EQ(played_levels::parse("7,3,12"), (std::vector<int>{7, 3, 12}));
   EXPECT_EQ(played_levels::parse("-2"), (std::vector<int>{-2}));
-  for (const char* bad : {"", "1,,2", "1,2,", ",1", "1 2", "x", "1,2a", "99999999999"}) {
+  EXPECT_EQ(played_levels::parse(played_levels::format({})), std::vector<int>{}) << "an empty cycle round-trips";
+  for (const char* bad : {"1,,2", "1,2,", ",1", "1 2", "x", "1,2a", "99999999999"}) {
     EXPECT_FALSE(played_levels::parse(bad)) << bad;
   }
 }
