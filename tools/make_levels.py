@@ -62,12 +62,13 @@ def doll(pos, ragdoll_number=1, camera=CAMERA):
 
 
 def hint_hand(pos):
-    """The hint: a bobbing white pointer over the doll, taken away when the hazard fires."""
+    """The hint: a bobbing white pointer over the doll; it hides at the first touch of the level."""
     return {"id": "hand", "name": "hand", "position": pos, "rotation": [180, 0, 0],
             "components": [{"type": "MeshFilter", "mesh": "cone", "radius": 0.18, "height": 0.45},
                            {"type": "MeshRenderer", "material": {"shader": "unlit", "color": "#ffffff"}, "castShadows": False},
                            {"type": "Tween", "kind": "Move", "to": [0, 0.35, 0], "relative": True, "duration": 0.6,
-                            "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"}]}
+                            "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"},
+                           {"type": "TutorialController"}]}
 
 
 def embers(name, pos, colour, active=True, burst=0):
