@@ -249,7 +249,7 @@ def level_cactus():
                                 for b in make_character.BONES})
     objects += [thrown, hint_hand([spot[0], spot[1] + 2.2, 0]),
                 {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@puff"}]}]
-    solution = drop_script(spot, [1.0, 1.6, 0], "Cactus: throw the doll hard against the spines.", hold=0.0)
+    solution = drop_script(spot, [1.3, 1.6, 0], "Cactus: throw the doll hard against the spines.", hold=0.0)
     solution["duration"] = 0.3
     return {"objects": objects}, solution
 
@@ -422,8 +422,59 @@ def level_press():
     return {"objects": objects}, drop_script(spot, [0.7, 1.9, 0.3], "Hydraulic press: lay the doll on the bed.", hold=0.6)
 
 
+def wheel(name, pos):
+    return {"name": name, "position": pos, "rotation": [90, 0, 0], "components": [
+        {"type": "MeshFilter", "mesh": "cylinder", "radius": 0.22, "height": 0.16},
+        {"type": "MeshRenderer", "material": {"color": "#2b2b2e"}}]}
+
+
+def part(name, pos, size, colour):
+    """A box child of the car: its collider joins the car's body, and it hits as hard as the car."""
+    return box(name, pos, size, colour, tag="breaker")
+
+
+def level_car():
+    """A little car parked before a brick wall: put the doll in the gap and the car drives off into it."""
+    spot = [-1.72, 0.8, 0]
+    objects = room("#a9c98f", "#eef1f4")
+    objects.append(box("Crate", [-1.72, 0.4, 0], [0.6, 0.8, 0.8], "#c8a165"))
+    objects += [box("Road", [0, 0.01, 0.1], [30, 0.02, 1.6], "#5c6168", collider=False),
+                box("Line", [0, 0.025, -0.55], [30, 0.01, 0.06], "#f4f4f4", collider=False)]
+    for row in range(6):
+        for col in range(3):
+            x = 1.75 + (0.22 if row % 2 else 0.0) + col * 0.44 - 0.22
+            objects.append(box("Brick %d%d" % (row, col), [x, 0.14 + row * 0.28, 0.1], [0.42, 0.26, 1.2],
+                               ["#b5533c", "#a64b36", "#c25e45"][(row + col) % 3]))
+    car = {"name": "Car", "position": [-0.6, 0.0, 0.1], "components": [
+        {"type": "Tween", "kind": "Move", "to": [0, 0.03, 0], "relative": True, "duration": 0.15, "loops": -1,
+         "loopType": "Yoyo"}],  # the engine idling
+        "children": [{"id": "car", "name": "Car Body", "components": [
+            {"type": "Rigidbody", "isKinematic": True, "mass": 800},
+            {"type": "Tween", "kind": "Move", "to": [1.25, 0, 0], "relative": True, "duration": 0.45, "ease": "InQuad",
+             "autoPlay": False},
+            {"type": "AudioSource", "clip": "engine", "loop": True, "playOnAwake": True, "volume": 0.35}],
+            "children": [part("Chassis", [0, 0.42, 0], [1.7, 0.3, 1.0], "#e63946"),
+                         part("Bonnet", [0.55, 0.7, 0], [0.6, 0.26, 1.0], "#e63946"),
+                         part("Seat Back", [-0.75, 0.78, 0], [0.16, 0.45, 0.9], "#f1faee"),
+                         box("Windscreen", [0.22, 0.95, 0], [0.05, 0.4, 0.9], "#a8dadc", collider=False),
+                         wheel("Wheel FL", [0.55, 0.22, -0.5]), wheel("Wheel RL", [-0.55, 0.22, -0.5]),
+                         wheel("Wheel FR", [0.55, 0.22, 0.5]), wheel("Wheel RR", [-0.55, 0.22, 0.5])]}]}
+    objects += [car,
+                {"name": "Gap", "position": [0.95, 0.6, 0.1], "components": [
+                    {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.2, 1.0]},
+                    {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "car", "component": "Tween"}}]},
+                embers("Dust", [1.6, 1.0, 0], "#e0b8a0", active=False, burst=60)]
+    driver = doll(spot)
+    # Caught between the car and the wall: that blow breaks this doll.
+    driver["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 15.0}}
+                                for b in make_character.BONES})
+    objects += [driver, hint_hand([spot[0], spot[1] + 2.2, 0]),
+                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+    return {"objects": objects}, drop_script(spot, [1.05, 2.3, 0], "Car: drop the doll between the car and the wall.", hold=0.8)
+
+
 LEVELS = [level_lava, level_spikes, level_bonfire, level_cactus, level_chipper, level_blades, level_acid, level_roller_mill,
-          level_hammer, level_drop, level_press]
+          level_hammer, level_drop, level_press, level_car]
 
 
 def write(path, data):
