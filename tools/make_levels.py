@@ -473,8 +473,43 @@ def level_car():
     return {"objects": objects}, drop_script(spot, [1.05, 2.3, 0], "Car: drop the doll between the car and the wall.", hold=0.8)
 
 
+def level_mousetrap():
+    """A giant mousetrap: drop the doll on the bait and the bar snaps down on it."""
+    spot = [-1.65, 0.7, 0]
+    objects = room("#d6c4a8", "#f3e9d8")
+    objects += [
+        box("Stool", [-1.65, 0.35, 0], [0.6, 0.7, 0.6], "#8c6e54"),
+        box("Trap Base", [0.7, 0.06, 0.1], [2.4, 0.12, 1.3], "#c9a06a"),
+        box("Trap Grain", [0.7, 0.125, -0.2], [2.3, 0.01, 0.04], "#a97f4c", collider=False),
+        axle("Spring", [0.7, 0.2, 0.1], 0.09, 1.1, "#b8bec6", 0, 1.0),
+        box("Bait", [0.05, 0.22, 0.1], [0.35, 0.2, 0.3], "#ffd23f", rot=[0, 25, 0]),
+        {"name": "Snap Bar", "position": [0.7, 0.2, 0.1], "components": [
+            {"type": "Tween", "id": "snap", "kind": "LocalRotate", "to": [0, 0, 180], "relative": True, "duration": 0.12,
+             "ease": "InQuad", "autoPlay": False}],
+         "children": [box("Bar Side Front", [0.55, 0, -0.58], [1.1, 0.06, 0.06], "#9aa3ad", collider=False),
+                      box("Bar Side Back", [0.55, 0, 0.58], [1.1, 0.06, 0.06], "#9aa3ad", collider=False),
+                      box("Bar End", [1.08, 0, 0], [0.06, 0.06, 1.2], "#9aa3ad", collider=False)]},
+        # A doll touching the plate trips the trap and the bar comes over; a doll whose hips are in its
+        # jaws breaks as the bar lands.
+        {"name": "Trigger Plate", "position": [0.15, 0.3, 0.1], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 0.35, 1.2]},
+            {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "snapbar", "component": "Tween"}},
+            {"type": "AudioSource", "clip": "squeak", "loop": True, "playOnAwake": True, "volume": 0.3}]},
+        {"name": "Jaws", "position": [0.15, 0.7, 0.1], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 1.1, 1.2]},
+            {"type": "ApplyForceToBreakedRagdoll", "player": "@doll/Puppet/mixamorig:Hips", "puppetMaster": "@doll/Puppet",
+             "isApplyForce": True, "applyForce": 5.0, "time": 0.7}]},
+        embers("Splinters", [0.15, 0.4, 0.1], "#e8d2a8", active=False, burst=60),
+        doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
+        {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@splinters"}]},
+    ]
+    objects[[o.get("name") for o in objects].index("Snap Bar")]["id"] = "snapbar"
+    return {"objects": objects}, drop_script(spot, [0.15, 2.6, 0], "Mousetrap: drop the doll on the bait.", hold=0.8)
+
+
 LEVELS = [level_lava, level_spikes, level_bonfire, level_cactus, level_chipper, level_blades, level_acid, level_roller_mill,
-          level_hammer, level_drop, level_press, level_car]
+          level_hammer, level_drop, level_press, level_car,
+          level_mousetrap]
 
 
 def write(path, data):
