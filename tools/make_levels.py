@@ -507,9 +507,36 @@ def level_mousetrap():
     return {"objects": objects}, drop_script(spot, [0.15, 2.6, 0], "Mousetrap: drop the doll on the bait.", hold=0.8)
 
 
+def level_barrels():
+    """A pile of barrels on springs: drop the doll on them and they jump up into it."""
+    spot = [-1.6, 1.2, 0]
+    objects = room("#b9d3c6", "#e6f2ec")
+    objects.append(box("Loading Dock", [-1.6, 0.6, 0], [0.8, 1.2, 1.2], "#7d8c96"))
+    barrels = []
+    for i, (x, y, z) in enumerate([(-0.62, 0.4, 0.0), (0.0, 0.4, 0.05), (0.62, 0.4, -0.05)]):
+        barrels.append({"name": "Barrel %d" % i, "tag": "breaker", "position": [x, y, z], "components": [
+            {"type": "MeshFilter", "mesh": "cylinder", "radius": 0.3, "height": 0.8},
+            {"type": "MeshRenderer", "material": {"color": ["#b5651d", "#a0522d", "#c07030", "#8b4513"][i]}},
+            {"type": "Rigidbody", "mass": 12}, {"type": "BoxCollider", "size": [0.56, 0.8, 0.56]},
+            # Any touch of the doll sets the whole pile jumping.
+            {"type": "ApplyForce", "barrels": "@pile", "applyForce": 700.0}],
+            "children": [box("Hoop %d" % i, [0, 0.25, 0], [0.62, 0.05, 0.62], "#3d3d3d", collider=False),
+                         box("Hoop %db" % i, [0, -0.25, 0], [0.62, 0.05, 0.62], "#3d3d3d", collider=False)]})
+    objects += [box("Spring Board", [0.9, 0.03, 0.1], [1.8, 0.06, 1.4], "#5f7a6b"),
+                {"id": "pile", "name": "Barrels", "position": [0.9, 0.06, 0.1], "children": barrels},
+                embers("Splinters", [0.9, 1.0, 0], "#d9b48a", active=False, burst=60)]
+    bounced = doll(spot)
+    # The barrels' jump is what breaks this doll: every part gives way to it.
+    bounced["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 10.0}}
+                                 for b in make_character.BONES})
+    objects += [bounced, hint_hand([spot[0], spot[1] + 2.2, 0]),
+                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@splinters"}]}]
+    return {"objects": objects}, drop_script(spot, [0.9, 2.7, 0], "Barrels: drop the doll onto the barrels.", hold=0.8)
+
+
 LEVELS = [level_lava, level_spikes, level_bonfire, level_cactus, level_chipper, level_blades, level_acid, level_roller_mill,
           level_hammer, level_drop, level_press, level_car,
-          level_mousetrap]
+          level_mousetrap, level_barrels]
 
 
 def write(path, data):
