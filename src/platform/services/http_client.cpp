@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <chrono>
 
 namespace engine::http {
 
@@ -69,14 +70,18 @@ Result get(const std::string& url, int timeoutSeconds, size_t maxBytes) {
   if (!parse(url, a, out.error)) return out;
   httplib::Client c = client(a, timeoutSeconds);
   std::string body;
-  bool tooLong = false;
+  bool tooLong = false, tooSlow = false;
+  // The socket timeouts bound each read; a server that trickles its answer is bounded here.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
   const httplib::Result r = c.Get(a.path, [&](const char* data, size_t length) {
     tooLong = body.size() + length > maxBytes;
+    tooSlow = std::chrono::steady_clock::now() > deadline;
     if (!tooLong) body.append(data, length);
-    return !tooLong;
+    return !tooLong && !tooSlow;
   });
-  if (tooLong) {
-    out.error = "the answer is longer than " + std::to_string(maxBytes) + " bytes";
+  if (tooLong || tooSlow) {
+    out.error = tooLong ? "the answer is longer than " + std::to_string(maxBytes) + " bytes"
+                        : "the answer took longer than " + std::to_string(timeoutSeconds) + " s";
     return out;
   }
   return finish(r, std::move(body));

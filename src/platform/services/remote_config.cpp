@@ -128,9 +128,10 @@ void RemoteConfig::fetch(std::chrono::seconds cacheExpiration, std::function<voi
   }
   worker_.reset();  // a previous fetch has delivered its answer by now, or ends first
   worker_ = std::make_unique<Worker>();
+  queue->expect();
   worker_->thread = std::thread([this, queue, address = address_, done = std::move(done)]() mutable {
     Response r{http::get(address, kTimeoutSeconds, kMaxResponseBytes)};
-    queue->post([this, r = std::move(r), done = std::move(done)]() mutable { finishFetch(r, std::move(done)); });
+    queue->postAnswer([this, r = std::move(r), done = std::move(done)]() mutable { finishFetch(r, std::move(done)); });
   });
 }
 

@@ -36,11 +36,11 @@ std::string eventLogPath() {
 [[maybe_unused]] const bool declared = (declareSettings(), true);
 
 [[maybe_unused]] const bool registered =
-    registerModule({"services", -100, [](Runtime&) { return std::make_unique<ServicesModule>(); }});
+    registerModule({"services", -100, [](Runtime& rt) { return std::make_unique<ServicesModule>(rt.options().headless); }});
 
 }  // namespace
 
-ServicesModule::ServicesModule() : queue_(std::make_shared<MainThreadQueue>()) {}
+ServicesModule::ServicesModule(bool headless) : headless_(headless), queue_(std::make_shared<MainThreadQueue>()) {}
 
 // The clients end their threads before the queue that their answers would go to.
 ServicesModule::~ServicesModule() {

@@ -17,10 +17,10 @@ class EventLog;
 
 class ServicesModule final : public Module {
  public:
-  ServicesModule();
+  explicit ServicesModule(bool headless);
   ~ServicesModule() override;
 
-  void beginFrame() override { queue_->drain(); }
+  void beginFrame() override { queue_->drain(headless_); }
 
   const std::shared_ptr<MainThreadQueue>& queue() const { return queue_; }
   // Created on first use, so that a settings file loaded after the Runtime still counts.
@@ -38,6 +38,7 @@ class ServicesModule final : public Module {
   static ServicesModule& current();
 
  private:
+  bool headless_;
   std::shared_ptr<MainThreadQueue> queue_;
   std::unique_ptr<RemoteConfig> remoteConfig_;
   std::unique_ptr<RemoteConfig> analyticsCConfig_;
