@@ -61,8 +61,11 @@ std::optional<std::int64_t> ConfigValue::longValue() const {
   size_t begin = 0, end = text_.size();
   while (begin < end && isBlank(text_[begin])) ++begin;
   while (end > begin && isBlank(text_[end - 1])) --end;
-  if (begin < end && text_[begin] == '+') ++begin;
-  if (begin == end || !(text_[begin] == '-' || (text_[begin] >= '0' && text_[begin] <= '9'))) return std::nullopt;
+  const bool plus = begin < end && text_[begin] == '+';
+  if (plus) ++begin;
+  if (begin == end || !((!plus && text_[begin] == '-') || (text_[begin] >= '0' && text_[begin] <= '9'))) {
+    return std::nullopt;
+  }
   std::int64_t value = 0;
   const char* first = text_.data() + begin;
   const char* last = text_.data() + end;
