@@ -86,6 +86,8 @@ struct Answer {
   std::string k;  // the value of "k" after activation
 };
 
+void PrintTo(const Answer& a, std::ostream* o) { *o << a.name; }
+
 class ServerAnswer : public testing::TestWithParam<Answer> {};
 
 TEST_P(ServerAnswer, IsTakenOrRefusedWhole) {
