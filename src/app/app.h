@@ -25,10 +25,10 @@ struct AppOptions {
   bool render = false;        // headless runs: draw offscreen pixels
   std::string screenshotPath;
   long long screenshotFrame = 1;
-  bool serveConfig = false;   // `seams serve-config FILE`: serve a remote configuration file
+  bool serveConfig = false;  // `seams serve-config FILE`: serve a remote configuration file
   std::string serveConfigFile;
   int servePort = 8765;
-  bool events = false;        // `seams events`: print the stored analytics events
+  bool events = false;       // `seams events`: print the stored analytics events
   std::string eventService;
   std::string eventName;
 };

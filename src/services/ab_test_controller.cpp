@@ -36,8 +36,10 @@ void ABTestController::OnRemoteConfigsUpdateFreeFlowB() {
   LogDebug::ShowLog("ABResult = " + useNoNetValue());
   SetInt(keys::ABTestFreeFlowBRecieved, 1);
   const std::string value = useNoNetValue();
-  if (value == "1") SetInt(keys::useNoNetPrefs, 1);
-  else if (value == "0") SetInt(keys::useNoNetPrefs, 0);
+  if (value == "1")
+    SetInt(keys::useNoNetPrefs, 1);
+  else if (value == "0")
+    SetInt(keys::useNoNetPrefs, 0);
   useNoNet = GetInt(keys::useNoNetPrefs);
 }
 

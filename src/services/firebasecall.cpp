@@ -44,9 +44,8 @@ void firebasecall::Awake() {
     if (status == engine::DependencyStatus::Available) {
       self->InitializeFirebase();
     } else {
-      LogDebug::ShowLog(std::string("Could not resolve all platform dependencies: ") +
-                            engine::dependencyStatusName(status),
-                        true);
+      LogDebug::ShowLog(
+          std::string("Could not resolve all platform dependencies: ") + engine::dependencyStatusName(status), true);
     }
   });
 }
@@ -77,9 +76,12 @@ void firebasecall::FetchDataAsync() {
 }
 
 void firebasecall::FetchComplete(engine::TaskOutcome fetchTask) {
-  if (fetchTask == engine::TaskOutcome::Cancelled) log("Fetch canceled.");
-  else if (fetchTask == engine::TaskOutcome::Faulted) log("Fetch encountered an error.");
-  else log("Fetch completed successfully!");
+  if (fetchTask == engine::TaskOutcome::Cancelled)
+    log("Fetch canceled.");
+  else if (fetchTask == engine::TaskOutcome::Faulted)
+    log("Fetch encountered an error.");
+  else
+    log("Fetch completed successfully!");
 
   RemoteConfig& config = RemoteConfig::defaultInstance();
   const engine::FetchInfo& info = config.info();

@@ -11,9 +11,9 @@
 
 #include "flow_support.h"
 #include "loopback_server.h"
+#include "platform/services/publisher_plugin.h"
 #include "services/byte_brew_custom.h"
 #include "services/game_data_analytics.h"
-#include "platform/services/publisher_plugin.h"
 #include "services/use_of_pref_listner.h"
 
 using namespace flow_test;
@@ -56,7 +56,7 @@ std::ostream& operator<<(std::ostream& o, const Tunables& t) {
 }
 
 Tunables tunables() {
-  return {firebasecall::showRateUsNum, firebasecall::adTimer,   firebasecall::showBonusLevelNum,
+  return {firebasecall::showRateUsNum, firebasecall::adTimer,     firebasecall::showBonusLevelNum,
           firebasecall::isCelebration, firebasecall::levelSounds, firebasecall::textOnly,
           firebasecall::soundOnly};
 }
@@ -115,21 +115,18 @@ const std::string kFailed = "Fetch failed for unknown reason";
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, RemoteSettingsApply,
-    testing::Values(Served{"FullSet", 200, kFull, {3, 30, 4, true, false, true, false}, kDone, kReady},
-                    Served{"WithoutAdTimer", 200, without("AdTimer"), {3, 0, 0, true, true, false, false}, kDone,
-                           kReady},
-                    Served{"WithoutRateUsOnLevel", 200, without("RateUsOnLevel"), kDefaults, kDone, kReady},
-                    // A missing truth value reads as false and the step goes on.
-                    Served{"WithoutLevelSounds", 200, without("LevelSounds"), {3, 30, 4, true, false, true, false},
-                           kDone, kReady},
-                    Served{"BadTruthValue", 200, with("LevelSounds", "maybe"), {3, 30, 0, true, true, false, false},
-                           kDone, kReady},
-                    Served{"BadNumber", 200, with("BonusLevelNum", "4.5"), {3, 30, 0, true, false, false, false},
-                           kDone, kReady},
-                    Served{"NotJson", 200, "Service Unavailable", kDefaults, kError, kFailed},
-                    Served{"NotStrings", 200, R"({"RateUsOnLevel": ["3"]})", kDefaults, kError, kFailed},
-                    Served{"ServerError", 503, kFull, kDefaults, kError, kFailed},
-                    Served{"Throttled", 429, kFull, kDefaults, kError, "Fetch throttled until "}),
+    testing::Values(
+        Served{"FullSet", 200, kFull, {3, 30, 4, true, false, true, false}, kDone, kReady},
+        Served{"WithoutAdTimer", 200, without("AdTimer"), {3, 0, 0, true, true, false, false}, kDone, kReady},
+        Served{"WithoutRateUsOnLevel", 200, without("RateUsOnLevel"), kDefaults, kDone, kReady},
+        // A missing truth value reads as false and the step goes on.
+        Served{"WithoutLevelSounds", 200, without("LevelSounds"), {3, 30, 4, true, false, true, false}, kDone, kReady},
+        Served{"BadTruthValue", 200, with("LevelSounds", "maybe"), {3, 30, 0, true, true, false, false}, kDone, kReady},
+        Served{"BadNumber", 200, with("BonusLevelNum", "4.5"), {3, 30, 0, true, false, false, false}, kDone, kReady},
+        Served{"NotJson", 200, "Service Unavailable", kDefaults, kError, kFailed},
+        Served{"NotStrings", 200, R"({"RateUsOnLevel": ["3"]})", kDefaults, kError, kFailed},
+        Served{"ServerError", 503, kFull, kDefaults, kError, kFailed},
+        Served{"Throttled", 429, kFull, kDefaults, kError, "Fetch throttled until "}),
     [](const testing::TestParamInfo<Served>& p) { return p.param.name; });
 
 TEST(RemoteSettings, OfflineTheDefaultsHoldAndTheReasonIsLogged) {
@@ -238,7 +235,8 @@ TEST(PublisherPlugin, HearsOfEverySceneAndGetsItsDelayedCalls) {
   std::vector<std::string> calls;
   for (const Json& e : g.events("plugin_call")) {
     if (e["method"] == "getInstance") continue;  // once per process, whichever test came first
-    std::string line = e["method"].get<std::string>() + " @" + std::to_string(static_cast<int>(e["t"].get<double>() + 0.01));
+    std::string line =
+        e["method"].get<std::string>() + " @" + std::to_string(static_cast<int>(e["t"].get<double>() + 0.01));
     for (const Json& a : e.value("arguments", Json::array())) line += " " + a[1].get<std::string>();
     calls.push_back(line);
   }
@@ -270,7 +268,8 @@ class ServeConfig {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, SEAMS_BINARY, &actions, nullptr, argv.data(), environ) != 0) throw std::runtime_error("spawn");
+    if (posix_spawn(&pid_, SEAMS_BINARY, &actions, nullptr, argv.data(), environ) != 0)
+      throw std::runtime_error("spawn");
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     output_ = fdopen(out[0], "r");
@@ -360,7 +359,8 @@ TEST(ServeConfigLaunch, EachLaunchPlaysWithWhatTheFileSaysThen) {
   }
 
   // What the game reported, as a person reads it back.
-  FILE* p = popen((std::string(SEAMS_BINARY) + " events --service D --data-dir " + (dir / "first").string()).c_str(), "r");
+  FILE* p =
+      popen((std::string(SEAMS_BINARY) + " events --service D --data-dir " + (dir / "first").string()).c_str(), "r");
   ASSERT_TRUE(p);
   std::string printed;
   char buffer[512];

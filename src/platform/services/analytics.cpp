@@ -42,8 +42,11 @@ AttributionRecord fromJson(const std::string& text) {
 }
 
 std::string toJson(const AttributionRecord& r) {
-  return nlohmann::json{{"trackerName", r.trackerName}, {"network", r.network}, {"campaign", r.campaign},
-                        {"adgroup", r.adgroup}, {"creative", r.creative}}
+  return nlohmann::json{{"trackerName", r.trackerName},
+                        {"network", r.network},
+                        {"campaign", r.campaign},
+                        {"adgroup", r.adgroup},
+                        {"creative", r.creative}}
       .dump();
 }
 

@@ -36,9 +36,7 @@ std::string newSession() {
   return s;
 }
 
-double now() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double now() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 std::string text(sqlite3_stmt* s, int column) {
   const unsigned char* t = sqlite3_column_text(s, column);
@@ -71,7 +69,9 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
   explicit operator bool() const { return s_ != nullptr; }
   sqlite3_stmt* get() const { return s_; }
-  void bind(int i, const std::string& v) { sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); }
+  void bind(int i, const std::string& v) {
+    sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+  }
   void bind(int i, double v) { sqlite3_bind_double(s_, i, v); }
   void bind(int i, std::int64_t v) { sqlite3_bind_int64(s_, i, v); }
   bool step() { return sqlite3_step(s_) == SQLITE_ROW; }
@@ -119,7 +119,8 @@ struct EventLog::Impl {
   }
 
   bool open(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
       sqlite3_busy_timeout(db, 2000);
       return true;
     }
@@ -140,8 +141,8 @@ struct EventLog::Impl {
       const StoredEvent e = row(s.get());
       Json pairs = Json::array();
       for (const auto& [k, v] : e.parameters) pairs.push_back(Json::array({k, v}));
-      Json j{{"id", e.id}, {"time", e.time}, {"session", e.session}, {"service", e.service}, {"name", e.name},
-             {"parameters", pairs}};
+      Json j{{"id", e.id},           {"time", e.time}, {"session", e.session},
+             {"service", e.service}, {"name", e.name}, {"parameters", pairs}};
       if (const std::string token = text(s.get(), 7); !token.empty()) j["token"] = token;
       events.push_back(std::move(j));
       ids.push_back(e.id);
@@ -271,7 +272,8 @@ bool EventLog::read(const std::string& path, const std::string& service, const s
   }
   bool ok = false;
   {
-    Statement s(db, (std::string(kSelect) + " WHERE (?1 = '' OR service = ?1) AND (?2 = '' OR name = ?2) ORDER BY id").c_str());
+    Statement s(
+        db, (std::string(kSelect) + " WHERE (?1 = '' OR service = ?1) AND (?2 = '' OR name = ?2) ORDER BY id").c_str());
     if (s) {
       s.bind(1, service);
       s.bind(2, name);

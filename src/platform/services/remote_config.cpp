@@ -30,7 +30,7 @@ int throttleSeconds(const std::string& retryAfter) {
   int seconds = 0;
   const auto [end, ec] = std::from_chars(retryAfter.data(), retryAfter.data() + retryAfter.size(), seconds);
   return ec == std::errc() && end == retryAfter.data() + retryAfter.size() && seconds > 0 ? seconds
-                                                                                        : kDefaultThrottleSeconds;
+                                                                                          : kDefaultThrottleSeconds;
 }
 
 }  // namespace
@@ -138,8 +138,7 @@ void RemoteConfig::fetch(std::chrono::seconds cacheExpiration, std::function<voi
   });
 }
 
-std::optional<std::map<std::string, std::string>> RemoteConfig::parseValues(const std::string& body,
-                                                                             std::string& why) {
+std::optional<std::map<std::string, std::string>> RemoteConfig::parseValues(const std::string& body, std::string& why) {
   nlohmann::json j;
   try {
     checkNesting(body);
@@ -158,8 +157,10 @@ std::optional<std::map<std::string, std::string>> RemoteConfig::parseValues(cons
   std::map<std::string, std::string> values;
   for (auto it = j.begin(); it != j.end(); ++it) {
     const nlohmann::json& v = it.value();
-    if (v.is_string()) values[it.key()] = v.get<std::string>();
-    else if (v.is_boolean() || v.is_number()) values[it.key()] = v.dump();
+    if (v.is_string())
+      values[it.key()] = v.get<std::string>();
+    else if (v.is_boolean() || v.is_number())
+      values[it.key()] = v.dump();
     else {
       why = "the value of '" + it.key() + "' is not text";
       return std::nullopt;

@@ -14,7 +14,13 @@
 
 namespace engine {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+  Available,
+  UnavailableDisabled,
+  UnavailableInvalid,
+  UnavailableMissing,
+  UnavailableOther
+};
 const char* dependencyStatusName(DependencyStatus status);
 
 // How an asynchronous operation ended.
@@ -67,7 +73,8 @@ class RemoteConfig {
   RemoteConfig& operator=(const RemoteConfig&) = delete;
 
   void setDefaults(const std::map<std::string, std::string>& defaults, std::function<void()> done);
-  // Asks the server unless the last successful fetch is younger than `cacheExpiration`.
+  // Asks the server unless the last successful fetch is younger than `cacheExpiration`. A fetch
+  // while another is out first waits for that one to end.
   void fetch(std::chrono::seconds cacheExpiration, std::function<void(TaskOutcome)> done);
   const FetchInfo& info() const { return info_; }
   // Makes the last fetched values the active ones; `done` gets whether anything changed.

@@ -35,8 +35,8 @@ std::string eventLogPath() {
 
 [[maybe_unused]] const bool declared = (declareSettings(), true);
 
-[[maybe_unused]] const bool registered =
-    registerModule({"services", -100, [](Runtime& rt) { return std::make_unique<ServicesModule>(rt.options().headless); }});
+[[maybe_unused]] const bool registered = registerModule(
+    {"services", -100, [](Runtime& rt) { return std::make_unique<ServicesModule>(rt.options().headless); }});
 
 }  // namespace
 
