@@ -2,7 +2,6 @@
 // refused with a reason; the game's apply step on taken values sets its settings in order up
 // to the first value that cannot be converted and leaves every later one at its default.
 #include <cstdlib>
-#include <memory>
 
 #include "fuzz_support.h"
 #include "platform/core/runtime.h"
@@ -15,7 +14,9 @@ namespace {
 using engine::ConfigValue;
 using engine::ValueSource;
 
-std::unique_ptr<engine::Runtime> runtime;
+// One runtime for the process, never destroyed: at exit the engine's own static tables would
+// go before it.
+engine::Runtime* runtime = nullptr;
 
 void resetSettings() {
   firebasecall::showRateUsNum = 0;
@@ -78,7 +79,7 @@ void checkApplied(const std::map<std::string, std::string>& values) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::quietLog();
-  runtime = std::make_unique<engine::Runtime>();
+  runtime = new engine::Runtime();
   return 0;
 }
 
