@@ -86,8 +86,11 @@ def splash():
             {"type": "AdsManager"},
             {"type": "AdjustCustomEvent"},
             {"type": "ByteBrewCustom"},
+            {"type": "ABTestController"},
         ],
     }
+    # The publisher plugin's bridge keeps its own object across scene loads.
+    publisher = {"name": "Publisher Plugin", "components": [{"type": "UseOfPrefListner"}]}
     consent = modal("Consent Panel", "consent", "Your privacy",
                     "We use your data to show adverts and improve the game.", [
                         button("Privacy Policy", "Privacy policy", rect([0.5, 0], [0.5, 0], [0.5, 0], [480, 100],
@@ -108,6 +111,7 @@ def splash():
         {"name": "Splash Camera", "tag": "MainCamera",
          "components": [{"type": "Camera", "backgroundColor": "#1b2233"}]},
         services,
+        publisher,
         {"id": "splash", "name": "Splash",
          "components": [{"type": "SplashController", "privacyPolicyPannel": "@consent"},
                         {"type": "SplashToGameplay", "loading": "@loading", "loadingDelay": 2.0}]},

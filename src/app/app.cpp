@@ -93,6 +93,16 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
       ->check(CLI::PositiveNumber);
   CLI::App* lintCommand = app.add_subcommand("lint", "Check the build list, scenes, prefabs and clips, then stop");
   lintCommand->fallthrough();
+  CLI::App* serveCommand = app.add_subcommand("serve-config", "Serve a remote configuration file on 127.0.0.1");
+  serveCommand->add_option("FILE", o.serveConfigFile, "JSON object of string values, read again at every request")
+      ->required()
+      ->check(CLI::ExistingFile);
+  serveCommand->add_option("--port", o.servePort, "Port to listen on (default 8765; 0: any free port)")
+      ->check(CLI::Range(0, 65535));
+  CLI::App* eventsCommand = app.add_subcommand("events", "Print the analytics events stored in the data directory");
+  eventsCommand->fallthrough();
+  eventsCommand->add_option("--service", o.eventService, "Only this service: A, B, C, D or attribution");
+  eventsCommand->add_option("--name", o.eventName, "Only events of this name");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -109,6 +119,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
   o.lint = lintCommand->parsed();
+  o.serveConfig = serveCommand->parsed();
+  o.events = eventsCommand->parsed();
   return -1;
 }
 

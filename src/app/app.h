@@ -25,6 +25,12 @@ struct AppOptions {
   bool render = false;        // headless runs: draw offscreen pixels
   std::string screenshotPath;
   long long screenshotFrame = 1;
+  bool serveConfig = false;  // `seams serve-config FILE`: serve a remote configuration file
+  std::string serveConfigFile;
+  int servePort = 8765;
+  bool events = false;       // `seams events`: print the stored analytics events
+  std::string eventService;
+  std::string eventName;
 };
 
 // Parses the command line; returns the exit code to stop with, or -1 to run.
@@ -33,6 +39,12 @@ int parseCommandLine(int argc, char** argv, AppOptions& options);
 int run(const AppOptions& options);
 // `seams lint`: prints every problem of the assets; 0 when there is none.
 int lint(const AppOptions& options);
+
+// `seams serve-config`: serves the file on 127.0.0.1 until stopped, reading it afresh for
+// every request; 1 when the port cannot be taken.
+int serveConfig(const AppOptions& options);
+// `seams events`: prints the events stored in the data directory, one line each, oldest first.
+int printEvents(const AppOptions& options);
 
 // $XDG_DATA_HOME/seams, or ~/.local/share/seams.
 std::string defaultDataDir();

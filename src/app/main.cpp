@@ -4,5 +4,7 @@ int main(int argc, char** argv) {
   seams::AppOptions options;
   const int code = seams::parseCommandLine(argc, argv, options);
   if (code >= 0) return code;
+  if (options.serveConfig) return seams::serveConfig(options);
+  if (options.events) return seams::printEvents(options);
   return options.lint ? seams::lint(options) : seams::run(options);
 }

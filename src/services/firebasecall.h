@@ -1,11 +1,12 @@
 #pragma once
 // firebasecall: the remote-configuration and analytics component, and the game's tunable
-// settings. The settings are class-wide with built-in defaults; the remote configuration may
-// overwrite them once per launch.
+// settings. The settings are class-wide with built-in defaults; once per launch, after a
+// successful fetch and activation, the remote values overwrite them in a fixed order.
 #include <cstdint>
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/services/remote_config.h"
 #include "services/ad_impression.h"
 
 class firebasecall : public engine::Component {
@@ -28,8 +29,20 @@ class firebasecall : public engine::Component {
   // Whether the analytics service accepts events yet.
   static inline bool firebaseInitialized = false;
 
+  bool isAds = false;
+  float Timer = 0.0f;
+  std::string version;
+  engine::DependencyStatus dependencyStatus = engine::DependencyStatus::UnavailableOther;
+
   void Awake() override;
   void OnDestroy() override;
+
+  void InitializeFirebase();
+  void FetchDataAsync();
+  void FetchComplete(engine::TaskOutcome fetchTask);
+  // Copies the activated remote values into the settings, in order, up to the first that
+  // cannot be converted.
+  static void GetRemoteData();
 
   // Logs whether the service is up and the name, then sends the event when it is.
   static void Event(const std::string& name);

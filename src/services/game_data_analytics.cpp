@@ -1,14 +1,11 @@
 #include "services/game_data_analytics.h"
 
-#include "platform/engine.h"
+#include "platform/services/analytics.h"
 
 namespace {
 
 void send(const std::string& name, const std::vector<std::string>& list) {
-  engine::TraceEvent("analytics_event")
-      .str("service", "B")
-      .str("name", name)
-      .pairs("parameters", {{"data", GameDataAnalytics::NestedText(list)}});
+  engine::analytics::logEvent(engine::AnalyticsService::B, name, {{"data", GameDataAnalytics::NestedText(list)}});
 }
 
 }  // namespace
@@ -34,12 +31,10 @@ void GameDataAnalytics::ProgressionEvent(GameDataProgressionStatus status, const
 void GameDataAnalytics::PlacementReport(const std::vector<std::string>& list) { send("Placements", list); }
 
 void GameDataAnalytics::AdRevenueReport(const AdImpression& impression, AdFormat format) {
-  engine::TraceEvent("analytics_event")
-      .str("service", "B")
-      .str("name", "ad_revenue")
-      .pairs("parameters", {{"currency", "USD"},
-                            {"revenue", std::to_string(impression.Revenue)},
-                            {"network", impression.NetworkName},
-                            {"ad_unit", impression.AdUnitIdentifier},
-                            {"format", adFormatName(format)}});
+  engine::analytics::logEvent(engine::AnalyticsService::B, "ad_revenue",
+                              {{"currency", "USD"},
+                               {"revenue", std::to_string(impression.Revenue)},
+                               {"network", impression.NetworkName},
+                               {"ad_unit", impression.AdUnitIdentifier},
+                               {"format", adFormatName(format)}});
 }

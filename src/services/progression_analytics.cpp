@@ -1,26 +1,22 @@
 #include "services/progression_analytics.h"
 
-#include "platform/engine.h"
+#include "platform/services/analytics.h"
 
-void ProgressionAnalytics::Initialize() {
-  engine::TraceEvent("analytics_event").str("service", "C").str("name", "initialize");
-}
+using engine::AnalyticsService;
+
+void ProgressionAnalytics::Initialize() { engine::analytics::initialize(AnalyticsService::C); }
 
 void ProgressionAnalytics::NewProgressionEvent(ProgressionStatus status, const std::string& progression) {
-  engine::TraceEvent("analytics_event")
-      .str("service", "C")
-      .str("name", "progression")
-      .pairs("parameters",
-             {{"status", status == ProgressionStatus::Start ? "Start" : "Complete"}, {"progression", progression}});
+  engine::analytics::logEvent(
+      AnalyticsService::C, "progression",
+      {{"status", status == ProgressionStatus::Start ? "Start" : "Complete"}, {"progression", progression}});
 }
 
 void ProgressionAnalytics::NewAdEvent(AdAction action, AdKind type, const std::string& network,
                                       const std::string& placement) {
-  engine::TraceEvent("analytics_event")
-      .str("service", "C")
-      .str("name", "ad")
-      .pairs("parameters", {{"action", action == AdAction::Show ? "Show" : "FailedShow"},
-                            {"type", type == AdKind::Interstitial ? "Interstitial" : "RewardedVideo"},
-                            {"network", network},
-                            {"placement", placement}});
+  engine::analytics::logEvent(AnalyticsService::C, "ad",
+                              {{"action", action == AdAction::Show ? "Show" : "FailedShow"},
+                               {"type", type == AdKind::Interstitial ? "Interstitial" : "RewardedVideo"},
+                               {"network", network},
+                               {"placement", placement}});
 }

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/store.h"
+#include "services/ab_test_controller.h"
 #include "services/adjust_custom_event.h"
 #include "services/ads_manager.h"
 #include "services/firebasecall.h"
@@ -29,7 +30,10 @@ inline void resetClassWideState() {
   firebasecall::levelSounds = true;
   firebasecall::textOnly = false;
   firebasecall::soundOnly = false;
+  firebasecall::showBonusLevelNum = 0;
   firebasecall::firebaseInitialized = false;
+  ABTestController::useNoNet = 1;
+  AdjustCustomEvent::OnAttributionSuccess = {};
   AdsManager::OnSdkInitialized = {};
   SplashController::IsPolicyCheck = false;
 }

@@ -2,6 +2,8 @@
 // level and level numbers outside the levels that exist.
 #include "flow/level_manager.h"
 #include "flow_support.h"
+#include "platform/services/event_log.h"
+#include "platform/services/services_module.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
 #include "services/adjust_custom_event.h"
@@ -33,12 +35,14 @@ TEST(Win, RunsOnceInItsOrderHoweverManyPartsBreakInAFrame) {
   Game g;
   addServices();
   firebasecall::isCelebration = true;
-  GameManager& gm = g.gameplay();
+  SetInt("CurrentLevel", 5);
+  GameManager& gm = g.gameplay(5);
   g.frames(2);  // the level is loaded and started
   engine::GameObject& particles = engine::createGameObject("Break Particles");
   particles.setActive(false);
   gm.levelManager->ragdollBreakParticles = &particles;
   const size_t before = g.events().size();
+  const size_t storedBefore = engine::ServicesModule::current().events().events().size();
 
   for (int part = 0; part < 4; ++part) gm.Win();
   g.frames(1);
@@ -48,18 +52,28 @@ TEST(Win, RunsOnceInItsOrderHoweverManyPartsBreakInAFrame) {
   const std::vector<std::string> expected{
       "haptic",
       "sound break",
-      "A Complete_Level_1",
-      "C progression Complete Complete_Level_1",
-      "B GameData {\"Level_1\":\"Complete\"}",
-      "B level_completed {\"1\":\"1\"}",
-      "D Progression Complete 1",
-      "attribution level_finished 1",
+      "A Complete_Level_5",
+      "C progression Complete Complete_Level_5",
+      "B GameData {\"Level_5\":\"Complete\"}",
+      "B level_completed {\"5\":\"5\"}",
+      "D Progression Complete 5",
+      "attribution level_finished 5",
       "show Break Particles",
       "show Celebration",
   };
   EXPECT_EQ(got, expected);
   EXPECT_TRUE(gm.isWin);
   EXPECT_TRUE(gm.startTimer);
+
+  // The event log holds what the trace shows, parameters in their order.
+  const std::vector<engine::StoredEvent> stored = engine::ServicesModule::current().events().events();
+  std::vector<std::string> kept;
+  for (size_t i = storedBefore; i < stored.size(); ++i) {
+    std::string line = stored[i].service + " " + stored[i].name;
+    for (const auto& [k, v] : stored[i].parameters) line += " " + v;
+    kept.push_back(line);
+  }
+  EXPECT_EQ(kept, std::vector<std::string>(expected.begin() + 2, expected.end() - 2));
 }
 
 TEST(Win, TheCountdownOfTwoSecondsLoadsTheNextLevel) {

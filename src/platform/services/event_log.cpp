@@ -1,0 +1,290 @@
+#include "platform/services/event_log.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "platform/core/log.h"
+#include "platform/services/http_client.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+const char* const kSchema =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=NORMAL;"
+    "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, time REAL NOT NULL,"
+    " session TEXT NOT NULL, service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL,"
+    " token TEXT NOT NULL DEFAULT '', exported INTEGER NOT NULL DEFAULT 0);"
+    "CREATE INDEX IF NOT EXISTS events_pending ON events (exported, id);"
+    "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+
+std::string newSession() {
+  std::random_device rd;
+  std::uniform_int_distribution<int> digit(0, 15);
+  std::string s;
+  for (int i = 0; i < 16; ++i) s += "0123456789abcdef"[digit(rd)];
+  return s;
+}
+
+double now() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+
+std::string text(sqlite3_stmt* s, int column) {
+  const unsigned char* t = sqlite3_column_text(s, column);
+  return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+// The parameters column: a JSON array of [name, value] pairs, in their order.
+std::string encode(const EventParameters& parameters) {
+  Json a = Json::array();
+  for (const auto& [k, v] : parameters) a.push_back(Json::array({k, v}));
+  return a.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+EventParameters decode(const std::string& column) {
+  EventParameters out;
+  const Json a = Json::parse(column, nullptr, false);
+  if (!a.is_array()) return out;
+  for (const Json& p : a) {
+    if (p.is_array() && p.size() == 2 && p[0].is_string() && p[1].is_string()) out.emplace_back(p[0], p[1]);
+  }
+  return out;
+}
+
+// One prepared statement, finalised on every path.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+  ~Statement() { sqlite3_finalize(s_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  explicit operator bool() const { return s_ != nullptr; }
+  sqlite3_stmt* get() const { return s_; }
+  void bind(int i, const std::string& v) {
+    sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+  }
+  void bind(int i, double v) { sqlite3_bind_double(s_, i, v); }
+  void bind(int i, std::int64_t v) { sqlite3_bind_int64(s_, i, v); }
+  bool step() { return sqlite3_step(s_) == SQLITE_ROW; }
+  bool run() { return sqlite3_step(s_) == SQLITE_DONE; }
+
+ private:
+  sqlite3_stmt* s_ = nullptr;
+};
+
+StoredEvent row(sqlite3_stmt* s) {
+  StoredEvent e;
+  e.id = sqlite3_column_int64(s, 0);
+  e.time = sqlite3_column_double(s, 1);
+  e.session = text(s, 2);
+  e.service = text(s, 3);
+  e.name = text(s, 4);
+  e.parameters = decode(text(s, 5));
+  e.exported = sqlite3_column_int(s, 6) != 0;
+  return e;
+}
+
+const char* const kSelect = "SELECT id, time, session, service, name, parameters, exported, token FROM events";
+
+}  // namespace
+
+struct EventLog::Impl {
+  mutable std::mutex dbMutex;  // the export thread shares the connection
+  sqlite3* db = nullptr;
+
+  std::string collector;
+  std::thread exporter;
+  std::mutex wakeMutex;
+  std::condition_variable wake;
+  bool stop = false;
+  bool pending = true;  // events of earlier launches may still wait
+
+  ~Impl() {
+    {
+      std::lock_guard lock(wakeMutex);
+      stop = true;
+    }
+    wake.notify_all();
+    if (exporter.joinable()) exporter.join();
+    sqlite3_close(db);
+  }
+
+  bool open(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 2000);
+      return true;
+    }
+    log::error("cannot use the event store " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    sqlite3_close(db);
+    db = nullptr;
+    return false;
+  }
+
+  // The next batch that waits for the collector, as the JSON the collector receives.
+  std::vector<std::int64_t> nextBatch(std::string& body) {
+    std::lock_guard lock(dbMutex);
+    Statement s(db, (std::string(kSelect) + " WHERE exported = 0 ORDER BY id LIMIT ?").c_str());
+    s.bind(1, static_cast<std::int64_t>(kBatchSize));
+    std::vector<std::int64_t> ids;
+    Json events = Json::array();
+    while (s.step()) {
+      const StoredEvent e = row(s.get());
+      Json pairs = Json::array();
+      for (const auto& [k, v] : e.parameters) pairs.push_back(Json::array({k, v}));
+      Json j{{"id", e.id},           {"time", e.time}, {"session", e.session},
+             {"service", e.service}, {"name", e.name}, {"parameters", pairs}};
+      if (const std::string token = text(s.get(), 7); !token.empty()) j["token"] = token;
+      events.push_back(std::move(j));
+      ids.push_back(e.id);
+    }
+    body = Json{{"events", events}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return ids;
+  }
+
+  void markExported(const std::vector<std::int64_t>& ids) {
+    std::lock_guard lock(dbMutex);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    Statement s(db, "UPDATE events SET exported = 1 WHERE id = ?");
+    for (std::int64_t id : ids) {
+      sqlite3_reset(s.get());
+      s.bind(1, id);
+      s.run();
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+
+  void exportLoop() {
+    int backoff = 1;
+    std::unique_lock lock(wakeMutex);
+    while (!stop) {
+      if (!pending) {
+        wake.wait(lock, [&] { return stop || pending; });
+        continue;
+      }
+      pending = false;
+      lock.unlock();
+      std::string body;
+      const std::vector<std::int64_t> ids = nextBatch(body);
+      const bool sent = ids.empty() || http::postJson(collector, body, kTimeoutSeconds).ok();
+      if (sent && !ids.empty()) markExported(ids);
+      lock.lock();
+      if (sent) {
+        backoff = 1;
+        pending = pending || ids.size() == static_cast<size_t>(kBatchSize);
+        continue;
+      }
+      pending = true;  // the batch is still there
+      wake.wait_for(lock, std::chrono::seconds(backoff), [&] { return stop; });
+      backoff = std::min(backoff * 2, kMaxBackoffSeconds);
+    }
+  }
+};
+
+EventLog::EventLog(const std::string& path, const std::string& collectorUrl)
+    : impl_(std::make_unique<Impl>()), session_(newSession()) {
+  if (!path.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  }
+  if ((path.empty() || !impl_->open(path)) && !impl_->open(":memory:")) return;
+  impl_->collector = collectorUrl;
+  if (!collectorUrl.empty()) impl_->exporter = std::thread([impl = impl_.get()] { impl->exportLoop(); });
+}
+
+EventLog::~EventLog() = default;
+
+void EventLog::record(const std::string& service, const std::string& name, const EventParameters& parameters,
+                      const std::string& token) {
+  {
+    std::lock_guard lock(impl_->dbMutex);
+    if (!impl_->db) return;
+    Statement s(impl_->db, "INSERT INTO events (time, session, service, name, parameters, token) VALUES (?,?,?,?,?,?)");
+    s.bind(1, now());
+    s.bind(2, session_);
+    s.bind(3, service);
+    s.bind(4, name);
+    s.bind(5, encode(parameters));
+    s.bind(6, token);
+    if (!s.run()) {
+      log::error(std::string("cannot store an analytics event: ") + sqlite3_errmsg(impl_->db));
+      return;
+    }
+  }
+  if (impl_->collector.empty()) return;
+  {
+    std::lock_guard lock(impl_->wakeMutex);
+    impl_->pending = true;
+  }
+  impl_->wake.notify_one();
+}
+
+std::vector<StoredEvent> EventLog::events() const {
+  std::lock_guard lock(impl_->dbMutex);
+  std::vector<StoredEvent> out;
+  if (!impl_->db) return out;
+  Statement s(impl_->db, (std::string(kSelect) + " ORDER BY id").c_str());
+  while (s.step()) out.push_back(row(s.get()));
+  return out;
+}
+
+std::string EventLog::state(const std::string& key) const {
+  std::lock_guard lock(impl_->dbMutex);
+  if (!impl_->db) return {};
+  Statement s(impl_->db, "SELECT value FROM state WHERE key = ?");
+  s.bind(1, key);
+  return s.step() ? text(s.get(), 0) : std::string();
+}
+
+bool EventLog::hasState(const std::string& key) const {
+  std::lock_guard lock(impl_->dbMutex);
+  if (!impl_->db) return false;
+  Statement s(impl_->db, "SELECT 1 FROM state WHERE key = ?");
+  s.bind(1, key);
+  return s.step();
+}
+
+void EventLog::setState(const std::string& key, const std::string& value) {
+  std::lock_guard lock(impl_->dbMutex);
+  if (!impl_->db) return;
+  Statement s(impl_->db, "INSERT OR REPLACE INTO state (key, value) VALUES (?, ?)");
+  s.bind(1, key);
+  s.bind(2, value);
+  s.run();
+}
+
+bool EventLog::read(const std::string& path, const std::string& service, const std::string& name,
+                    std::vector<StoredEvent>& out, std::string& error) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    error = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    return false;
+  }
+  bool ok = false;
+  {
+    Statement s(
+        db, (std::string(kSelect) + " WHERE (?1 = '' OR service = ?1) AND (?2 = '' OR name = ?2) ORDER BY id").c_str());
+    if (s) {
+      s.bind(1, service);
+      s.bind(2, name);
+      int rc;
+      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) out.push_back(row(s.get()));
+      ok = rc == SQLITE_DONE;
+    }
+    if (!ok) error = sqlite3_errmsg(db);
+  }
+  sqlite3_close(db);
+  return ok;
+}
+
+}  // namespace engine

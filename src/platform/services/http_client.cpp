@@ -1,0 +1,98 @@
+#include "platform/services/http_client.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <chrono>
+
+namespace engine::http {
+
+namespace {
+
+struct Address {
+  std::string host;
+  int port = 80;
+  std::string path = "/";
+};
+
+bool parse(const std::string& url, Address& a, std::string& why) {
+  const std::string scheme = "http://";
+  if (url.rfind(scheme, 0) != 0) {
+    why = "only http:// addresses are supported";
+    return false;
+  }
+  const std::string rest = url.substr(scheme.size());
+  const size_t slash = rest.find('/');
+  const std::string hostPort = rest.substr(0, slash);
+  if (slash != std::string::npos) a.path = rest.substr(slash);
+  const size_t colon = hostPort.rfind(':');
+  a.host = hostPort.substr(0, colon);
+  if (colon != std::string::npos) {
+    const std::string port = hostPort.substr(colon + 1);
+    const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), a.port);
+    if (ec != std::errc() || end != port.data() + port.size() || a.port <= 0 || a.port > 65535) {
+      why = "bad port in the address";
+      return false;
+    }
+  }
+  if (a.host.empty()) {
+    why = "no host in the address";
+    return false;
+  }
+  return true;
+}
+
+httplib::Client client(const Address& a, int timeoutSeconds) {
+  httplib::Client c(a.host, a.port);
+  c.set_connection_timeout(timeoutSeconds, 0);
+  c.set_read_timeout(timeoutSeconds, 0);
+  c.set_write_timeout(timeoutSeconds, 0);
+  return c;
+}
+
+Result finish(const httplib::Result& r, std::string body) {
+  Result out;
+  if (!r) {
+    out.error = httplib::to_string(r.error());
+    return out;
+  }
+  out.status = r->status;
+  out.body = body.empty() ? r->body : std::move(body);
+  out.retryAfter = r->get_header_value("Retry-After");
+  return out;
+}
+
+}  // namespace
+
+Result get(const std::string& url, int timeoutSeconds, size_t maxBytes) {
+  Address a;
+  Result out;
+  if (!parse(url, a, out.error)) return out;
+  httplib::Client c = client(a, timeoutSeconds);
+  std::string body;
+  bool tooLong = false, tooSlow = false;
+  // The socket timeouts bound each read; a server that trickles its answer is bounded here.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  const httplib::Result r = c.Get(a.path, [&](const char* data, size_t length) {
+    tooLong = body.size() + length > maxBytes;
+    tooSlow = std::chrono::steady_clock::now() > deadline;
+    if (!tooLong) body.append(data, length);
+    return !tooLong && !tooSlow;
+  });
+  if (tooLong || tooSlow) {
+    out.error = tooLong ? "the answer is longer than " + std::to_string(maxBytes) + " bytes"
+                        : "the answer took longer than " + std::to_string(timeoutSeconds) + " s";
+    return out;
+  }
+  return finish(r, std::move(body));
+}
+
+Result postJson(const std::string& url, const std::string& body, int timeoutSeconds) {
+  Address a;
+  Result out;
+  if (!parse(url, a, out.error)) return out;
+  httplib::Client c = client(a, timeoutSeconds);
+  return finish(c.Post(a.path, body, "application/json"), {});
+}
+
+}  // namespace engine::http

@@ -1,0 +1,283 @@
+// The service clients against a real HTTP server on loopback: remote values and their
+// conversions, every kind of answer a configuration server can give, and the event log that
+// keeps what the collector has not yet confirmed.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "loopback_server.h"
+#include "platform/engine.h"
+#include "platform/services/event_log.h"
+#include "platform/services/remote_config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ConfigValue;
+using engine::FetchFailureReason;
+using engine::LastFetchStatus;
+using engine::RemoteConfig;
+using engine::TaskOutcome;
+
+// Waits in real time for what a background thread does; the bound only keeps a broken build
+// from hanging the suite.
+template <class Condition>
+bool eventually(Condition condition) {
+  for (int i = 0; i < 2000; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condition();
+}
+
+fs::path freshDir(const std::string& name) {
+  const fs::path dir = fs::path(testing::TempDir()) / ("services_" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+TEST(RemoteValue, NumbersAndTruthValuesConvertOnlyFromTheirTexts) {
+  struct Case {
+    std::string text;
+    std::optional<std::int64_t> number;
+    std::optional<bool> truth;
+  };
+  const std::vector<Case> cases{
+      {"30", 30, std::nullopt},
+      {" -7 ", -7, std::nullopt},
+      {"+12", 12, std::nullopt},
+      {"9223372036854775807", INT64_MAX, std::nullopt},
+      {"9223372036854775808", std::nullopt, std::nullopt},
+      {"3.5", std::nullopt, std::nullopt},
+      {"0x10", std::nullopt, std::nullopt},
+      {"+-1", std::nullopt, std::nullopt},
+      {"", std::nullopt, false},
+      {"1", 1, true},
+      {"0", 0, false},
+      {"TRUE", std::nullopt, true},
+      {"Yes", std::nullopt, true},
+      {"on", std::nullopt, true},
+      {"t", std::nullopt, true},
+      {"Off", std::nullopt, false},
+      {"n", std::nullopt, false},
+      {"true\n", std::nullopt, true},
+      {" true", std::nullopt, std::nullopt},
+      {"maybe", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const ConfigValue v(c.text, engine::ValueSource::Remote);
+    EXPECT_EQ(v.longValue(), c.number) << "'" << c.text << "'";
+    EXPECT_EQ(v.booleanValue(), c.truth) << "'" << c.text << "'";
+  }
+}
+
+struct Answer {
+  const char* name;
+  int status;
+  std::string body;
+  LastFetchStatus fetchStatus;
+  FetchFailureReason reason;
+  std::string k;  // the value of "k" after activation
+};
+
+void PrintTo(const Answer& a, std::ostream* o) { *o << a.name; }
+
+class ServerAnswer : public testing::TestWithParam<Answer> {};
+
+TEST_P(ServerAnswer, IsTakenOrRefusedWhole) {
+  const Answer& a = GetParam();
+  test::LoopbackServer server(test::LoopbackServer::answer(a.status, a.body));
+  engine::Runtime rt;
+  RemoteConfig config(server.url("/config"));
+  config.setDefaults({{"k", "default"}}, [] {});
+  std::optional<TaskOutcome> outcome;
+  config.fetch(std::chrono::seconds(0), [&](TaskOutcome o) { outcome = o; });
+  EXPECT_EQ(config.info().lastFetchStatus, LastFetchStatus::Pending);
+  rt.frame();  // headless: the answer arrives on the next frame
+  ASSERT_TRUE(outcome);
+  const bool ok = a.fetchStatus == LastFetchStatus::Success;
+  EXPECT_EQ(*outcome, ok ? TaskOutcome::Completed : TaskOutcome::Faulted);
+  EXPECT_EQ(config.info().lastFetchStatus, a.fetchStatus);
+  if (!ok) {
+    EXPECT_EQ(config.info().lastFetchFailureReason, a.reason);
+  }
+  EXPECT_EQ(config.getValue("k").stringValue(), "default") << "nothing counts before activation";
+  bool activated = false;
+  config.activate([&](bool) { activated = true; });
+  rt.frame();
+  EXPECT_TRUE(activated);
+  EXPECT_EQ(config.getValue("k").stringValue(), a.k);
+  EXPECT_EQ(config.getValue("other").source(), engine::ValueSource::Static);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ServerAnswer,
+    testing::Values(
+        Answer{"Strings", 200, R"({"k": "v", "other2": ""})", LastFetchStatus::Success, {}, "v"},
+        Answer{"NumbersAsTheirText", 200, R"({"k": 30})", LastFetchStatus::Success, {}, "30"},
+        Answer{"TruthAsItsText", 200, R"({"k": true})", LastFetchStatus::Success, {}, "true"},
+        Answer{"EmptyObject", 200, "{}", LastFetchStatus::Success, {}, "default"},
+        Answer{"NotJson", 200, "<html>hello</html>", LastFetchStatus::Failure, FetchFailureReason::Error, "default"},
+        Answer{"NotAnObject", 200, R"(["k", "v"])", LastFetchStatus::Failure, FetchFailureReason::Error, "default"},
+        Answer{"ObjectValue", 200, R"({"k": "v", "x": {"y": "z"}})", LastFetchStatus::Failure,
+               FetchFailureReason::Error, "default"},
+        Answer{"NullValue", 200, R"({"k": null})", LastFetchStatus::Failure, FetchFailureReason::Error, "default"},
+        Answer{"TooLong", 200, "{\"k\": \"" + std::string(300 * 1024, 'x') + "\"}", LastFetchStatus::Failure,
+               FetchFailureReason::Error, "default"},
+        Answer{"ServerError", 500, R"({"k": "v"})", LastFetchStatus::Failure, FetchFailureReason::Error, "default"},
+        Answer{"Throttled", 429, "", LastFetchStatus::Failure, FetchFailureReason::Throttled, "default"}),
+    [](const testing::TestParamInfo<Answer>& p) { return p.param.name; });
+
+TEST(RemoteConfigFetch, ThrottlingLastsAsLongAsTheServerSays) {
+  test::LoopbackServer server([](const httplib::Request&, httplib::Response& r) {
+    r.status = 429;
+    r.set_header("Retry-After", "600");
+  });
+  engine::Runtime rt;
+  RemoteConfig config(server.url());
+  config.fetch(std::chrono::seconds(0), [](TaskOutcome) {});
+  rt.frame();
+  const auto until = config.info().throttledEndTime - std::chrono::system_clock::now();
+  EXPECT_GT(until, std::chrono::seconds(590));
+  EXPECT_LE(until, std::chrono::seconds(600));
+}
+
+TEST(RemoteConfigFetch, WithoutAServerItFailsWithAnError) {
+  for (const std::string address : {"", "http://127.0.0.1:1/", "https://127.0.0.1/", "http://:80/"}) {
+    engine::Runtime rt;
+    RemoteConfig config(address);
+    std::optional<TaskOutcome> outcome;
+    config.fetch(std::chrono::seconds(0), [&](TaskOutcome o) { outcome = o; });
+    rt.frame();
+    ASSERT_TRUE(outcome) << address;
+    EXPECT_EQ(*outcome, TaskOutcome::Faulted) << address;
+    EXPECT_EQ(config.info().lastFetchStatus, LastFetchStatus::Failure) << address;
+    EXPECT_EQ(config.info().lastFetchFailureReason, FetchFailureReason::Error) << address;
+  }
+}
+
+TEST(RemoteConfigFetch, AServerThatNeverAnswersTimesOut) {
+  std::atomic<bool> done{false};
+  test::LoopbackServer server([&](const httplib::Request&, httplib::Response& r) {
+    while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    r.set_content("{}", "application/json");
+  });
+  engine::Runtime rt;
+  RemoteConfig config(server.url());
+  std::optional<TaskOutcome> outcome;
+  config.fetch(std::chrono::seconds(0), [&](TaskOutcome o) { outcome = o; });
+  rt.frame();
+  done = true;
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(*outcome, TaskOutcome::Faulted);
+  EXPECT_EQ(config.info().lastFetchFailureReason, FetchFailureReason::Error);
+}
+
+TEST(RemoteConfigFetch, AFreshFetchIsServedFromTheCacheWithinItsExpiration) {
+  std::atomic<int> requests{0};
+  test::LoopbackServer server([&](const httplib::Request&, httplib::Response& r) {
+    ++requests;
+    r.set_content(R"({"k": "v"})", "application/json");
+  });
+  engine::Runtime rt;
+  RemoteConfig config(server.url());
+  config.fetch(std::chrono::seconds(0), [](TaskOutcome) {});
+  rt.frame();
+  config.fetch(std::chrono::hours(1), [](TaskOutcome) {});
+  rt.frame();
+  EXPECT_EQ(requests, 1);
+  config.fetch(std::chrono::seconds(0), [](TaskOutcome) {});
+  rt.frame();
+  EXPECT_EQ(requests, 2);
+}
+
+// --- the event log ------------------------------------------------------------------------------
+
+// A collector that refuses batches until it is told to take them, and keeps what it took.
+struct Collector {
+  std::atomic<bool> up{false};
+  std::atomic<int> refused{0};
+  std::mutex mutex;
+  std::vector<nlohmann::json> received;
+  test::LoopbackServer server{[this](const httplib::Request& q, httplib::Response& r) {
+    if (!up) {
+      ++refused;
+      r.status = 503;
+      return;
+    }
+    const nlohmann::json batch = nlohmann::json::parse(q.body);
+    std::lock_guard lock(mutex);
+    for (const auto& e : batch["events"]) received.push_back(e);
+    r.status = 204;
+  }};
+  size_t count() {
+    std::lock_guard lock(mutex);
+    return received.size();
+  }
+};
+
+bool allExported(const engine::EventLog& log) {
+  for (const auto& e : log.events()) {
+    if (!e.exported) return false;
+  }
+  return true;
+}
+
+TEST(EventLog, KeepsEventsWhileTheCollectorIsDownAndSendsThemOnceItIsUp) {
+  Collector collector;
+  const fs::path dir = freshDir("collector_down");
+  engine::EventLog log((dir / "events.db").string(), collector.server.url("/collect"));
+  log.record("A", "Start_Level_1", {});
+  log.record("D", "Progression", {{"LevelStatus", "Start"}, {"LevelNo", "1"}});
+  log.record("attribution", "level_started", {{"level_started", "1"}}, "tok123");
+
+  ASSERT_TRUE(eventually([&] { return collector.refused >= 1; }));
+  for (const auto& e : log.events()) EXPECT_FALSE(e.exported) << e.name << " was refused, so it is not exported";
+  collector.up = true;
+  ASSERT_TRUE(eventually([&] { return allExported(log); }));
+
+  ASSERT_EQ(collector.count(), 3u);
+  const auto& got = collector.received;
+  EXPECT_EQ(got[0]["service"], "A");
+  EXPECT_EQ(got[0]["name"], "Start_Level_1");
+  EXPECT_EQ(got[1]["parameters"], nlohmann::json::parse(R"([["LevelStatus","Start"],["LevelNo","1"]])"));
+  EXPECT_EQ(got[2]["token"], "tok123");
+  EXPECT_FALSE(got[0].contains("token"));
+  for (const auto& e : got) EXPECT_EQ(e["session"], log.session());
+}
+
+TEST(EventLog, WhatOneLaunchCouldNotSendTheNextOneSends) {
+  const fs::path dir = freshDir("next_launch");
+  const std::string path = (dir / "events.db").string();
+  std::string firstSession;
+  {
+    engine::EventLog log(path, "http://127.0.0.1:1/collect");  // nobody listens
+    firstSession = log.session();
+    log.record("B", "GameData", {{"data", R"({"Level_1":"Start"})"}});
+    log.record("C", "progression", {{"status", "Start"}, {"progression", "Start_Level_1"}});
+  }
+  Collector collector;
+  collector.up = true;
+  engine::EventLog log(path, collector.server.url());
+  log.record("C", "progression", {{"status", "Complete"}, {"progression", "Complete_Level_1"}});
+  ASSERT_TRUE(eventually([&] { return allExported(log); }));
+  ASSERT_EQ(collector.count(), 3u);
+  EXPECT_EQ(collector.received[0]["session"], firstSession);
+  EXPECT_NE(collector.received[2]["session"], firstSession);
+
+  std::vector<engine::StoredEvent> read;
+  std::string error;
+  ASSERT_TRUE(engine::EventLog::read(path, "C", "", read, error)) << error;
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].parameters, (engine::EventParameters{{"status", "Start"}, {"progression", "Start_Level_1"}}));
+  EXPECT_EQ(read[1].parameters[1].second, "Complete_Level_1");
+  EXPECT_FALSE(engine::EventLog::read((dir / "missing" / "events.db").string(), "", "", read, error));
+}
+
+}  // namespace
