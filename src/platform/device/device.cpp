@@ -242,7 +242,8 @@ NetworkReachability reachabilityFrom(const std::string& ipv4Routes, const std::s
 namespace {
 std::optional<NetworkReachability> forcedReachability;
 [[maybe_unused]] const bool connectivityDeclared = [] {
-  Settings::declare("connectivity.forceOffline", false, "true: the game sees no network, whatever the machine has");
+  Settings::declare("connectivity.reachability", std::string("system"),
+                    "what the game sees of the network: system (the machine's routes), none, local, carrier");
   return true;
 }();
 }  // namespace
@@ -251,7 +252,10 @@ void forceInternetReachability(std::optional<NetworkReachability> reachability) 
 
 NetworkReachability internetReachability() {
   if (forcedReachability) return *forcedReachability;
-  if (Settings::getBool("connectivity.forceOffline")) return NetworkReachability::NotReachable;
+  const std::string forced = Settings::getString("connectivity.reachability");
+  if (forced == "none") return NetworkReachability::NotReachable;
+  if (forced == "local") return NetworkReachability::ReachableViaLocalAreaNetwork;
+  if (forced == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
   return reachabilityFrom(readFile("/proc/net/route"), readFile("/proc/net/ipv6_route"), systemInterfaces());
 }
 

@@ -60,8 +60,9 @@ bool keepScreenOn();
 // up. Mobile broadband interfaces count as carrier data, every other (wired, wireless) as a
 // local area network.
 NetworkReachability internetReachability();
-// The settings key "connectivity.forceOffline" (true) makes the game see no network; tests can
-// also force any state with forceInternetReachability (std::nullopt: back to the real one).
+// The settings key "connectivity.reachability" ("none", "local", "carrier"; default "system")
+// overrides what the machine reports, for players and test runs; tests can also force a state
+// with forceInternetReachability, which wins over the setting (std::nullopt: back to normal).
 void forceInternetReachability(std::optional<NetworkReachability> reachability);
 // The same decision from the text of /proc/net/route and /proc/net/ipv6_route and the list of
 // interfaces, so that any machine's tables can be checked.
