@@ -77,6 +77,22 @@ def modal(name, oid, title, body, buttons, height=560):
     return image(name, DIM, fill(), oid, [window], active=False)
 
 
+def no_internet_panel():
+    """Over everything but the adverts, and it takes every touch: the game waits for a network."""
+    window = image("Window", PANEL, centred((600, 640)), children=[
+        image("Signal", "#364766", rect([0.5, 1], [0.5, 1], [0.5, 1], [180, 180], [0, -40]), raycast=False, children=[
+            text("Bars", "\u2581\u2583\u2585\u2587", 96, fill(), color="#8b9bb8"),
+            image("Cross Out", RED, centred((200, 12)), raycast=False),
+        ]),
+        text("Title", "No internet", 56, rect([0, 1], [1, 1], [0.5, 1], [-40, 80], [0, -250])),
+        text("Body", "Check your Wi-Fi or mobile data, then try again.", 34,
+             rect([0, 1], [1, 1], [0.5, 1], [-100, 120], [0, -330])),
+        button("Retry Button", "Retry", rect([0.5, 0], [0.5, 0], [0.5, 0], [420, 110], [0, 40]),
+               [call("connectivity", "Retry", "CheckInternet")], color=GREEN),
+    ])
+    return image("No Internet Panel", DIM, fill(), "noInternet", [window], active=False)
+
+
 def splash():
     services = {
         "name": "Services",
@@ -84,10 +100,15 @@ def splash():
             {"type": "LogDebug"},
             {"type": "firebasecall"},
             {"type": "AdsManager"},
+            {"type": "RewardedAdsController"},
             {"type": "AdjustCustomEvent"},
             {"type": "ByteBrewCustom"},
+            {"type": "CheckInternetPing_GP"},
         ],
     }
+    connectivity = canvas("Connectivity", [no_internet_panel()], order=800,
+                          extra=[{"type": "CheckInternet", "PanelToShow": "@noInternet"}])
+    connectivity["id"] = "connectivity"
     consent = modal("Consent Panel", "consent", "Your privacy",
                     "We use your data to show adverts and improve the game.", [
                         button("Privacy Policy", "Privacy policy", rect([0.5, 0], [0.5, 0], [0.5, 0], [480, 100],
@@ -108,6 +129,7 @@ def splash():
         {"name": "Splash Camera", "tag": "MainCamera",
          "components": [{"type": "Camera", "backgroundColor": "#1b2233"}]},
         services,
+        connectivity,
         {"id": "splash", "name": "Splash",
          "components": [{"type": "SplashController", "privacyPolicyPannel": "@consent"},
                         {"type": "SplashToGameplay", "loading": "@loading", "loadingDelay": 2.0}]},
@@ -150,6 +172,12 @@ def gameplay(unique_levels):
     ])
     bonus = modal("Bonus Level Panel", "bonusPanel", "Bonus level!", "Watch a video to unlock the shooting range.",
                   [])
+    # While the panel comes up, a short cover says that the advert is on its way.
+    bonus["components"].append({"type": "TurnOnOffOnEnableDisable", "object_": "@adLoading", "useOnEnable": True,
+                                "onEnableState": True})
+    ad_loading = image("Advert Loading Cover", DIM, fill(), "adLoading", active=False, children=[
+        text("Label", "Loading advert...", 44, centred((600, 100)))])
+    ad_loading["components"].append({"type": "DestroyAdsLoadPannel"})
     finger = text("Finger Icon", "\u261d", 160, centred((200, 200), (120, -200)), oid="finger")
     praise = [text(label, label, 104, centred((680, 160), (0, 260)), color=color, oid="praise%d" % i, enabled=False,
                    extra=[{"type": "Tween", "kind": "Fade", "alpha": 0, "from": True, "duration": 0.35,
@@ -158,7 +186,7 @@ def gameplay(unique_levels):
               for i, (label, color) in enumerate(PRAISE)]
     loading = image("Loading Cover", "#1b2233", fill(), oid="loadingCover", children=[
         text("Label", "Loading...", 48, centred((600, 100)))])
-    ui = canvas("Canvas", [*buttons, level_badge, finger, *praise, settings, rate_us, bonus, loading], extra=[
+    ui = canvas("Canvas", [*buttons, level_badge, finger, *praise, settings, rate_us, bonus, ad_loading, loading], extra=[
         {"type": "Settings", "offSoundBar": "@offSound", "offVibrationsBar": "@offVibration",
          "soundText": "@soundText", "vibrationsText": "@vibrationText"}])
     ui["id"] = "canvas"
@@ -187,6 +215,7 @@ def gameplay(unique_levels):
         "id": "gm", "name": "GameManager",
         "components": [
             {"type": "DontDestroy"},
+            {"type": "BannerManager"},
             {"type": "GameManager", "minLevel": 1, "maxLevel": unique_levels, "uniqueLevels": unique_levels,
              "skullParticle": "@skull", "ExcellentVariations": ["@praise%d" % i for i in range(len(PRAISE))],
              "buttonsMainCanvas": ["@restart", "@previous", "@settingsButton"],

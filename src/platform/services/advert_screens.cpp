@@ -1,5 +1,6 @@
 #include "platform/services/advert_screens.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -100,19 +101,36 @@ GameObject& card(const std::string& name, GameObject& parent, Vector2 anchorMin,
   return g;
 }
 
+// Glyphs read as toys: each gets a soft shadow so that it stands on the ground.
+void shadowed(const std::string& name, GameObject& parent, const std::string& glyph, float size, const Color& c,
+              Vector2 box, Vector2 pos) {
+  const float drop = size * 0.03f;
+  textAt(name + " Shadow", parent, glyph, size, Color(0, 0, 0, 0.28f), {0.5f, 0.5f}, box, pos + Vector2{drop, -drop});
+  textAt(name, parent, glyph, size, c, {0.5f, 0.5f}, box, pos);
+}
+
 void art(GameObject& parent, const Creative& cr) {
   GameObject& sky = element("Art", parent, {0, 0.38f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   paint(sky, hex(cr.sky));
-  GameObject& glow = element("Glow", sky, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 420}, {0, 10});
-  paint(glow, Color(1, 1, 1, 0.16f));
-  GameObject& glowInner = element("Glow Inner", sky, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 10});
-  paint(glowInner, Color(1, 1, 1, 0.14f));
+  // Overlapping bands brighten the sky towards the horizon.
+  for (int band = 0; band < 8; ++band) {
+    GameObject& haze = element("Haze " + std::to_string(band), sky, {0, 0}, {1, 0}, {0.5f, 0},
+                               {0, 60.0f + 50.0f * static_cast<float>(band)}, {0, 150});
+    paint(haze, Color(1, 1, 1, 0.035f));
+  }
   GameObject& ground = element("Ground", sky, {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {0, 0});
   paint(ground, hex(cr.ground));
   GameObject& stripe = element("Stripe", sky, {0, 0}, {1, 0}, {0.5f, 0}, {0, 14}, {0, 150});
   paint(stripe, hex(cr.accent));
-  textAt("Hero", sky, cr.glyph, 300, Color(1, 1, 1, 1), {0.5f, 0.5f}, {500, 400}, {0, 20});
-  const Vector2 sparkles[] = {{-250, 200}, {240, 150}, {-200, -90}, {260, -40}, {40, 260}};
+  std::string title = cr.title;
+  for (char& ch : title) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  GameObject& heading = element("Heading", sky, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {560, 120}, {0, -140});
+  textAt("Title Shadow", heading, title, 84, Color(0, 0, 0, 0.25f), {0.5f, 0.5f}, {640, 120}, {4, -4});
+  textAt("Title", heading, title, 84, Color(1, 1, 1, 1), {0.5f, 0.5f}, {640, 120}, {0, 0});
+  shadowed("Hero", sky, cr.glyph, 280, Color(1, 1, 1, 1), {420, 340}, {0, -80});
+  shadowed("Friend Left", sky, cr.glyph, 120, hex(cr.accent), {160, 160}, {-230, -170});
+  shadowed("Friend Right", sky, cr.glyph, 150, hex(cr.ground), {190, 190}, {240, -155});
+  const Vector2 sparkles[] = {{-260, 110}, {250, 140}, {-170, 10}, {190, 20}};
   int i = 0;
   for (Vector2 p : sparkles) {
     textAt("Sparkle " + std::to_string(i), sky, "\u2726", i % 2 ? 54.0f : 38.0f, hex(cr.accent), {0.5f, 0.5f},
