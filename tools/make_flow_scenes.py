@@ -80,10 +80,13 @@ def modal(name, oid, title, body, buttons, height=560):
 def no_internet_panel():
     """Over everything but the adverts, and it takes every touch: the game waits for a network."""
     window = image("Window", PANEL, centred((600, 640)), children=[
-        image("Signal", "#364766", rect([0.5, 1], [0.5, 1], [0.5, 1], [180, 180], [0, -40]), raycast=False, children=[
-            text("Bars", "\u2581\u2583\u2585\u2587", 96, fill(), color="#8b9bb8"),
-            image("Cross Out", RED, centred((200, 12)), raycast=False),
-        ]),
+        image("Signal", "#00000000", rect([0.5, 1], [0.5, 1], [0.5, 1], [200, 170], [0, -50]), raycast=False,
+              children=[
+                  *[image("Bar %d" % i, "#8b9bb8" if i < 2 else "#4a5a78",
+                          rect([0, 0], [0, 0], [0, 0], [34, 40 + 36 * i], [8 + 48 * i, 0]), raycast=False)
+                    for i in range(4)],
+                  text("Cross", "\u2716", 64, rect([1, 1], [1, 1], [1, 1], [80, 80], [10, 10]), color=RED),
+              ]),
         text("Title", "No internet", 56, rect([0, 1], [1, 1], [0.5, 1], [-40, 80], [0, -250])),
         text("Body", "Check your Wi-Fi or mobile data, then try again.", 34,
              rect([0, 1], [1, 1], [0.5, 1], [-100, 120], [0, -330])),

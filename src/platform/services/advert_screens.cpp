@@ -154,6 +154,24 @@ void storeCard(GameObject& parent, GameObject& screen, const Creative& cr) {
   onClick(play, screen, "Install");
 }
 
+const char* formatTitle(AdvertFormat f) {
+  switch (f) {
+    case AdvertFormat::Interstitial: return "Interstitial";
+    case AdvertFormat::Rewarded: return "Rewarded";
+    case AdvertFormat::Banner: return "Banner";
+    case AdvertFormat::MRec: return "Medium rectangle";
+    case AdvertFormat::AppOpen: return "App open";
+  }
+  return "";
+}
+
+Color stateColor(const AdvertFormatStatus& s) {
+  if (s.lastErrorCode != 0 && s.state == "Not loaded") return hex("#e03131");
+  if (s.state == "Ready" || s.state == "Showing") return hex("#2f9e44");
+  if (s.state == "Loading") return hex("#f59f00");
+  return hex("#adb5bd");
+}
+
 }  // namespace
 
 // --- full-screen advert -------------------------------------------------------------------------
@@ -194,11 +212,12 @@ void AdvertDebugger::Update() {
     const AdvertFormatStatus& s = all[i];
     char line[256];
     std::snprintf(line, sizeof line, "%s\nunit %s\n%s  \u00b7  fill %.0f%%  \u00b7  %.1f s%s%s",
-                  advertFormatLabel(s.format), s.unit.empty() ? "(none)" : s.unit.c_str(), s.state.c_str(),
+                  formatTitle(s.format), s.unit.empty() ? "(none)" : s.unit.c_str(), s.state.c_str(),
                   s.fillRate * 100.0, s.latency, s.lastError.empty() ? "" : "\nlast error: ", s.lastError.c_str());
     std::string text = line;
     if (s.lastErrorCode != 0) text += " (" + std::to_string(s.lastErrorCode) + ")";
     if (rows[i] && rows[i]->text() != text) rows[i]->setText(text);
+    if (i < markers.size() && markers[i]) markers[i]->color = stateColor(s);
   }
   if (header) {
     const std::string h = std::string(Adverts::isInitialized() ? "SDK started" : "SDK not started") + "  \u00b7  consent " +
@@ -303,17 +322,17 @@ GameObject& openDebugger() {
   write(filling("Title", bar), "Mediation Debugger", 44, Color(1, 1, 1, 1));
   GameObject& headerBox = element("Header", root, {0, 1}, {1, 1}, {0.5f, 1}, {-48, 70}, {0, -136});
   dbg.header = &write(headerBox, "", 28, hex("#495057"), TextAnchor::MiddleLeft);
-  const float rowHeight = 170.0f;
+  const float rowHeight = 158.0f;
   for (int i = 0; i < 5; ++i) {
     GameObject& row = element("Row " + std::to_string(i), root, {0, 1}, {1, 1}, {0.5f, 1}, {-48, rowHeight - 16},
                               {0, -220 - i * rowHeight});
     paint(row, Color(1, 1, 1, 1));
-    GameObject& marker = element("Marker", row, {0, 0}, {0, 1}, {0, 0.5f}, {10, 0}, {0, 0});
-    paint(marker, hex("#1c7ed6"));
+    GameObject& marker = element("Marker", row, {0, 0}, {0, 1}, {0, 0.5f}, {12, 0}, {0, 0});
+    dbg.markers.push_back(&paint(marker, hex("#adb5bd")));
     GameObject& label = element("Text", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-56, -16}, {8, 0});
     dbg.rows.push_back(&write(label, "", 28, hex("#212529"), TextAnchor::MiddleLeft));
   }
-  GameObject& close = element("Close Button", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {320, 100}, {0, 150});
+  GameObject& close = element("Close Button", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {320, 100}, {0, 40});
   paint(close, hex("#1c7ed6"), true);
   write(filling("Label", close), "Close", 40, Color(1, 1, 1, 1));
   onClick(close, root, "Close");

@@ -47,6 +47,7 @@ class AdvertBanner : public Component {
 class AdvertDebugger : public Component {
  public:
   std::vector<Ref<Text>> rows;
+  std::vector<Ref<Image>> markers;
   Ref<Text> header;
   void Update() override;
   void Close();
