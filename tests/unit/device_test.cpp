@@ -207,3 +207,20 @@ TEST(DeviceTest, EveryHapticPulseIsTraced) {
 }
 
 }  // namespace
+
+TEST(Device, TheSettingsFileAndTestsCanChooseWhatTheGameSeesOfTheNetwork) {
+  struct Case {
+    const char* setting;
+    NetworkReachability expected;
+  };
+  for (const Case& c : {Case{"none", NetworkReachability::NotReachable},
+                        Case{"local", NetworkReachability::ReachableViaLocalAreaNetwork},
+                        Case{"carrier", NetworkReachability::ReachableViaCarrierDataNetwork}}) {
+    Settings::loadText(std::string(R"({"connectivity": {"reachability": ")") + c.setting + "\"}}", "test");
+    EXPECT_EQ(Device::internetReachability(), c.expected) << c.setting;
+    Device::forceInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Device::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork) << "a test wins";
+    Device::forceInternetReachability(std::nullopt);
+  }
+  Settings::reset();
+}
