@@ -2,6 +2,9 @@
 
 #include "services/ads_manager.h"
 
-void BannerManager::Start() { AdsManager::Insatance->ShowBanner(); }
+// The gameplay scene also runs on its own (tests, tools), without the splash scene's services.
+void BannerManager::Start() {
+  if (AdsManager::Insatance) AdsManager::Insatance->ShowBanner();
+}
 
 ENGINE_COMPONENT(BannerManager)

@@ -44,6 +44,7 @@ TEST(LevelStart, RestoresTheInterfaceAndReportsTheLevelInOrder) {
   EXPECT_EQ(calls(g), (std::vector<std::string>{
                           "ads setSdkKey ",
                           "ads initializeSdk ",
+                          "ads showBanner ",  // the gameplay scene starts: the banner when it has loaded
                           // the SDK has started: interstitial, banner and app-open set-up
                           "ads load INTER",
                           "ads createBanner ",
