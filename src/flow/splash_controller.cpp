@@ -33,7 +33,8 @@ void SplashController::CheckingPolicyPanel() {
 }
 
 void SplashController::VisitPolicy() {
-  engine::Device::openURL(privacyPolicyUrl.empty() ? engine::Settings::getString("ads.privacyPolicyUrl") : privacyPolicyUrl);
+  engine::Device::openURL(privacyPolicyUrl.empty() ? engine::Settings::getString("ads.privacyPolicyUrl")
+                                                   : privacyPolicyUrl);
 }
 
 void SplashController::Accept() {

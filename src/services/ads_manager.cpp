@@ -54,7 +54,8 @@ void AdsManager::OnDestroy() { unsubscribe(); }
 void AdsManager::unsubscribe() {
   if (!engine::Runtime::currentOrNull()) return;
   Adverts::onSdkInitialized().remove(this);
-  for (AdvertFormat f : {AdvertFormat::Interstitial, AdvertFormat::Rewarded, AdvertFormat::Banner, AdvertFormat::AppOpen}) {
+  for (AdvertFormat f :
+       {AdvertFormat::Interstitial, AdvertFormat::Rewarded, AdvertFormat::Banner, AdvertFormat::AppOpen}) {
     Adverts::callbacks(f).removeAll(this);
   }
 }
@@ -78,9 +79,8 @@ void AdsManager::InitializeInterstitialAds() {
     LogDebug::ShowLog("Interstitial loaded");
     interstitialRetryAttempt = 0;
   });
-  c.onLoadFailed.add(this, [this](const std::string& unit, const engine::AdvertError& e) {
-    OnInterstitialLoadFailedEvent(unit, e);
-  });
+  c.onLoadFailed.add(
+      this, [this](const std::string& unit, const engine::AdvertError& e) { OnInterstitialLoadFailedEvent(unit, e); });
   c.onDisplayFailed.add(this, [this](const std::string&, const engine::AdvertError& e, const engine::AdvertInfo&) {
     OnInterstitialDisplayFailedEvent(e);
   });
@@ -184,13 +184,16 @@ void AdsManager::InitializeRewardedAds() {
     IsRewardedLoaded = true;
     rewardedRetryAttempt = 0;
   });
-  c.onLoadFailed.add(this, [this](const std::string&, const engine::AdvertError& e) { OnRewardedAdLoadFailedEvent(e); });
+  c.onLoadFailed.add(this,
+                     [this](const std::string&, const engine::AdvertError& e) { OnRewardedAdLoadFailedEvent(e); });
   c.onDisplayFailed.add(this, [this](const std::string&, const engine::AdvertError& e, const engine::AdvertInfo&) {
     LogDebug::ShowLog("Rewarded ad failed to display with error code: " + std::to_string(e.code));
     LoadRewardedAd();
   });
-  c.onDisplayed.add(this, [](const std::string&, const engine::AdvertInfo&) { LogDebug::ShowLog("Rewarded ad displayed"); });
-  c.onClicked.add(this, [](const std::string&, const engine::AdvertInfo&) { LogDebug::ShowLog("Rewarded ad clicked"); });
+  c.onDisplayed.add(this,
+                    [](const std::string&, const engine::AdvertInfo&) { LogDebug::ShowLog("Rewarded ad displayed"); });
+  c.onClicked.add(this,
+                  [](const std::string&, const engine::AdvertInfo&) { LogDebug::ShowLog("Rewarded ad clicked"); });
   c.onHidden.add(this, [this](const std::string&, const engine::AdvertInfo&) {
     LogDebug::ShowLog("Rewarded ad dismissed");
     LoadRewardedAd();

@@ -181,7 +181,8 @@ TEST(Rewarded, TwoRequestsInOneFrameBothReachTheManagerAndAHeldGuardDropsThem) {
   AdvertRun g;
   g.start(R"({"ads": {"interstitial": {"fillRate": 0}}})");
   auto failedShows = [&] {
-    return g.count("analytics_event", [](const Json& e) { return e.dump().find("Rewarded_Failed") != std::string::npos; });
+    return g.count("analytics_event",
+                   [](const Json& e) { return e.dump().find("Rewarded_Failed") != std::string::npos; });
   };
   RewardedAdsController::Instance->ShowRewardedAd("A");
   RewardedAdsController::Instance->ShowRewardedAd("B");

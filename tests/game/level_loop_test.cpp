@@ -79,7 +79,8 @@ TEST(Win, TheCountdownOfTwoSecondsLoadsTheNextLevel) {
   EXPECT_FALSE(gm.isWin);
   EXPECT_FALSE(gm.celebrationParticles->activeSelf());
   bool askedForAnAdvert = false;
-  for (const Json& e : g.events("analytics_event")) askedForAnAdvert |= e["name"] == "ad" && e.dump().find("Interstitial_Failed") != std::string::npos;
+  for (const Json& e : g.events("analytics_event"))
+    askedForAnAdvert |= e["name"] == "ad" && e.dump().find("Interstitial_Failed") != std::string::npos;
   EXPECT_TRUE(askedForAnAdvert) << "no interstitial was ready: the failed show is reported";
   // The next level is won afresh.
   gm.Win();

@@ -1,13 +1,14 @@
 // The advert SDK stand-in: start-up and consent geography, loads with latency, fill rate and
 // error codes, full-screen adverts that pause the application and take the screen, the banner,
 // the debugger, deterministic revenue, and a key that never reaches the trace.
+#include "platform/services/ads_sdk.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
-#include "platform/services/ads_sdk.h"
 #include "platform/ui/event_system.h"
 #include "test_support.h"
 
@@ -39,7 +40,8 @@ struct Sdk : test::Engine {
     auto& probe = createGameObject("Probe").addComponent<PauseProbe>();
     probe.log = &heard;
     dontDestroyOnLoad(probe.gameObject());
-    for (AdvertFormat f : {AdvertFormat::Interstitial, AdvertFormat::Rewarded, AdvertFormat::Banner, AdvertFormat::AppOpen}) {
+    for (AdvertFormat f :
+         {AdvertFormat::Interstitial, AdvertFormat::Rewarded, AdvertFormat::Banner, AdvertFormat::AppOpen}) {
       const std::string n = advertFormatLabel(f);
       AdvertCallbacks& c = Adverts::callbacks(f);
       c.onLoaded.add(this, [this, n](const std::string&, const AdvertInfo&) { heard.push_back(n + " loaded"); });
@@ -89,9 +91,8 @@ TEST(AdvertSdk, StartsOnTheNextFrameAndReportsTheConsentGeographyOfTheSettings) 
                         Case{"unknown", ConsentGeography::Unknown}}) {
     Sdk sdk(std::string(R"({"ads": {"consentGeography": ")") + c.setting + "\"}}");
     std::vector<ConsentGeography> reported;
-    Adverts::onSdkInitialized().add(&sdk, [&](const SdkConfiguration& cfg) {
-      reported.push_back(cfg.consentFlowUserGeography);
-    });
+    Adverts::onSdkInitialized().add(
+        &sdk, [&](const SdkConfiguration& cfg) { reported.push_back(cfg.consentFlowUserGeography); });
     Adverts::setSdkKey(kKey);
     Adverts::initializeSdk();
     EXPECT_TRUE(reported.empty()) << "never from inside the call";
@@ -214,9 +215,8 @@ TEST(AdvertSdk, RevenueIsSyntheticButTheSameUnderTheSameSeed) {
     o.seeded = true;
     Runtime rt(o);
     std::vector<double> paid;
-    Adverts::callbacks(AdvertFormat::Interstitial).onRevenuePaid.add(&paid, [&](const std::string&, const AdvertInfo& i) {
-      paid.push_back(i.revenue);
-    });
+    Adverts::callbacks(AdvertFormat::Interstitial)
+        .onRevenuePaid.add(&paid, [&](const std::string&, const AdvertInfo& i) { paid.push_back(i.revenue); });
     Adverts::setSdkKey(kKey);
     Adverts::initializeSdk();
     for (int n = 0; n < 3; ++n) {

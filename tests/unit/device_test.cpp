@@ -1,6 +1,5 @@
 // Device services: reachability from route tables, ping, web pages, quality levels, memory.
 #include "platform/device/device.h"
-#include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "platform/device/ping.h"
+#include "platform/render/renderer.h"
 #include "test_support.h"
 
 using namespace engine;

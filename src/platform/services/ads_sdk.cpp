@@ -51,16 +51,19 @@ RevenueRange revenueRange(AdvertFormat f) {
 // Defaults of the settings file: a well-formed key and units, every format filled within a
 // second or two, no network needed (house adverts ship with the game).
 [[maybe_unused]] const bool declared = [] {
-  Settings::declare("ads.sdkKey",
-                    std::string("hS3x9QvN2kLw7YbR4tGm8ZpD1cFe6UjA0oIs5HnKq-_VyXrTlBgWdCaE3MzP9uJf7NbQ2wLxR5kYtG8mZpD1cF"),
-                    "the advert SDK key: 86 URL-safe Base64 characters");
-  Settings::declare("ads.interstitial.unit", std::string("3f9a1c7e5b2d4068"), "interstitial unit: 16 lowercase hex digits");
+  Settings::declare(
+      "ads.sdkKey",
+      std::string("hS3x9QvN2kLw7YbR4tGm8ZpD1cFe6UjA0oIs5HnKq-_VyXrTlBgWdCaE3MzP9uJf7NbQ2wLxR5kYtG8mZpD1cF"),
+      "the advert SDK key: 86 URL-safe Base64 characters");
+  Settings::declare("ads.interstitial.unit", std::string("3f9a1c7e5b2d4068"),
+                    "interstitial unit: 16 lowercase hex digits");
   Settings::declare("ads.rewarded.unit", std::string("8c2e6a0f4b1d9e73"), "rewarded unit");
   Settings::declare("ads.banner.unit", std::string("b41d7f2a9c3e6058"), "banner unit");
   Settings::declare("ads.mrec.unit", std::string("e07c5a3b8d1f2946"), "medium-rectangle unit");
   Settings::declare("ads.appOpen.unit", std::string("5d8b0e6c2a4f7139"), "app-open unit");
   Settings::declare("ads.privacyPolicyUrl", std::string("https://seams.example/privacy"), "the privacy-policy page");
-  Settings::declare("ads.consentGeography", std::string("other"), "where the SDK places the player: gdpr, other, unknown");
+  Settings::declare("ads.consentGeography", std::string("other"),
+                    "where the SDK places the player: gdpr, other, unknown");
   Settings::declare("ads.startupSeconds", 0.0, "real seconds the SDK takes to start (0: the next frame)");
   for (AdvertFormat f : kFormats) {
     Settings::declare(key(f, "fillRate"), 1.0, "share of loads that fill (0 to 1)");
@@ -287,8 +290,13 @@ class AdvertsModule final : public Module {
     std::vector<AdvertFormatStatus> out;
     for (AdvertFormat f : kFormats) {
       const Slot& s = slot(f);
-      AdvertFormatStatus st{f, s.unit, stateName(f, s.state), Settings::getNumber(key(f, "fillRate")),
-                            Settings::getNumber(key(f, "latencySeconds")), s.lastErrorCode, s.lastError};
+      AdvertFormatStatus st{f,
+                            s.unit,
+                            stateName(f, s.state),
+                            Settings::getNumber(key(f, "fillRate")),
+                            Settings::getNumber(key(f, "latencySeconds")),
+                            s.lastErrorCode,
+                            s.lastError};
       out.push_back(std::move(st));
     }
     return out;
@@ -424,9 +432,7 @@ void setHasUserConsent(bool consent) {
 }
 bool hasUserConsent() { return AdvertsModule::get().consent; }
 
-AdvertCallbacks& callbacks(AdvertFormat format) {
-  return AdvertsModule::get().callbacks_[static_cast<size_t>(format)];
-}
+AdvertCallbacks& callbacks(AdvertFormat format) { return AdvertsModule::get().callbacks_[static_cast<size_t>(format)]; }
 
 void load(AdvertFormat format, const std::string& unit) { AdvertsModule::get().load(format, unit); }
 bool isReady(AdvertFormat format, const std::string& unit) { return AdvertsModule::get().isReady(format, unit); }

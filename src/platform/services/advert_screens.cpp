@@ -58,7 +58,8 @@ Image& paint(GameObject& g, const Color& c, bool raycast = false) {
   i.raycastTarget = raycast;
   return i;
 }
-Text& write(GameObject& g, const std::string& value, float size, const Color& c, TextAnchor align = TextAnchor::MiddleCenter) {
+Text& write(GameObject& g, const std::string& value, float size, const Color& c,
+            TextAnchor align = TextAnchor::MiddleCenter) {
   auto& t = g.addComponent<Text>();
   t.setText(value);
   t.fontSize = size;
@@ -94,7 +95,8 @@ GameObject& rootCanvas(const std::string& name, int order) {
 // A solid block with a drop shadow, the house style's only ornament.
 GameObject& card(const std::string& name, GameObject& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
                  Vector2 pos, const Color& c) {
-  GameObject& shadow = element(name + " Shadow", parent, anchorMin, anchorMax, {0.5f, 0.5f}, size, pos + Vector2{0, -10});
+  GameObject& shadow =
+      element(name + " Shadow", parent, anchorMin, anchorMax, {0.5f, 0.5f}, size, pos + Vector2{0, -10});
   paint(shadow, Color(0, 0, 0, 0.35f));
   GameObject& g = element(name, parent, anchorMin, anchorMax, {0.5f, 0.5f}, size, pos);
   paint(g, c);
@@ -133,8 +135,8 @@ void art(GameObject& parent, const Creative& cr) {
   const Vector2 sparkles[] = {{-260, 110}, {250, 140}, {-170, 10}, {190, 20}};
   int i = 0;
   for (Vector2 p : sparkles) {
-    textAt("Sparkle " + std::to_string(i), sky, "\u2726", i % 2 ? 54.0f : 38.0f, hex(cr.accent), {0.5f, 0.5f},
-           {80, 80}, p);
+    textAt("Sparkle " + std::to_string(i), sky, "\u2726", i % 2 ? 54.0f : 38.0f, hex(cr.accent), {0.5f, 0.5f}, {80, 80},
+           p);
     ++i;
   }
 }
@@ -211,17 +213,17 @@ void AdvertDebugger::Update() {
   for (size_t i = 0; i < rows.size() && i < all.size(); ++i) {
     const AdvertFormatStatus& s = all[i];
     char line[256];
-    std::snprintf(line, sizeof line, "%s\nunit %s\n%s  \u00b7  fill %.0f%%  \u00b7  %.1f s%s%s",
-                  formatTitle(s.format), s.unit.empty() ? "(none)" : s.unit.c_str(), s.state.c_str(),
-                  s.fillRate * 100.0, s.latency, s.lastError.empty() ? "" : "\nlast error: ", s.lastError.c_str());
+    std::snprintf(line, sizeof line, "%s\nunit %s\n%s  \u00b7  fill %.0f%%  \u00b7  %.1f s%s%s", formatTitle(s.format),
+                  s.unit.empty() ? "(none)" : s.unit.c_str(), s.state.c_str(), s.fillRate * 100.0, s.latency,
+                  s.lastError.empty() ? "" : "\nlast error: ", s.lastError.c_str());
     std::string text = line;
     if (s.lastErrorCode != 0) text += " (" + std::to_string(s.lastErrorCode) + ")";
     if (rows[i] && rows[i]->text() != text) rows[i]->setText(text);
     if (i < markers.size() && markers[i]) markers[i]->color = stateColor(s);
   }
   if (header) {
-    const std::string h = std::string(Adverts::isInitialized() ? "SDK started" : "SDK not started") + "  \u00b7  consent " +
-                          (Adverts::hasUserConsent() ? "given" : "not given");
+    const std::string h = std::string(Adverts::isInitialized() ? "SDK started" : "SDK not started") +
+                          "  \u00b7  consent " + (Adverts::hasUserConsent() ? "given" : "not given");
     if (header->text() != h) header->setText(h);
   }
 }
@@ -270,7 +272,8 @@ GameObject& openFullScreen(AdvertFormat format, double countdownSeconds, int cre
   ringImage.fillMethod = FillMethod::Radial360;
   screen.countdownRing = &ringImage;
   GameObject& number = filling("Seconds", timer);
-  screen.countdownText = &write(number, std::to_string(static_cast<int>(std::ceil(screen.total))), 40, Color(1, 1, 1, 1));
+  screen.countdownText =
+      &write(number, std::to_string(static_cast<int>(std::ceil(screen.total))), 40, Color(1, 1, 1, 1));
 
   GameObject& close = element("Close Button", root, {1, 1}, {1, 1}, {1, 1}, {84, 84}, {-24, -24});
   paint(close, Color(0, 0, 0, 0.7f), true);
