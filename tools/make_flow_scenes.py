@@ -189,7 +189,8 @@ def gameplay(unique_levels):
               for i, (label, color) in enumerate(PRAISE)]
     loading = image("Loading Cover", "#1b2233", fill(), oid="loadingCover", children=[
         text("Label", "Loading...", 48, centred((600, 100)))])
-    ui = canvas("Canvas", [*buttons, level_badge, finger, *praise, settings, rate_us, bonus, ad_loading, loading], extra=[
+    panels = [settings, rate_us, bonus, ad_loading, loading]
+    ui = canvas("Canvas", [*buttons, level_badge, finger, *praise, *panels], extra=[
         {"type": "Settings", "offSoundBar": "@offSound", "offVibrationsBar": "@offVibration",
          "soundText": "@soundText", "vibrationsText": "@vibrationText"}])
     ui["id"] = "canvas"

@@ -177,6 +177,17 @@ TEST(AppOpen, ComingBackFromHomeShowsOneAndHidesTheBannerButComingBackFromOurOwn
   EXPECT_EQ(g.shows("APPOPEN"), 1) << "the next one was still loading when the game came back";
 }
 
+TEST(AdvertKeys, TheSdkKeyReachesTheSdkButNeitherTheTraceNorTheLog) {
+  AdvertRun g;
+  AdsManager& ads = g.start();
+  ASSERT_EQ(ads.SdkKey, engine::Settings::getString("ads.sdkKey"));
+  ASSERT_TRUE(engine::Adverts::isInitialized()) << "a well-formed key started the SDK";
+  ads.ShowInterstitial();
+  ads.ShowRewardedAd("Bonus");
+  g.seconds(5);
+  for (const Json& e : g.events()) EXPECT_EQ(e.dump().find(ads.SdkKey.substr(0, 16)), std::string::npos) << e.dump();
+}
+
 TEST(Rewarded, TwoRequestsInOneFrameBothReachTheManagerAndAHeldGuardDropsThem) {
   AdvertRun g;
   g.start(R"({"ads": {"interstitial": {"fillRate": 0}}})");
