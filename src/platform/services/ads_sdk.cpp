@@ -1,9 +1,11 @@
 #include "platform/services/ads_sdk.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
 #include <random>
+#include <stdexcept>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -320,7 +322,7 @@ class AdvertsModule final : public Module {
     for (auto& fn : due) fn();
   }
 
-  bool consent = false;
+  bool consent_ = false;
   AdvertEvent<const SdkConfiguration&> onSdkInitialized_;
   SdkConfiguration configuration_;
   std::array<AdvertCallbacks, kFormats.size()> callbacks_;
@@ -428,9 +430,9 @@ SdkConfiguration configuration() { return AdvertsModule::get().configuration_; }
 
 void setHasUserConsent(bool consent) {
   TraceEvent("ads_call").str("name", "setHasUserConsent").integer("consent", consent ? 1 : 0);
-  AdvertsModule::get().consent = consent;
+  AdvertsModule::get().consent_ = consent;
 }
-bool hasUserConsent() { return AdvertsModule::get().consent; }
+bool hasUserConsent() { return AdvertsModule::get().consent_; }
 
 AdvertCallbacks& callbacks(AdvertFormat format) { return AdvertsModule::get().callbacks_[static_cast<size_t>(format)]; }
 

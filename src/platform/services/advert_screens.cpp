@@ -31,7 +31,7 @@ struct Creative {
 constexpr Creative kCreatives[] = {
     {"Tower Topple", "Stack it high. Knock it down.", "\u265c", "#4dabf7", "#1864ab", "#ffd43b", "4.7"},
     {"Jelly Jump", "Bounce through 300 wobbly worlds!", "\u25c6", "#f783ac", "#a61e4d", "#63e6be", "4.8"},
-    {"Orbit Pop", "Pop the planets before they pop you.", "\u2605", "#7950f2", "#2b1566", "#ffa94d", "4.6"},
+    {"Orbit Pop", "Pop planets before they pop you.", "\u2605", "#7950f2", "#2b1566", "#ffa94d", "4.6"},
 };
 
 constexpr float kRefWidth = 720.0f;
@@ -305,8 +305,8 @@ GameObject& openBanner(BannerPosition position, const Color& background, int cre
   write(icon, cr.glyph, 56, Color(1, 1, 1, 1));
   GameObject& title = element("Title", ad, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {360, 44}, {110, 18});
   write(title, cr.title, 34, Color(1, 1, 1, 1), TextAnchor::MiddleLeft);
-  GameObject& tag = element("Tagline", ad, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {380, 36}, {110, -22});
-  write(tag, cr.tagline, 22, Color(1, 1, 1, 0.8f), TextAnchor::MiddleLeft);
+  GameObject& tag = element("Tagline", ad, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {400, 36}, {110, -22});
+  write(tag, cr.tagline, 21, Color(1, 1, 1, 0.8f), TextAnchor::MiddleLeft);
   GameObject& play = element("Play", ad, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {150, 68}, {-14, 0});
   paint(play, hex(cr.accent));
   write(play, "PLAY", 32, hex("#212529"));
