@@ -46,7 +46,9 @@ TEST(Interstitial, IsSpacedByAdTimerInGameSeconds) {
   firebasecall::adTimer = 30;
   ads.ShowInterstitial();  // the last one, now
   EXPECT_EQ(ads.TimeDuration, 0.0f);
-  g.seconds(20);  // it closes itself after its countdown; the next one loads meanwhile
+  g.seconds(3.1);  // it closes itself after its countdown; the game stood still meanwhile
+  EXPECT_LT(ads.TimeDuration, 0.5f) << "3.1 real seconds, 0.1 of them game time";
+  g.seconds(20);  // the next one has loaded
   ads.ShowInt();
   EXPECT_EQ(g.shows("INTER"), 1);
   EXPECT_EQ(g.logLines("AdTimer Not Show Ad Due to Time"), 1);

@@ -155,7 +155,7 @@ TEST(AdvertSdk, LoadsTakeTheirLatencyAndFailWithAnErrorCode) {
   }
 }
 
-TEST(AdvertSdk, AFullScreenAdvertPausesTheGameTakesEveryTouchAndClosesOnlyAfterItsCountdown) {
+TEST(AdvertSdk, AFullScreenAdvertPausesAndHoldsTheGameTakesEveryTouchAndClosesOnlyAfterItsCountdown) {
   Sdk sdk(R"({"ads": {"rewarded": {"countdownSeconds": 4}}})");
   sdk.start();
   Adverts::load(AdvertFormat::Rewarded, kUnit);
@@ -175,11 +175,22 @@ TEST(AdvertSdk, AFullScreenAdvertPausesTheGameTakesEveryTouchAndClosesOnlyAfterI
   sdk.frames(1);
   EXPECT_TRUE(Adverts::fullScreenShowing()) << "the close button waits for the countdown";
 
+  // The game stands still behind it; a time scale the game sets meanwhile holds after it.
+  const double gameTime = Time::time();
+  sdk.frames(30);
+  EXPECT_EQ(Time::time(), gameTime);
+  Time::setTimeScale(0.5f);
+  sdk.frames(30);
+  EXPECT_EQ(Time::time(), gameTime);
+
   // Headless runs close the advert themselves at the end of the countdown: reward, dismissal, resume.
   sdk.seconds(4);
   EXPECT_FALSE(Adverts::fullScreenShowing());
   EXPECT_EQ(sdk.take(), (std::vector<std::string>{"REWARDED reward", "REWARDED hidden", "resume"}));
   EXPECT_TRUE(EventSystem::raycastAll({10, 10}).empty());
+  EXPECT_EQ(Time::timeScale(), 0.5f);
+  sdk.frames(6);
+  EXPECT_GT(Time::time(), gameTime);
 
   Adverts::show(AdvertFormat::Rewarded, kUnit);
   sdk.frames(1);

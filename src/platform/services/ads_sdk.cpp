@@ -226,6 +226,7 @@ class AdvertsModule final : public Module {
     if (!fullScreen_ || !AdvertScreens::closable(*fullScreen_)) return;
     destroy(*fullScreen_.get());
     fullScreen_ = {};
+    releaseGame();
     const AdvertFormat f = showing_;
     const AdvertInfo shown = shownInfo_;
     slot(f).state = State::NotLoaded;
@@ -305,7 +306,26 @@ class AdvertsModule final : public Module {
   }
 
   // --- frame ------------------------------------------------------------------------------------
+  // While a full-screen advert is up the game stands still behind it, as it does on a phone:
+  // no game time, physics steps or game-time waits. The game may still set the time scale
+  // meanwhile (a level that starts behind the advert sets 1); the last value it asked for
+  // comes back when the advert closes.
+  void holdGame() {
+    Clock& c = rt_.clock();
+    if (!holding_ || c.timeScale != 0.0f) heldScale_ = c.timeScale;
+    holding_ = true;
+    c.timeScale = 0.0f;
+    c.time -= c.deltaTime;
+    c.deltaTime = 0.0f;
+  }
+  void releaseGame() {
+    if (!holding_) return;
+    holding_ = false;
+    rt_.clock().timeScale = heldScale_;
+  }
+
   void beginFrame() override {
+    if (fullScreen_) holdGame();
     if (initializing_ && now() >= startAt_) finishStart();
     for (AdvertFormat f : kFormats) {
       Slot& s = slot(f);
@@ -391,6 +411,8 @@ class AdvertsModule final : public Module {
   bool bannerImpressionDue_ = false;
   double bannerRefreshAt_ = -1.0;
   Ref<GameObject> debugger_;
+  bool holding_ = false;
+  float heldScale_ = 1.0f;
 };
 
 [[maybe_unused]] const bool registered =
