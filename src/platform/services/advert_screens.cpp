@@ -29,9 +29,9 @@ struct Creative {
   const char* rating;
 };
 constexpr Creative kCreatives[] = {
-    {"Tower Topple", "Stack it high. Knock it down.", "\u265c", "#4dabf7", "#1864ab", "#ffd43b", "4.7"},
-    {"Jelly Jump", "Bounce through 300 wobbly worlds!", "\u25c6", "#f783ac", "#a61e4d", "#63e6be", "4.8"},
-    {"Orbit Pop", "Pop planets before they pop you.", "\u2605", "#7950f2", "#2b1566", "#ffa94d", "4.6"},
+    {"Tottertower", "Stack it high. Knock it down.", "\u265c", "#4dabf7", "#1864ab", "#ffd43b", "4.7"},
+    {"Gloopy Hops", "Bounce through 300 wobbly worlds!", "\u25c6", "#f783ac", "#a61e4d", "#63e6be", "4.8"},
+    {"Orbitto", "Pop planets before they pop you.", "\u2605", "#7950f2", "#2b1566", "#ffa94d", "4.6"},
 };
 
 constexpr float kRefWidth = 720.0f;
@@ -127,8 +127,12 @@ void art(GameObject& parent, const Creative& cr) {
   std::string title = cr.title;
   for (char& ch : title) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   GameObject& heading = element("Heading", sky, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {560, 120}, {0, -140});
-  textAt("Title Shadow", heading, title, 84, Color(0, 0, 0, 0.25f), {0.5f, 0.5f}, {640, 120}, {4, -4});
-  textAt("Title", heading, title, 84, Color(1, 1, 1, 1), {0.5f, 0.5f}, {640, 120}, {0, 0});
+  for (const bool shadow : {true, false}) {
+    GameObject& line = textAt(shadow ? "Title Shadow" : "Title", heading, title, 72,
+                              shadow ? Color(0, 0, 0, 0.25f) : Color(1, 1, 1, 1), {0.5f, 0.5f}, {680, 120},
+                              shadow ? Vector2{4, -4} : Vector2{0, 0});
+    line.getComponent<Text>()->wrap = false;
+  }
   shadowed("Hero", sky, cr.glyph, 280, Color(1, 1, 1, 1), {420, 340}, {0, -80});
   shadowed("Friend Left", sky, cr.glyph, 120, hex(cr.accent), {160, 160}, {-230, -170});
   shadowed("Friend Right", sky, cr.glyph, 150, hex(cr.ground), {190, 190}, {240, -155});
