@@ -3,7 +3,9 @@
 // the game, and the rewarded guard.
 #include "flow/data_gp.h"
 #include "flow_support.h"
+#include "services/destroy_ads_load_pannel.h"
 #include "services/rewarded_ads_controller.h"
+#include "services/turn_on_off_on_enable_disable.h"
 
 using namespace flow_test;
 
@@ -204,6 +206,53 @@ TEST(Rewarded, TwoRequestsInOneFrameBothReachTheManagerAndAHeldGuardDropsThem) {
   RewardedAdsController::Instance->ShowReward = false;  // a request being handled
   RewardedAdsController::Instance->ShowRewardedAd("C");
   EXPECT_EQ(failedShows(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Consent, TheStepRunsWhenTheSdkReportsItsStartWithTheGeographyOfTheSettings) {
+  for (const bool gdpr : {true, false}) {
+    Game g;
+    settings(gdpr ? R"({"ads": {"consentGeography": "gdpr"}})" : "{}");
+    g.rt.setBuildList({"scenes/splash.json", "scenes/Gameplay.json"});
+    g.rt.loadSceneNow("scenes/splash.json", engine::LoadSceneMode::Single, 0);
+    g.frames(1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("PolicyCheck")) << "the SDK has not reported yet";
+    g.frames(1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PolicyCheck"), 1);
+    EXPECT_EQ(engine::Adverts::hasUserConsent(), gdpr);
+    engine::GameObject* panel = engine::findGameObject("Consent Panel");
+    EXPECT_EQ(panel != nullptr, !gdpr) << "our own panel outside the GDPR region";
+    EXPECT_EQ(engine::Time::timeScale(), gdpr ? 1.0f : 0.0f);
+  }
+}
+
+TEST(AdvertCover, ShowsWhenItsPanelOpensAfterARealTimeDelayAndGoesAwayAfterAThirdOfASecond) {
+  Game g;
+  engine::GameObject& panel = engine::createGameObject("Panel");
+  panel.setActive(false);
+  engine::GameObject& cover = engine::createGameObject("Cover");
+  cover.setActive(false);
+  auto& toggle = panel.addComponent<TurnOnOffOnEnableDisable>();
+  toggle.object_ = &cover;
+  toggle.useOnEnable = toggle.onEnableState = toggle.useDelay = true;
+  toggle.delayTime = 500;
+  toggle.useOnDisable = true;
+  cover.addComponent<DestroyAdsLoadPannel>();
+  engine::Time::setTimeScale(0.0f);  // a frozen game: the delay is real time
+  panel.setActive(true);
+  g.frames(29);
+  EXPECT_FALSE(cover.activeSelf());
+  g.frames(2);
+  ASSERT_TRUE(cover.activeSelf());
+  engine::Time::setTimeScale(1.0f);
+  engine::Ref<engine::GameObject> alive = &cover;
+  g.frames(17);
+  EXPECT_TRUE(alive);
+  g.frames(2);
+  EXPECT_FALSE(alive) << "destroyed 0.3 s after it showed";
 }
 
 }  // namespace
