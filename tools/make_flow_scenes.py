@@ -77,6 +77,25 @@ def modal(name, oid, title, body, buttons, height=560):
     return image(name, DIM, fill(), oid, [window], active=False)
 
 
+def no_internet_panel():
+    """Over everything but the adverts, and it takes every touch: the game waits for a network."""
+    window = image("Window", PANEL, centred((600, 640)), children=[
+        image("Signal", "#00000000", rect([0.5, 1], [0.5, 1], [0.5, 1], [200, 170], [0, -50]), raycast=False,
+              children=[
+                  *[image("Bar %d" % i, "#8b9bb8" if i < 2 else "#4a5a78",
+                          rect([0, 0], [0, 0], [0, 0], [34, 40 + 36 * i], [8 + 48 * i, 0]), raycast=False)
+                    for i in range(4)],
+                  text("Cross", "\u2716", 64, rect([1, 1], [1, 1], [1, 1], [80, 80], [10, 10]), color=RED),
+              ]),
+        text("Title", "No internet", 56, rect([0, 1], [1, 1], [0.5, 1], [-40, 80], [0, -250])),
+        text("Body", "Check your Wi-Fi or mobile data, then try again.", 34,
+             rect([0, 1], [1, 1], [0.5, 1], [-100, 120], [0, -330])),
+        button("Retry Button", "Retry", rect([0.5, 0], [0.5, 0], [0.5, 0], [420, 110], [0, 40]),
+               [call("connectivity", "Retry", "CheckInternet")], color=GREEN),
+    ])
+    return image("No Internet Panel", DIM, fill(), "noInternet", [window], active=False)
+
+
 def splash():
     services = {
         "name": "Services",
@@ -84,13 +103,18 @@ def splash():
             {"type": "LogDebug"},
             {"type": "firebasecall"},
             {"type": "AdsManager"},
+            {"type": "RewardedAdsController"},
             {"type": "AdjustCustomEvent"},
             {"type": "ByteBrewCustom"},
             {"type": "ABTestController"},
+            {"type": "CheckInternetPing_GP"},
         ],
     }
     # The publisher plugin's bridge keeps its own object across scene loads.
     publisher = {"name": "Publisher Plugin", "components": [{"type": "UseOfPrefListner"}]}
+    connectivity = canvas("Connectivity", [no_internet_panel()], order=800,
+                          extra=[{"type": "CheckInternet", "PanelToShow": "@noInternet"}])
+    connectivity["id"] = "connectivity"
     consent = modal("Consent Panel", "consent", "Your privacy",
                     "We use your data to show adverts and improve the game.", [
                         button("Privacy Policy", "Privacy policy", rect([0.5, 0], [0.5, 0], [0.5, 0], [480, 100],
@@ -112,6 +136,7 @@ def splash():
          "components": [{"type": "Camera", "backgroundColor": "#1b2233"}]},
         services,
         publisher,
+        connectivity,
         {"id": "splash", "name": "Splash",
          "components": [{"type": "SplashController", "privacyPolicyPannel": "@consent"},
                         {"type": "SplashToGameplay", "loading": "@loading", "loadingDelay": 2.0}]},
@@ -154,6 +179,12 @@ def gameplay(unique_levels):
     ])
     bonus = modal("Bonus Level Panel", "bonusPanel", "Bonus level!", "Watch a video to unlock the shooting range.",
                   [])
+    # While the panel comes up, a short cover says that the advert is on its way.
+    bonus["components"].append({"type": "TurnOnOffOnEnableDisable", "object_": "@adLoading", "useOnEnable": True,
+                                "onEnableState": True})
+    ad_loading = image("Advert Loading Cover", DIM, fill(), "adLoading", active=False, children=[
+        text("Label", "Loading advert...", 44, centred((600, 100)))])
+    ad_loading["components"].append({"type": "DestroyAdsLoadPannel"})
     finger = text("Finger Icon", "\u261d", 160, centred((200, 200), (120, -200)), oid="finger")
     praise = [text(label, label, 104, centred((680, 160), (0, 260)), color=color, oid="praise%d" % i, enabled=False,
                    extra=[{"type": "Tween", "kind": "Fade", "alpha": 0, "from": True, "duration": 0.35,
@@ -162,7 +193,8 @@ def gameplay(unique_levels):
               for i, (label, color) in enumerate(PRAISE)]
     loading = image("Loading Cover", "#1b2233", fill(), oid="loadingCover", children=[
         text("Label", "Loading...", 48, centred((600, 100)))])
-    ui = canvas("Canvas", [*buttons, level_badge, finger, *praise, settings, rate_us, bonus, loading], extra=[
+    panels = [settings, rate_us, bonus, ad_loading, loading]
+    ui = canvas("Canvas", [*buttons, level_badge, finger, *praise, *panels], extra=[
         {"type": "Settings", "offSoundBar": "@offSound", "offVibrationsBar": "@offVibration",
          "soundText": "@soundText", "vibrationsText": "@vibrationText"}])
     ui["id"] = "canvas"
@@ -191,6 +223,7 @@ def gameplay(unique_levels):
         "id": "gm", "name": "GameManager",
         "components": [
             {"type": "DontDestroy"},
+            {"type": "BannerManager"},
             {"type": "GameManager", "minLevel": 1, "maxLevel": unique_levels, "uniqueLevels": unique_levels,
              "skullParticle": "@skull", "ExcellentVariations": ["@praise%d" % i for i in range(len(PRAISE))],
              "buttonsMainCanvas": ["@restart", "@previous", "@settingsButton"],

@@ -32,7 +32,10 @@ void SplashController::CheckingPolicyPanel() {
   SetInt(keys::PolicyCheck, 1);
 }
 
-void SplashController::VisitPolicy() { engine::Device::openURL(privacyPolicyUrl); }
+void SplashController::VisitPolicy() {
+  engine::Device::openURL(privacyPolicyUrl.empty() ? engine::Settings::getString("ads.privacyPolicyUrl")
+                                                   : privacyPolicyUrl);
+}
 
 void SplashController::Accept() {
   engine::Time::setTimeScale(1.0f);

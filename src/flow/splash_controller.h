@@ -9,7 +9,8 @@
 class SplashController : public engine::Component {
  public:
   engine::Ref<engine::GameObject> privacyPolicyPannel;
-  std::string privacyPolicyUrl = "https://seams.example/privacy";
+  // Empty: the settings file's "ads.privacyPolicyUrl".
+  std::string privacyPolicyUrl;
   // Consent has been handled in this run or an earlier one.
   static inline bool IsPolicyCheck = false;
 

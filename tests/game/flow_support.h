@@ -10,6 +10,7 @@
 
 #include "flow/game_manager.h"
 #include "flow/splash_controller.h"
+#include "platform/device/device.h"
 #include "platform/engine.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/store.h"
@@ -35,8 +36,16 @@ inline void resetClassWideState() {
   ABTestController::useNoNet = 1;
   AdjustCustomEvent::OnAttributionSuccess = {};
   AdsManager::OnSdkInitialized = {};
+  AdsManager::isInterstialAdPresent = true;
   SplashController::IsPolicyCheck = false;
+  engine::Device::forceInternetReachability(std::nullopt);
 }
+
+// The settings file of a test, as JSON text.
+inline void settings(const std::string& json) { engine::Settings::loadText(json, "test settings"); }
+
+// No interstitial ever fills: the level loop runs without an advert between levels.
+inline void withoutInterstitials() { settings(R"({"ads": {"interstitial": {"fillRate": 0}}})"); }
 
 // The persistent service objects of the splash scene that the level loop reports to.
 inline void addServices() {
@@ -60,6 +69,7 @@ struct Game {
     engine::trace::open(tracePath);
   }
   ~Game() {
+    engine::Settings::reset();  // after, not before: a test may give its settings before the game starts
     engine::trace::close();
     engine::Store::setCurrent(nullptr);
     engine::log::setEnabled(true);

@@ -78,6 +78,7 @@ TEST(Win, RunsOnceInItsOrderHoweverManyPartsBreakInAFrame) {
 
 TEST(Win, TheCountdownOfTwoSecondsLoadsTheNextLevel) {
   Game g;
+  withoutInterstitials();
   addServices();
   firebasecall::isCelebration = true;
   GameManager& gm = g.gameplay();
@@ -91,10 +92,10 @@ TEST(Win, TheCountdownOfTwoSecondsLoadsTheNextLevel) {
   EXPECT_EQ(g.levelText(), "Level 2");
   EXPECT_FALSE(gm.isWin);
   EXPECT_FALSE(gm.celebrationParticles->activeSelf());
-  EXPECT_EQ(g.events("ads_call").size() >= 1, true);
   bool askedForAnAdvert = false;
-  for (const Json& e : g.events("ads_call")) askedForAnAdvert |= e["name"] == "ShowInt";
-  EXPECT_TRUE(askedForAnAdvert);
+  for (const Json& e : g.events("analytics_event"))
+    askedForAnAdvert |= e["name"] == "ad" && e.dump().find("Interstitial_Failed") != std::string::npos;
+  EXPECT_TRUE(askedForAnAdvert) << "no interstitial was ready: the failed show is reported";
   // The next level is won afresh.
   gm.Win();
   EXPECT_TRUE(gm.isWin);
@@ -162,6 +163,7 @@ TEST(RateUs, ShowsOnTheConfiguredLevelOnceAfterTwoRealSeconds) {
 
 TEST(Restart, AboveTheDesignedLevelsReloadsTheSameRandomScene) {
   Game g;
+  withoutInterstitials();
   addServices();
   SetInt("CurrentLevel", 5);
   GameManager& gm = g.gameplay(3);

@@ -20,7 +20,7 @@ std::vector<std::string> calls(Game& g) {
       for (const Json& p : e.value("parameters", Json::array())) line += " " + p[1].get<std::string>();
       out.push_back(line);
     }
-    if (e["type"] == "ads_call") out.push_back("ads " + e["name"].get<std::string>());
+    if (e["type"] == "ads_call") out.push_back("ads " + e["name"].get<std::string>() + " " + e.value("format", ""));
   }
   return out;
 }
@@ -42,15 +42,23 @@ TEST(LevelStart, RestoresTheInterfaceAndReportsTheLevelInOrder) {
   ASSERT_TRUE(gm.levelManager);
   EXPECT_EQ(gm.levelManager.get(), engine::findObjectOfType<LevelManager>());
   EXPECT_EQ(calls(g), (std::vector<std::string>{
-                          "ads InitializeSdk",
+                          "ads setSdkKey ",
+                          "ads initializeSdk ",
+                          "ads showBanner ",  // the gameplay scene starts: the banner when it has loaded
+                          // the SDK has started: interstitial, banner and app-open set-up
+                          "ads load INTER",
+                          "ads createBanner ",
+                          "ads load BANNER",
+                          "ads setBannerExtraParameter ",
+                          "ads setBannerBackgroundColor ",
+                          "ads load APPOPEN",
                           "A Start_Level_2",
                           "C progression Start Start_Level_2",
                           "B GameData {\"Level_2\":\"Start\"}",
                           "B level_started {\"2\":\"2\"}",
                           "D Progression Start 2",
                           "attribution level_started 2",
-                          "ads LoadInterstitial",
-                          "ads SdkInitialized",
+                          "ads load INTER",
                       }));
 }
 
@@ -76,7 +84,10 @@ TEST(LevelStart, DuringABonusLevelRegistersAndPreloadsButRestoresAndReportsNothi
   for (auto& button : gm.buttonsMainCanvas) EXPECT_FALSE(button->activeSelf()) << button->name();
   EXPECT_TRUE(gm.levelManager);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_EQ(calls(g), (std::vector<std::string>{"ads InitializeSdk", "ads LoadInterstitial", "ads SdkInitialized"}));
+  const std::vector<std::string> all = calls(g);
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.back(), "ads load INTER");
+  for (const std::string& line : all) EXPECT_EQ(line.rfind("ads ", 0), 0u) << line;
 }
 
 TEST(LevelStart, LevelSoundsOffDisablesEverySourceTheLevelLists) {

@@ -84,7 +84,11 @@ TEST_P(RemoteSettingsApply, InTheirOrderUpToTheFirstValueThatCannotBeRead) {
   addServices();
   g.frames(6);
   EXPECT_EQ(tunables(), s.expected);
-  const std::vector<std::string> lines = logLines(g);
+  // The fetch's own lines; the advert manager starting up meanwhile logs its own.
+  std::vector<std::string> lines = logLines(g);
+  std::erase_if(lines, [](const std::string& l) {
+    return !l.starts_with("Fetch") && !l.starts_with("Remote data") && !l.starts_with("Latest Fetch");
+  });
   const auto fetching = std::find(lines.begin(), lines.end(), "Fetching data...");
   ASSERT_NE(fetching, lines.end());
   ASSERT_LT(fetching + 2, lines.end());

@@ -1,6 +1,5 @@
 // Device services: reachability from route tables, ping, web pages, quality levels, memory.
 #include "platform/device/device.h"
-#include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "platform/device/ping.h"
+#include "platform/render/renderer.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -207,3 +207,20 @@ TEST(DeviceTest, EveryHapticPulseIsTraced) {
 }
 
 }  // namespace
+
+TEST(Device, TheSettingsFileAndTestsCanChooseWhatTheGameSeesOfTheNetwork) {
+  struct Case {
+    const char* setting;
+    NetworkReachability expected;
+  };
+  for (const Case& c : {Case{"none", NetworkReachability::NotReachable},
+                        Case{"local", NetworkReachability::ReachableViaLocalAreaNetwork},
+                        Case{"carrier", NetworkReachability::ReachableViaCarrierDataNetwork}}) {
+    Settings::loadText(std::string(R"({"connectivity": {"reachability": ")") + c.setting + "\"}}", "test");
+    EXPECT_EQ(Device::internetReachability(), c.expected) << c.setting;
+    Device::forceInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Device::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork) << "a test wins";
+    Device::forceInternetReachability(std::nullopt);
+  }
+  Settings::reset();
+}

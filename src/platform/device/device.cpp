@@ -18,6 +18,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/settings.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
@@ -208,6 +209,12 @@ const QualityLevel& qualityAt(int level) {
 int targetFrameRate() { return frameRate; }
 void setTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond <= 0 ? -1 : framesPerSecond; }
 
+RefreshRate displayRefreshRate() {
+  SDL_DisplayMode mode;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetCurrentDisplayMode(0, &mode) != 0 || mode.refresh_rate <= 0) return {};
+  return {mode.refresh_rate, 1};
+}
+
 void setKeepScreenOn(bool on) {
   screenOn = on;
   screenOnApplied = false;
@@ -232,7 +239,23 @@ NetworkReachability reachabilityFrom(const std::string& ipv4Routes, const std::s
   return NetworkReachability::NotReachable;
 }
 
+namespace {
+std::optional<NetworkReachability> forcedReachability;
+[[maybe_unused]] const bool connectivityDeclared = [] {
+  Settings::declare("connectivity.reachability", std::string("system"),
+                    "what the game sees of the network: system (the machine's routes), none, local, carrier");
+  return true;
+}();
+}  // namespace
+
+void forceInternetReachability(std::optional<NetworkReachability> reachability) { forcedReachability = reachability; }
+
 NetworkReachability internetReachability() {
+  if (forcedReachability) return *forcedReachability;
+  const std::string forced = Settings::getString("connectivity.reachability");
+  if (forced == "none") return NetworkReachability::NotReachable;
+  if (forced == "local") return NetworkReachability::ReachableViaLocalAreaNetwork;
+  if (forced == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
   return reachabilityFrom(readFile("/proc/net/route"), readFile("/proc/net/ipv6_route"), systemInterfaces());
 }
 

@@ -2,6 +2,7 @@
 // Device services: what the game asks of the machine it runs on. Memory, quality levels,
 // frame rate, keeping the screen awake, network reachability, web pages, a haptic pulse and
 // the screen size. Plain values only: no platform type leaks out of here.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ const QualityLevel& qualityAt(int level);
 // Frames per second the frame loop aims for; -1 is the platform default (the display's
 // refresh with vsync, otherwise as fast as it goes).
 int targetFrameRate();
+// The display's refresh rate as a fraction (60/1 when no display is known).
+struct RefreshRate {
+  int numerator = 60;
+  int denominator = 1;
+};
+RefreshRate displayRefreshRate();
 void setTargetFrameRate(int framesPerSecond);
 
 // Keeps the screen from dimming or locking while the game plays. Applied to the window
@@ -53,6 +60,10 @@ bool keepScreenOn();
 // up. Mobile broadband interfaces count as carrier data, every other (wired, wireless) as a
 // local area network.
 NetworkReachability internetReachability();
+// The settings key "connectivity.reachability" ("none", "local", "carrier"; default "system")
+// overrides what the machine reports, for players and test runs; tests can also force a state
+// with forceInternetReachability, which wins over the setting (std::nullopt: back to normal).
+void forceInternetReachability(std::optional<NetworkReachability> reachability);
 // The same decision from the text of /proc/net/route and /proc/net/ipv6_route and the list of
 // interfaces, so that any machine's tables can be checked.
 NetworkReachability reachabilityFrom(const std::string& ipv4Routes, const std::string& ipv6Routes,

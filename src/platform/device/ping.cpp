@@ -134,7 +134,23 @@ struct Ping::State {
   std::atomic<Method> method{Method::None};
 };
 
+namespace {
+Ping::Responder& responder() {
+  static Ping::Responder r;
+  return r;
+}
+}  // namespace
+
+void Ping::setResponder(Responder r) { responder() = std::move(r); }
+
 Ping::Ping(std::string address) : ip_(std::move(address)), state_(std::make_shared<State>()) {
+  if (responder()) {
+    if (const std::optional<int> ms = responder()(ip_)) {
+      state_->ms = *ms;
+      state_->done = true;
+    }
+    return;
+  }
   Address to;
   if (!parseAddress(ip_, to)) {
     state_->done = true;

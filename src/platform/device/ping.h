@@ -8,7 +8,9 @@
 //   ping_ = std::make_unique<engine::Ping>("8.8.8.8");
 //   ...
 //   if (ping_->isDone() && ping_->time() >= 0) online();
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -29,6 +31,12 @@ class Ping {
   int time() const;
   // How the time was measured, once done.
   Method method() const;
+
+  // Tests answer pings themselves: while a responder is set, a new Ping sends nothing and is
+  // done at once with the responder's reply time (std::nullopt: no reply ever comes, the ping
+  // stays pending). An empty function restores real pings.
+  using Responder = std::function<std::optional<int>(const std::string& ip)>;
+  static void setResponder(Responder responder);
 
  private:
   struct State;

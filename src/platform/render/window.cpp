@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/input/input.h"
 
 namespace engine {
@@ -16,6 +17,20 @@ namespace engine {
 namespace {
 Window* g_current = nullptr;
 std::uint64_t g_serial = 0;
+
+// A phone pauses the game when it leaves the screen and resumes it on return; here leaving is
+// losing the focus or being minimised.
+bool g_focused = true, g_minimised = false, g_paused = false;
+void followFocus(Uint8 event) {
+  if (event == SDL_WINDOWEVENT_FOCUS_LOST) g_focused = false;
+  if (event == SDL_WINDOWEVENT_FOCUS_GAINED) g_focused = true;
+  if (event == SDL_WINDOWEVENT_MINIMIZED) g_minimised = true;
+  if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED) g_minimised = false;
+  const bool paused = g_minimised || !g_focused;
+  if (paused == g_paused) return;
+  g_paused = paused;
+  if (Runtime* rt = Runtime::currentOrNull()) rt->applicationPause(paused);
+}
 
 std::string lowerKeyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
@@ -144,6 +159,7 @@ bool Window::pumpEvents(InputState& input) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        followFocus(e.window.event);
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;

@@ -1,0 +1,60 @@
+#include "services/check_internet.h"
+
+#include "flow/splash_controller.h"
+#include "platform/device/device.h"
+#include "services/ab_test_controller.h"
+
+namespace {
+bool reachable() { return engine::Device::internetReachability() != engine::NetworkReachability::NotReachable; }
+}  // namespace
+
+ENGINE_ENUM(ConnectionState, {"Connected", ConnectionState::Connected}, {"NotConnected", ConnectionState::NotConnected})
+
+void CheckInternet::Start() {
+  startRoutine(CheckInternetConnection(), "CheckInternetConnection");
+  invoke("FirstEvent", 5.0f);
+}
+
+void CheckInternet::FirstEvent() {
+  CurrentConnection = reachable() ? ConnectionState::Connected : ConnectionState::NotConnected;
+}
+
+engine::Routine CheckInternet::CheckInternetConnection() {
+  Running = true;
+  co_await engine::WaitForSecondsRealtime{waitTime};
+  if (reachable()) {
+    Running = true;
+    if (ABTestController::useNoNet == 1) {
+      if (PanelToShow) PanelToShow->setActive(false);
+      if (SplashController::IsPolicyCheck) engine::Time::setTimeScale(1.0f);
+    }
+    waitTime = 10.0f;
+    if (CurrentConnection == ConnectionState::NotConnected) {
+      CurrentConnection = ConnectionState::Connected;
+      retryClicked = false;
+    }
+    startRoutine(CheckInternetConnection(), "CheckInternetConnection");
+  } else {
+    if (ABTestController::useNoNet == 1 && PanelToShow) PanelToShow->setActive(true);
+    Running = false;
+    if (CurrentConnection == ConnectionState::Connected) CurrentConnection = ConnectionState::NotConnected;
+    retryClicked = false;
+  }
+}
+
+void CheckInternet::Retry() {
+  if (Running) return;
+  retryClicked = true;
+  waitTime = 0.1f;
+  startRoutine(CheckInternetConnection(), "CheckInternetConnection");
+}
+
+void CheckInternet::Register(engine::TypeBuilder<CheckInternet>& t) {
+  t.field("PanelToShow", &CheckInternet::PanelToShow);
+  t.field("CurrentConnection", &CheckInternet::CurrentConnection);
+  t.field("waitTime", &CheckInternet::waitTime);
+  t.method("Retry", &CheckInternet::Retry);
+  t.method("FirstEvent", &CheckInternet::FirstEvent);
+}
+
+ENGINE_COMPONENT(CheckInternet)
