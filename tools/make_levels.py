@@ -71,6 +71,20 @@ def hint_hand(pos):
                            {"type": "TutorialController"}]}
 
 
+def giving_way(spot, field, threshold, camera=CAMERA):
+    """The doll of an impact level: every part breaks on a hit above `threshold` (`field` of its breaker)."""
+    d = doll(spot, camera=camera)
+    d["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {field: threshold}}
+                           for b in make_character.BONES})
+    return d
+
+
+def finish(the_doll, spot, particles):
+    """Every level ends the same: the doll, the hint over it, and the level controller with its break effect."""
+    return [the_doll, hint_hand([spot[0], spot[1] + 2.2, 0]),
+            {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@" + particles}]}]
+
+
 def embers(name, pos, colour, active=True, burst=0):
     """A particle effect; `burst` particles at once for a one-shot flare, else a steady stream."""
     ps = {"type": "ParticleSystem", "shape": "Box", "boxSize": [1.2, 0.1, 0.9], "startLifetime": 1.4, "startSpeed": 1.2,
@@ -186,8 +200,7 @@ def level_spikes():
     objects += [embers("Sparks", [0.9, 0.7, 0], "#fff3b0", active=False, burst=50),
                 generic_hazard("Spike Points", [0.9, 0.7, 0], [2.0, 0.9, 1.2], [0.55, 0.05, 0.05, 1.0],
                                ["sparks"], break_after=0.3, sound="saw"),
-                doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
-                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@sparks"}]}]
+                *finish(doll(spot), spot, "sparks")]
     return {"objects": objects}, drop_script(spot, [0.9, 2.3, 0], "Spike pit: drop the doll onto the spikes.")
 
 
@@ -206,8 +219,7 @@ def level_bonfire():
     objects += [fire, embers("Blaze", [-0.6, 0.4, 0], "#ffe070", active=False, burst=80),
                 generic_hazard("Fire Heat", [-0.6, 0.8, 0], [1.3, 1.2, 1.2], [0.1, 0.08, 0.07, 1.0], ["blaze"],
                                break_after=1.0),
-                doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
-                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@blaze"}]}]
+                *finish(doll(spot), spot, "blaze")]
     return {"objects": objects}, drop_script(spot, [-0.6, 2.2, 0], "Bonfire: carry the doll into the flames.")
 
 
@@ -243,12 +255,9 @@ def level_cactus():
     for i, (y, side) in enumerate([(0.6, -1), (1.0, -1), (1.4, -1), (1.8, -1), (2.2, -1), (0.8, 1), (1.6, 1)]):
         objects.append(cone("Spine %d" % i, [0.9 + side * 0.5, y, -0.05], 0.03, 0.25, "#f5f0d0", rot=[0, 0, 90 * side]))
     objects.append(embers("Puff", [0.6, 1.2, -0.2], "#d9f0c0", active=False, burst=40))
-    thrown = doll(spot)
     # Only a throw gives way on the spines: leaning the doll against them does not.
-    thrown["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 15.0}}
-                                for b in make_character.BONES})
-    objects += [thrown, hint_hand([spot[0], spot[1] + 2.2, 0]),
-                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@puff"}]}]
+    thrown = giving_way(spot, "breakerImpact", 15.0)
+    objects += finish(thrown, spot, "puff")
     solution = drop_script(spot, [1.3, 1.6, 0], "Cactus: throw the doll hard against the spines.", hold=0.0)
     solution["duration"] = 0.3
     return {"objects": objects}, solution
@@ -267,8 +276,7 @@ def level_chipper():
         embers("Chips", [1.95, 1.0, 0.1], "#d8a56a", active=False, burst=70),
         generic_hazard("Hopper", [1.0, 1.3, 0.1], [1.0, 0.8, 1.0], [0.45, 0.3, 0.15, 1.0], ["chips"],
                        break_after=0.3, push=6.0, sound="saw"),
-        doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
-        {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@chips"}]},
+        *finish(doll(spot), spot, "chips"),
     ]
     return {"objects": objects}, drop_script(spot, [1.0, 2.6, 0.1], "Wood chipper: drop the doll into the hopper.")
 
@@ -289,8 +297,7 @@ def level_blades():
         embers("Shreds", [-0.6, 1.45, 0], "#f0f0f0", active=False, burst=60),
         generic_hazard("Blade Ring", [-0.6, 1.45, 0], [1.4, 1.4, 1.0], [0.6, 0.1, 0.15, 1.0], ["shreds"],
                        break_after=0.2, push=8.0, sound="saw"),
-        doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
-        {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@shreds"}]},
+        *finish(doll(spot), spot, "shreds"),
     ]
     return {"objects": objects}, drop_script(spot, [-0.6, 2.2, 0], "Ring of blades: drop the doll into the ring.")
 
@@ -310,8 +317,7 @@ def level_acid():
         embers("Fizz", [0.9, 1.2, 0.1], "#e4ffd0", active=False, burst=70),
         generic_hazard("Acid Fumes", [0.9, 1.4, 0.1], [1.4, 0.8, 1.4], [0.3, 0.75, 0.15, 1.0], ["fizz"],
                        break_after=1.0, sound="splash"),
-        doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
-        {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@fizz"}]},
+        *finish(doll(spot), spot, "fizz"),
     ]
     return {"objects": objects}, drop_script(spot, [0.9, 2.5, 0.1], "Acid vat: drop the doll into the acid.")
 
@@ -329,8 +335,7 @@ def level_roller_mill():
     objects += [embers("Dust", [-0.7, 0.8, 0.2], "#dddddd", active=False, burst=60),
                 generic_hazard("Rollers", [-0.7, 0.95, 0.2], [1.3, 0.7, 1.0], [0.5, 0.1, 0.1, 1.0], ["dust"],
                                break_after=0.3, push=4.0, sound="engine"),
-                doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
-                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+                *finish(doll(spot), spot, "dust")]
     return {"objects": objects}, drop_script(spot, [-0.7, 2.4, 0.2], "Roller mill: drop the doll between the rollers.")
 
 
@@ -353,12 +358,9 @@ def level_hammer():
                  {"type": "AudioSource", "clip": "whoosh", "loop": True, "playOnAwake": True, "volume": 0.4}]}]},
         embers("Dust", [0.7, 0.8, 0], "#e8e0c8", active=False, burst=40),
     ]
-    hammered = doll(spot)
     # A blow from the hammer is what breaks this doll: every part gives way to it.
-    hammered["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 15.0}}
-                                  for b in make_character.BONES})
-    objects += [hammered, hint_hand([spot[0], spot[1] + 2.2, 0]),
-                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+    hammered = giving_way(spot, "breakerImpact", 15.0)
+    objects += finish(hammered, spot, "dust")
     return {"objects": objects}, drop_script(spot, [0.7, 2.1, 0], "Swinging hammer: hold the doll in the hammer's path.",
                                              hold=3.0)
 
@@ -381,12 +383,9 @@ def level_drop():
         objects.append(box("Rock %d" % i, [x, h / 2, z], [w, h, 0.9], ["#7d7a74", "#8e8b84", "#6f6c66", "#858179"][i],
                            tag="ground", rot=[0, turn, 0]))
     objects.append(embers("Dust", [1.3, 0.5, 0], "#d8cfbd", active=False, burst=50))
-    dropped = doll(spot, camera=cam)
     # Only a real fall gives way: a drop from the tower's top, not a stumble from standing height.
-    dropped["overrides"].update({"Puppet/" + make_character.path_of(b[0]):
-                                 {"headCollisionBreak": {"impactThresholdOnground": 22.0}} for b in make_character.BONES})
-    objects += [dropped, hint_hand([spot[0], spot[1] + 2.2, 0]),
-                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+    dropped = giving_way(spot, "impactThresholdOnground", 22.0, camera=cam)
+    objects += finish(dropped, spot, "dust")
     return {"objects": objects}, drop_script(spot, [1.7, 5.6, 0], "Long drop: lift the doll off the tower onto the rocks.",
                                              hold=1.5, camera=cam)
 
@@ -413,12 +412,9 @@ def level_press():
             {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "ram", "component": "Tween"}}]},
         embers("Dust", [0.7, 0.6, 0.3], "#e8e0d0", active=False, burst=60),
     ]
-    pressed = doll(spot)
     # The ram's blow is what breaks this doll: every part gives way to it.
-    pressed["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 15.0}}
-                                 for b in make_character.BONES})
-    objects += [pressed, hint_hand([spot[0], spot[1] + 2.2, 0]),
-                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+    pressed = giving_way(spot, "breakerImpact", 15.0)
+    objects += finish(pressed, spot, "dust")
     return {"objects": objects}, drop_script(spot, [0.7, 1.9, 0.3], "Hydraulic press: lay the doll on the bed.", hold=0.6)
 
 
@@ -464,12 +460,9 @@ def level_car():
                     {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.2, 1.0]},
                     {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "car", "component": "Tween"}}]},
                 embers("Dust", [1.6, 1.0, 0], "#e0b8a0", active=False, burst=60)]
-    driver = doll(spot)
     # Caught between the car and the wall: that blow breaks this doll.
-    driver["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 15.0}}
-                                for b in make_character.BONES})
-    objects += [driver, hint_hand([spot[0], spot[1] + 2.2, 0]),
-                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@dust"}]}]
+    driver = giving_way(spot, "breakerImpact", 15.0)
+    objects += finish(driver, spot, "dust")
     return {"objects": objects}, drop_script(spot, [1.05, 2.3, 0], "Car: drop the doll between the car and the wall.", hold=0.8)
 
 
@@ -500,8 +493,7 @@ def level_mousetrap():
             {"type": "ApplyForceToBreakedRagdoll", "player": "@doll/Puppet/mixamorig:Hips", "puppetMaster": "@doll/Puppet",
              "isApplyForce": True, "applyForce": 5.0, "time": 0.7}]},
         embers("Splinters", [0.15, 0.4, 0.1], "#e8d2a8", active=False, burst=60),
-        doll(spot), hint_hand([spot[0], spot[1] + 2.2, 0]),
-        {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@splinters"}]},
+        *finish(doll(spot), spot, "splinters"),
     ]
     objects[[o.get("name") for o in objects].index("Snap Bar")]["id"] = "snapbar"
     return {"objects": objects}, drop_script(spot, [0.15, 2.6, 0], "Mousetrap: drop the doll on the bait.", hold=0.8)
@@ -525,12 +517,9 @@ def level_barrels():
     objects += [box("Spring Board", [0.9, 0.03, 0.1], [1.8, 0.06, 1.4], "#5f7a6b"),
                 {"id": "pile", "name": "Barrels", "position": [0.9, 0.06, 0.1], "children": barrels},
                 embers("Splinters", [0.9, 1.0, 0], "#d9b48a", active=False, burst=60)]
-    bounced = doll(spot)
     # The barrels' jump is what breaks this doll: every part gives way to it.
-    bounced["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {"breakerImpact": 10.0}}
-                                 for b in make_character.BONES})
-    objects += [bounced, hint_hand([spot[0], spot[1] + 2.2, 0]),
-                {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@splinters"}]}]
+    bounced = giving_way(spot, "breakerImpact", 10.0)
+    objects += finish(bounced, spot, "splinters")
     return {"objects": objects}, drop_script(spot, [0.9, 2.7, 0], "Barrels: drop the doll onto the barrels.", hold=0.8)
 
 
