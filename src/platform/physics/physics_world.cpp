@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <set>
@@ -286,6 +287,7 @@ struct PhysicsWorld::Impl {
   bool structureDirty = true;
   bool reorder = false;
   bool anyInterpolation = false;
+  double stepSeconds = 0.0;  // wall time inside Bullet's step, for the benchmarks
 
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;  // collider instance ids, low first
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -906,7 +908,9 @@ struct PhysicsWorld::Impl {
       b.preVelocity = body.getLinearVelocity();
     }
     for (auto& j : joints) prepareJoint(*j, dt);
+    const auto stepStart = std::chrono::steady_clock::now();
     world->stepSimulation(dt, 0, dt);
+    stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
     anyInterpolation = false;
     for (BodyNative* bp : writeOrder) {
       BodyNative& b = *bp;
@@ -1489,6 +1493,7 @@ PhysicsWorld* PhysicsWorld::of(const Collider& collider) {
 PhysicsWorld* PhysicsWorld::of(const Joint& joint) { return joint.native() ? joint.native()->module : nullptr; }
 
 void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
+double PhysicsWorld::stepSeconds() const { return impl_->stepSeconds; }
 void PhysicsWorld::physicsEvents() { impl_->deliver(); }
 void PhysicsWorld::pointerEvents() {
   impl_->interpolate();
