@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps build run test bench asan-test fuzz clean
+.PHONY: all deps build run test bench soak asan-test fuzz clean
 
 all: build
 
@@ -21,8 +21,10 @@ run: build
 test: build
 	ctest --preset release -j $(JOBS)
 
+# The engine's Google benchmarks, then the game's own figures (`seams bench`), in one output.
 bench: build
 	@./build/release/seams_bench 2>/dev/null | grep '^figure'
+	@./build/release/seams bench --scripts tests/playthrough
 
 build/asan/CMakeCache.txt:
 	cmake --preset asan >/dev/null

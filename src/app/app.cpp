@@ -93,6 +93,9 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
       ->check(CLI::PositiveNumber);
   CLI::App* lintCommand = app.add_subcommand("lint", "Check the build list, scenes, prefabs and clips, then stop");
   lintCommand->fallthrough();
+  CLI::App* benchCommand = app.add_subcommand("bench", "Play every level with its solution and print the figures");
+  benchCommand->fallthrough();
+  benchCommand->add_option("--scripts", o.scripts, "Solution scripts (default: tests/playthrough beside the assets)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -109,6 +112,7 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
   o.lint = lintCommand->parsed();
+  o.bench = benchCommand->parsed();
   return -1;
 }
 

@@ -19,6 +19,8 @@ struct AppOptions {
   long long seed = -1;        // -1: random
   bool quiet = false;
   bool lint = false;          // `seams lint`: check the assets instead of running
+  bool bench = false;         // `seams bench`: print the game's figures instead of running
+  std::string scripts;        // bench: the folder of the levels' solution scripts
   std::string audioOut;        // record what would be heard into this WAV file
   int windowWidth = 540;
   int windowHeight = 960;
@@ -33,6 +35,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& options);
 int run(const AppOptions& options);
 // `seams lint`: prints every problem of the assets; 0 when there is none.
 int lint(const AppOptions& options);
+// `seams bench`: plays every level with its solution and prints `figure NAME VALUE UNIT` lines.
+int bench(const AppOptions& options);
 
 // $XDG_DATA_HOME/seams, or ~/.local/share/seams.
 std::string defaultDataDir();

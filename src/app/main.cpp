@@ -4,5 +4,6 @@ int main(int argc, char** argv) {
   seams::AppOptions options;
   const int code = seams::parseCommandLine(argc, argv, options);
   if (code >= 0) return code;
-  return options.lint ? seams::lint(options) : seams::run(options);
+  if (options.lint) return seams::lint(options);
+  return options.bench ? seams::bench(options) : seams::run(options);
 }
