@@ -33,6 +33,16 @@ asan-test: deps build/asan/CMakeCache.txt
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# 500 levels headless with random touches under AddressSanitizer and UndefinedBehaviorSanitizer:
+# any report, a leak at exit or resident memory growing after level 50 fails it. Not part of test.
+SOAK_LEVELS ?= 500
+SOAK_SEED ?= 1
+
+soak: deps build/asan/CMakeCache.txt
+	cmake --build --preset asan -j $(JOBS) --target seams
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ./build/asan/seams soak --levels $(SOAK_LEVELS) --seed $(SOAK_SEED)
+
 # Each fuzzer runs FUZZ_SECONDS on a copy of its seed corpus in build/fuzz/corpus (the copy grows
 # with what the fuzzer finds; the committed corpus is never written). Crash inputs land in
 # build/fuzz/artifacts; any crash fails the target after every fuzzer has run.

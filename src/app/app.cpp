@@ -96,6 +96,9 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   CLI::App* benchCommand = app.add_subcommand("bench", "Play every level with its solution and print the figures");
   benchCommand->fallthrough();
   benchCommand->add_option("--scripts", o.scripts, "Solution scripts (default: tests/playthrough beside the assets)");
+  CLI::App* soakCommand = app.add_subcommand("soak", "Play level after level with random touches, then stop");
+  soakCommand->fallthrough();
+  soakCommand->add_option("--levels", o.soakLevels, "How many levels (default 500)")->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -113,6 +116,7 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
   o.lint = lintCommand->parsed();
   o.bench = benchCommand->parsed();
+  o.soak = soakCommand->parsed();
   return -1;
 }
 

@@ -21,6 +21,8 @@ struct AppOptions {
   bool lint = false;          // `seams lint`: check the assets instead of running
   bool bench = false;         // `seams bench`: print the game's figures instead of running
   std::string scripts;        // bench: the folder of the levels' solution scripts
+  bool soak = false;          // `seams soak`: play levels with random input, check memory stays flat
+  int soakLevels = 500;
   std::string audioOut;        // record what would be heard into this WAV file
   int windowWidth = 540;
   int windowHeight = 960;
@@ -37,6 +39,8 @@ int run(const AppOptions& options);
 int lint(const AppOptions& options);
 // `seams bench`: plays every level with its solution and prints `figure NAME VALUE UNIT` lines.
 int bench(const AppOptions& options);
+// `seams soak`: plays soakLevels levels with random touches; 0 when memory stayed flat.
+int soak(const AppOptions& options);
 
 // $XDG_DATA_HOME/seams, or ~/.local/share/seams.
 std::string defaultDataDir();

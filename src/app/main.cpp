@@ -5,5 +5,6 @@ int main(int argc, char** argv) {
   const int code = seams::parseCommandLine(argc, argv, options);
   if (code >= 0) return code;
   if (options.lint) return seams::lint(options);
-  return options.bench ? seams::bench(options) : seams::run(options);
+  if (options.bench) return seams::bench(options);
+  return options.soak ? seams::soak(options) : seams::run(options);
 }
