@@ -19,9 +19,9 @@ Texture::Texture(int width, int height, Color fill)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) setPixel(x, y, fill);
-  }
+  // Converted once: the font's atlas alone is a million texels, filled at every start-up.
+  const std::uint8_t texel[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
+  for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(texel, texel + 4, pixels_.begin() + static_cast<long>(i));
 }
 
 Texture::~Texture() { releaseGpu(gpu.context, 0, 0, 0, gpu.handle); }
