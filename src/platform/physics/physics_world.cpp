@@ -289,7 +289,12 @@ struct PhysicsWorld::Impl {
   bool anyInterpolation = false;
   double stepSeconds = 0.0;  // wall time inside Bullet's step, for the benchmarks
 
-  std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;  // collider instance ids, low first
+  // Ignored pairs by collider instance ids, low first, with the colliders themselves: a pair is
+  // dropped once either collider is gone, or a session of many levels would pile them up.
+  struct IgnoredPair {
+    Ref<Collider> a, b;
+  };
+  std::map<std::pair<std::uint64_t, std::uint64_t>, IgnoredPair> ignored;
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   std::vector<std::pair<PairKey, PairState>> touching;  // sorted by key
   std::vector<ContactEvent> events;
@@ -1138,6 +1143,10 @@ struct PhysicsWorld::Impl {
 
   btVector3 velocityOf(const ColliderNative* c) const { return c->body ? c->body->preVelocity : btVector3(0, 0, 0); }
 
+  void forgetDestroyedIgnores() {
+    std::erase_if(ignored, [](const auto& kv) { return !kv.second.a || !kv.second.b; });
+  }
+
   void forgetPairs(const ColliderNative& c) {
     std::erase_if(touching, [&](const auto& kv) { return kv.first.first == c.serial || kv.first.second == c.serial; });
     std::erase_if(events, [&](const ContactEvent& e) { return e.a == c.collider || e.b == c.collider; });
@@ -1724,6 +1733,8 @@ void PhysicsWorld::removeCollider(Collider& collider) {
   if (it == list.end()) return;
   impl_->removeObject(*c);
   impl_->forgetPairs(*c);
+  // A collider being destroyed still counts as alive here; its pairs go at the next removal.
+  impl_->forgetDestroyedIgnores();
   if (c->body) {
     c->body->dirty = true;
     std::erase(c->body->parts, c);
@@ -1870,7 +1881,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const Vector3& centre, float 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
   const auto key = Impl::idPair(a, b);
   if (ignore)
-    impl_->ignored.insert(key);
+    impl_->ignored.insert({key, {Ref<Collider>(&a), Ref<Collider>(&b)}});
   else
     impl_->ignored.erase(key);
   impl_->sync();
