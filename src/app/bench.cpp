@@ -167,8 +167,9 @@ void levelFigures(const AppOptions& o, const std::vector<Level>& levels) {
   figure("level_load_ms_max", worstLoad, "ms");
 }
 
-// Returns the level with the most draw calls, for the windowed memory run.
-std::optional<Level> renderFigures(const AppOptions& o, const std::vector<Level>& levels) {
+// Returns the index of the level with the most draw calls (-1: none drawn), for the windowed
+// memory run.
+int renderFigures(const AppOptions& o, const std::vector<Level>& levels) {
   engine::WindowOptions wo;
   wo.width = o.windowWidth;
   wo.height = o.windowHeight;
@@ -178,12 +179,12 @@ std::optional<Level> renderFigures(const AppOptions& o, const std::vector<Level>
   if (!window) {
     unavailable("render_frame_ms_max", "no offscreen window: " + error);
     unavailable("draw_calls_max", "no offscreen window: " + error);
-    return std::nullopt;
+    return -1;
   }
   double worstFrame = 0.0;
-  int worstCalls = -1;
-  std::optional<Level> heaviest;
-  for (const Level& level : levels) {
+  int worstCalls = -1, heaviest = -1;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const Level& level = levels[i];
     const LevelRun run = playLevel(o, level, window.get());
     if (!run.cameUp || run.frameMs.empty()) continue;
     const double frame = median(run.frameMs);
@@ -192,7 +193,7 @@ std::optional<Level> renderFigures(const AppOptions& o, const std::vector<Level>
     worstFrame = std::max(worstFrame, frame);
     if (run.drawCalls > worstCalls) {
       worstCalls = run.drawCalls;
-      heaviest = level;
+      heaviest = static_cast<int>(i);
     }
   }
   figure("render_frame_ms_max", worstFrame, "ms");
@@ -289,8 +290,14 @@ std::optional<double> startupMs(const std::vector<std::string>& args) {
   return median(times);
 }
 
+// What the launches need from the levels played in the bench process.
+struct LaunchPlan {
+  long long framesToFirstLevel = 0;
+  int heaviest = -1;  // the level with the most draw calls, an index into the levels; -1: none drawn
+};
+
 void processFigures(const AppOptions& o, const std::string& scripts, const std::vector<Level>& levels,
-                    const std::optional<Level>& heaviest) {
+                    const LaunchPlan& plan) {
   const fs::path root = fs::temp_directory_path() / ("seams_bench_" + std::to_string(getpid()));
   const bool display = displayPresent();
   // Without a display the window is SDL's offscreen one: the same GL context, no screen.
@@ -299,7 +306,7 @@ void processFigures(const AppOptions& o, const std::string& scripts, const std::
   if (!display) std::fprintf(stderr, "bench: no display; the windowed figures use SDL's offscreen window\n");
 
   const std::string returning = playerAt(root, "returning", 1, true);
-  const std::string frames = std::to_string(framesToFirstLevel(o));
+  const std::string frames = std::to_string(plan.framesToFirstLevel);
   if (auto t = startupMs(plus(common(o, returning), {"--headless", "--frames", frames}))) {
     figure("startup_headless_ms", *t, "ms");
   } else {
@@ -319,7 +326,8 @@ void processFigures(const AppOptions& o, const std::string& scripts, const std::
   } else {
     unavailable("peak_rss_headless_mb", "the headless whole run failed");
   }
-  if (heaviest) {
+  if (plan.heaviest >= 0) {
+    const Level* heaviest = &levels[static_cast<size_t>(plan.heaviest)];
     const std::string dir = playerAt(root, "heaviest", heaviest->number, false);
     const Child c = spawnSelf(plus(common(o, dir), plus(window, {"--seconds", "15", "--input", heaviest->script})));
     if (c.ok) {
@@ -334,6 +342,50 @@ void processFigures(const AppOptions& o, const std::string& scripts, const std::
   fs::remove_all(root, ignored);
 }
 
+// The kernel counts into a child's peak memory whatever its parent held when it forked, so the
+// fresh processes are launched from a small copy of this program forked before the bench grows.
+// It waits on a pipe for the plan, then launches them and prints their figures.
+class Launcher {
+ public:
+  Launcher(const AppOptions& o, const std::string& scripts, const std::vector<Level>& levels) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    std::fflush(stdout);
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[1]);
+      LaunchPlan plan;
+      const bool got = read(fds[0], &plan, sizeof plan) == static_cast<ssize_t>(sizeof plan);
+      if (got) processFigures(o, scripts, levels, plan);
+      std::fflush(stdout);
+      _exit(got ? 0 : 1);
+    }
+    close(fds[0]);
+    if (pid_ > 0) {
+      fd_ = fds[1];
+    } else {
+      close(fds[1]);
+    }
+  }
+  ~Launcher() { finish(nullptr); }
+  Launcher(const Launcher&) = delete;
+  Launcher& operator=(const Launcher&) = delete;
+
+  // Hands over the plan (none: give up) and waits until every launch is done.
+  bool finish(const LaunchPlan* plan) {
+    if (fd_ < 0) return false;
+    const bool sent = plan && write(fd_, plan, sizeof *plan) == static_cast<ssize_t>(sizeof *plan);
+    close(fd_);
+    fd_ = -1;
+    int status = 0;
+    return waitpid(pid_, &status, 0) == pid_ && sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int fd_ = -1;
+};
+
 }  // namespace
 
 int bench(const AppOptions& o) {
@@ -345,9 +397,12 @@ int bench(const AppOptions& o) {
       std::fprintf(stderr, "bench: no level with a solution script in %s\n", scripts.c_str());
       return 1;
     }
-    levelFigures(o, levels);
-    const std::optional<Level> heaviest = renderFigures(o, levels);
-    processFigures(o, scripts, levels, heaviest);
+    Launcher launcher(o, scripts, levels);
+    LaunchPlan plan;
+    levelFigures(o, levels);  // first, so that level 1's load is a cold one as at a launch
+    plan.framesToFirstLevel = framesToFirstLevel(o);
+    plan.heaviest = renderFigures(o, levels);
+    if (!launcher.finish(&plan)) std::fprintf(stderr, "bench: the launches of fresh processes failed\n");
   } catch (const engine::DataError& e) {
     std::fprintf(stderr, "bench: %s\n", e.what());
     return 1;
