@@ -34,14 +34,18 @@ asan-test: deps build/asan/CMakeCache.txt
 	ctest --preset asan -j $(JOBS)
 
 # 500 levels headless with random touches under AddressSanitizer and UndefinedBehaviorSanitizer:
-# any report, a leak at exit or resident memory growing after level 50 fails it. Not part of test.
+# any report, a leak at exit or live memory growing after level 50 fails it; then the same 500
+# levels in the release build, where resident memory must stay flat after level 50 (under the
+# sanitizer, resident memory also holds its quarantine and free lists). Not part of test.
 SOAK_LEVELS ?= 500
 SOAK_SEED ?= 1
+SOAK_ASAN = detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100
 
-soak: deps build/asan/CMakeCache.txt
+soak: build build/asan/CMakeCache.txt
 	cmake --build --preset asan -j $(JOBS) --target seams
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ASAN_OPTIONS=$(SOAK_ASAN) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ./build/asan/seams soak --levels $(SOAK_LEVELS) --seed $(SOAK_SEED)
+	./build/release/seams soak --levels $(SOAK_LEVELS) --seed $(SOAK_SEED)
 
 # Each fuzzer runs FUZZ_SECONDS on a copy of its seed corpus in build/fuzz/corpus (the copy grows
 # with what the fuzzer finds; the committed corpus is never written). Crash inputs land in

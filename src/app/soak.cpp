@@ -18,6 +18,10 @@
 #include "platform/input/input.h"
 #include "platform/storage/store.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace seams {
 
 namespace {
@@ -30,8 +34,37 @@ constexpr double kLevelBoundSeconds = 10.0;
 // The level from which memory must stay flat: by then every level scene, prefab and cache has
 // been through the process.
 constexpr int kSettledLevel = 50;
-// Growth of resident memory allowed from the settled level to the end.
+// Growth of the memory the game holds allowed from the settled level to the end.
 constexpr double kGrowthToleranceMb = 4.0;
+
+// What the game holds, in MiB. Under the address sanitizer resident memory also carries the
+// sanitizer's quarantine and free lists, which fill unevenly over minutes, so there the measure
+// is its allocator's count of live bytes.
+double heldMb() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
+  return residentMb();
+#endif
+}
+
+constexpr const char* kHeld =
+#if defined(__SANITIZE_ADDRESS__)
+    "live heap";
+#else
+    "resident";
+#endif
+
+std::string memoryNow() {
+  char text[96];
+  const int n = std::snprintf(text, sizeof text, "%.1f MiB resident", residentMb());
+#if defined(__SANITIZE_ADDRESS__)
+  std::snprintf(text + n, sizeof text - static_cast<size_t>(n), ", %.1f MiB live heap", heldMb());
+#else
+  (void)n;
+#endif
+  return text;
+}
 
 // A finger that taps and drags anywhere on the screen at random moments.
 class RandomHand {
@@ -93,10 +126,10 @@ SoakResult play(const AppOptions& o, int levels, std::uint64_t seed) {
     if (!isLevelScene(scene)) return;
     ++result.levels;
     levelSince = rt->clock().unscaledTime;
-    if (result.levels == kSettledLevel) result.settledMb = residentMb();
+    if (result.levels == kSettledLevel) result.settledMb = heldMb();
     if (result.levels % 50 == 0) {
-      std::printf("soak: level %d (%s), %.1f MiB resident, %.0f s of game time\n", result.levels, scene.name().c_str(),
-                  residentMb(), rt->clock().time);
+      std::printf("soak: level %d (%s), %s, %.0f s of game time\n", result.levels, scene.name().c_str(),
+                  memoryNow().c_str(), rt->clock().time);
       std::fflush(stdout);
     }
   });
@@ -110,7 +143,7 @@ SoakResult play(const AppOptions& o, int levels, std::uint64_t seed) {
       gm->startRoutine(gm->nextLevel(), "nextLevel");
     }
   }
-  result.finalMb = residentMb();
+  result.finalMb = heldMb();
   result.gameSeconds = rt->clock().time;
   return result;
 }
@@ -140,14 +173,14 @@ int soak(const AppOptions& o) {
   }
   std::error_code ignored;
   fs::remove_all(dir, ignored);
-  std::printf("soak: %d levels in %.0f s of game time; resident %.1f MiB at level %d, %.1f MiB at the end\n", r.levels,
-              r.gameSeconds, r.settledMb, kSettledLevel, r.finalMb);
+  std::printf("soak: %d levels in %.0f s of game time; %s %.1f MiB at level %d, %.1f MiB at the end\n", r.levels,
+              r.gameSeconds, kHeld, r.settledMb, kSettledLevel, r.finalMb);
   if (r.levels < o.soakLevels) {
     std::fprintf(stderr, "soak: FAILED: the game stopped moving on after %d levels\n", r.levels);
     return 1;
   }
   if (r.levels >= kSettledLevel && r.finalMb - r.settledMb > kGrowthToleranceMb) {
-    std::fprintf(stderr, "soak: FAILED: resident memory grew by %.1f MiB from level %d (allowed %.1f)\n",
+    std::fprintf(stderr, "soak: FAILED: %s memory grew by %.1f MiB from level %d (allowed %.1f)\n", kHeld,
                  r.finalMb - r.settledMb, kSettledLevel, kGrowthToleranceMb);
     return 1;
   }
