@@ -266,8 +266,18 @@ struct PhysicsWorld::Impl {
     float force;
   };
 
+  // Bullet's default pools hold 4096 contact manifolds and collision algorithms, 4.4 MiB made
+  // at every world's start; a level has a few dozen bodies, and a pool that runs out falls back
+  // to the heap.
+  static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+  }
+
   Runtime& rt;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{poolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
