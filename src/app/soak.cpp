@@ -1,5 +1,5 @@
 // `seams soak`: plays level after level in one headless process with random (seeded) touches
-// and drags, the way a restless player would, and checks that resident memory stays flat. A
+// and drags, the way a restless player would, and checks that the memory it holds stays flat. A
 // level not won within a bound moves on through the game's own next-level path. Built with the
 // sanitizers (`make soak`), it is also the long run that finds leaks and undefined behaviour.
 #include <unistd.h>
@@ -40,29 +40,22 @@ constexpr double kGrowthToleranceMb = 4.0;
 // What the game holds, in MiB. Under the address sanitizer resident memory also carries the
 // sanitizer's quarantine and free lists, which fill unevenly over minutes, so there the measure
 // is its allocator's count of live bytes.
-double heldMb() {
 #if defined(__SANITIZE_ADDRESS__)
-  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+constexpr bool kLiveHeap = true;
+double heldMb() { return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0); }
 #else
-  return residentMb();
+constexpr bool kLiveHeap = false;
+double heldMb() { return residentMb(); }
 #endif
-}
-
-constexpr const char* kHeld =
-#if defined(__SANITIZE_ADDRESS__)
-    "live heap";
-#else
-    "resident";
-#endif
+constexpr const char* kHeld = kLiveHeap ? "live heap" : "resident";
 
 std::string memoryNow() {
   char text[96];
-  const int n = std::snprintf(text, sizeof text, "%.1f MiB resident", residentMb());
-#if defined(__SANITIZE_ADDRESS__)
-  std::snprintf(text + n, sizeof text - static_cast<size_t>(n), ", %.1f MiB live heap", heldMb());
-#else
-  (void)n;
-#endif
+  if (kLiveHeap) {
+    std::snprintf(text, sizeof text, "%.1f MiB resident, %.1f MiB live heap", residentMb(), heldMb());
+  } else {
+    std::snprintf(text, sizeof text, "%.1f MiB resident", residentMb());
+  }
   return text;
 }
 
