@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps build run test bench asan-test fuzz clean
+.PHONY: all deps build run test bench soak asan-test fuzz clean
 
 all: build
 
@@ -21,8 +21,10 @@ run: build
 test: build
 	ctest --preset release -j $(JOBS)
 
+# The engine's Google benchmarks, then the game's own figures (`seams bench`), in one output.
 bench: build
 	@./build/release/seams_bench 2>/dev/null | grep '^figure'
+	@./build/release/seams bench --scripts tests/playthrough
 
 build/asan/CMakeCache.txt:
 	cmake --preset asan >/dev/null
@@ -30,6 +32,20 @@ build/asan/CMakeCache.txt:
 asan-test: deps build/asan/CMakeCache.txt
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# 500 levels headless with random touches under AddressSanitizer and UndefinedBehaviorSanitizer:
+# any report, a leak at exit or live memory growing after level 50 fails it; then the same 500
+# levels in the release build, where resident memory must stay flat after level 50 (under the
+# sanitizer, resident memory also holds its quarantine and free lists). Not part of test.
+SOAK_LEVELS ?= 500
+SOAK_SEED ?= 1
+SOAK_ASAN = detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100
+
+soak: build build/asan/CMakeCache.txt
+	cmake --build --preset asan -j $(JOBS) --target seams
+	ASAN_OPTIONS=$(SOAK_ASAN) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ./build/asan/seams soak --levels $(SOAK_LEVELS) --seed $(SOAK_SEED)
+	./build/release/seams soak --levels $(SOAK_LEVELS) --seed $(SOAK_SEED)
 
 # Each fuzzer runs FUZZ_SECONDS on a copy of its seed corpus in build/fuzz/corpus (the copy grows
 # with what the fuzzer finds; the committed corpus is never written). Crash inputs land in

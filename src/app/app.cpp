@@ -103,6 +103,12 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   eventsCommand->fallthrough();
   eventsCommand->add_option("--service", o.eventService, "Only this service: A, B, C, D or attribution");
   eventsCommand->add_option("--name", o.eventName, "Only events of this name");
+  CLI::App* benchCommand = app.add_subcommand("bench", "Play every level with its solution and print the figures");
+  benchCommand->fallthrough();
+  benchCommand->add_option("--scripts", o.scripts, "Solution scripts (default: tests/playthrough beside the assets)");
+  CLI::App* soakCommand = app.add_subcommand("soak", "Play level after level with random touches, then stop");
+  soakCommand->fallthrough();
+  soakCommand->add_option("--levels", o.soakLevels, "How many levels (default 500)")->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -121,6 +127,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   o.lint = lintCommand->parsed();
   o.serveConfig = serveCommand->parsed();
   o.events = eventsCommand->parsed();
+  o.bench = benchCommand->parsed();
+  o.soak = soakCommand->parsed();
   return -1;
 }
 

@@ -19,6 +19,10 @@ struct AppOptions {
   long long seed = -1;        // -1: random
   bool quiet = false;
   bool lint = false;          // `seams lint`: check the assets instead of running
+  bool bench = false;         // `seams bench`: print the game's figures instead of running
+  std::string scripts;        // bench: the folder of the levels' solution scripts
+  bool soak = false;          // `seams soak`: play levels with random input, check memory stays flat
+  int soakLevels = 500;
   std::string audioOut;        // record what would be heard into this WAV file
   int windowWidth = 540;
   int windowHeight = 960;
@@ -39,6 +43,10 @@ int parseCommandLine(int argc, char** argv, AppOptions& options);
 int run(const AppOptions& options);
 // `seams lint`: prints every problem of the assets; 0 when there is none.
 int lint(const AppOptions& options);
+// `seams bench`: plays every level with its solution and prints `figure NAME VALUE UNIT` lines.
+int bench(const AppOptions& options);
+// `seams soak`: plays soakLevels levels with random touches; 0 when memory stayed flat.
+int soak(const AppOptions& options);
 
 // `seams serve-config`: serves the file on 127.0.0.1 until stopped, reading it afresh for
 // every request; 1 when the port cannot be taken.

@@ -6,5 +6,7 @@ int main(int argc, char** argv) {
   if (code >= 0) return code;
   if (options.serveConfig) return seams::serveConfig(options);
   if (options.events) return seams::printEvents(options);
-  return options.lint ? seams::lint(options) : seams::run(options);
+  if (options.lint) return seams::lint(options);
+  if (options.bench) return seams::bench(options);
+  return options.soak ? seams::soak(options) : seams::run(options);
 }

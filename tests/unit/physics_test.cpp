@@ -313,6 +313,12 @@ TEST(PhysicsContacts, IgnoredPairsPassThroughEachOther) {
     ContactLog& log = g.addComponent<ContactLog>();
     Physics::ignoreCollision(*g.getComponent<Collider>(), *ground.getComponent<Collider>(), ignore);
     EXPECT_EQ(Physics::getIgnoreCollision(*ground.getComponent<Collider>(), *g.getComponent<Collider>()), ignore);
+    // Other ignored pairs going with their colliders (as a level's doll does) leave this one be.
+    for (float x : {3.0f, 6.0f}) {
+      GameObject& other = ball("Other", {x, 2, 0}, 0.5f, 1.0f);
+      Physics::ignoreCollision(*other.getComponent<Collider>(), *ground.getComponent<Collider>(), true);
+      engine::destroy(other);
+    }
     w.steps(60);
     if (ignore) {
       EXPECT_LT(g.transform().position().y, -2.0f);

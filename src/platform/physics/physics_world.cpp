@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <set>
@@ -265,8 +266,18 @@ struct PhysicsWorld::Impl {
     float force;
   };
 
+  // Bullet's default pools hold 4096 contact manifolds and collision algorithms, 4.4 MiB made
+  // at every world's start; a level has a few dozen bodies, and a pool that runs out falls back
+  // to the heap.
+  static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+  }
+
   Runtime& rt;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{poolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -286,8 +297,14 @@ struct PhysicsWorld::Impl {
   bool structureDirty = true;
   bool reorder = false;
   bool anyInterpolation = false;
+  double stepSeconds = 0.0;  // wall time inside Bullet's step, for the benchmarks
 
-  std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;  // collider instance ids, low first
+  // Ignored pairs by collider instance ids, low first, with the colliders themselves: a pair is
+  // dropped once either collider is gone, or a session of many levels would pile them up.
+  struct IgnoredPair {
+    Ref<Collider> a, b;
+  };
+  std::map<std::pair<std::uint64_t, std::uint64_t>, IgnoredPair> ignored;
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   std::vector<std::pair<PairKey, PairState>> touching;  // sorted by key
   std::vector<ContactEvent> events;
@@ -906,7 +923,9 @@ struct PhysicsWorld::Impl {
       b.preVelocity = body.getLinearVelocity();
     }
     for (auto& j : joints) prepareJoint(*j, dt);
+    const auto stepStart = std::chrono::steady_clock::now();
     world->stepSimulation(dt, 0, dt);
+    stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
     anyInterpolation = false;
     for (BodyNative* bp : writeOrder) {
       BodyNative& b = *bp;
@@ -1133,6 +1152,10 @@ struct PhysicsWorld::Impl {
   static Rigidbody* attachedOf(const ColliderNative& c) { return c.body ? c.body->rb : nullptr; }
 
   btVector3 velocityOf(const ColliderNative* c) const { return c->body ? c->body->preVelocity : btVector3(0, 0, 0); }
+
+  void forgetDestroyedIgnores() {
+    std::erase_if(ignored, [](const auto& kv) { return !kv.second.a || !kv.second.b; });
+  }
 
   void forgetPairs(const ColliderNative& c) {
     std::erase_if(touching, [&](const auto& kv) { return kv.first.first == c.serial || kv.first.second == c.serial; });
@@ -1489,6 +1512,7 @@ PhysicsWorld* PhysicsWorld::of(const Collider& collider) {
 PhysicsWorld* PhysicsWorld::of(const Joint& joint) { return joint.native() ? joint.native()->module : nullptr; }
 
 void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
+double PhysicsWorld::stepSeconds() const { return impl_->stepSeconds; }
 void PhysicsWorld::physicsEvents() { impl_->deliver(); }
 void PhysicsWorld::pointerEvents() {
   impl_->interpolate();
@@ -1719,6 +1743,8 @@ void PhysicsWorld::removeCollider(Collider& collider) {
   if (it == list.end()) return;
   impl_->removeObject(*c);
   impl_->forgetPairs(*c);
+  // A collider being destroyed still counts as alive here; its pairs go at the next removal.
+  impl_->forgetDestroyedIgnores();
   if (c->body) {
     c->body->dirty = true;
     std::erase(c->body->parts, c);
@@ -1865,7 +1891,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const Vector3& centre, float 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
   const auto key = Impl::idPair(a, b);
   if (ignore)
-    impl_->ignored.insert(key);
+    impl_->ignored.insert({key, {Ref<Collider>(&a), Ref<Collider>(&b)}});
   else
     impl_->ignored.erase(key);
   impl_->sync();

@@ -31,6 +31,9 @@ class PhysicsWorld final : public Module {
   void physicsStep(float dt) override;
   void physicsEvents() override;
   void pointerEvents() override;
+  // Wall-clock seconds spent inside the physics library's own step since the world was made:
+  // what the benchmarks hold the rest of a frame against.
+  double stepSeconds() const;
 
   // --- bodies ---------------------------------------------------------------------------------
   void addBody(Rigidbody& body);

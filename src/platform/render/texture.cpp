@@ -15,12 +15,18 @@ namespace {
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
-Texture::Texture(int width, int height, Color fill)
+Texture::Texture(int width, int height, Color fill) : Texture(width, height, 4, fill) {}
+
+Texture::Texture(int width, int height, int channels, Color fill)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) setPixel(x, y, fill);
+      channels_(channels),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(channels)) {
+  // Converted once: the font's atlas alone is a million texels, filled at every start-up.
+  const std::uint8_t rgba[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
+  const std::uint8_t* texel = channels == 1 ? rgba + 3 : rgba;
+  for (size_t i = 0; i < pixels_.size(); i += static_cast<size_t>(channels)) {
+    std::copy(texel, texel + channels, pixels_.begin() + static_cast<long>(i));
   }
 }
 
@@ -52,9 +58,18 @@ std::shared_ptr<Texture> Texture::white() {
   return t;
 }
 
+std::shared_ptr<Texture> Texture::coverage(int width, int height) {
+  return std::shared_ptr<Texture>(new Texture(width, height, 1, Color(1, 1, 1, 0)));
+}
+
 void Texture::setPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  const size_t texel = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+  if (singleChannel()) {
+    pixels_[texel] = toByte(c.a);
+    return;
+  }
+  const size_t i = texel * 4;
   pixels_[i] = toByte(c.r);
   pixels_[i + 1] = toByte(c.g);
   pixels_[i + 2] = toByte(c.b);
@@ -64,7 +79,9 @@ void Texture::setPixel(int x, int y, Color c) {
 Color Texture::pixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  const size_t texel = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+  if (singleChannel()) return {1.0f, 1.0f, 1.0f, pixels_[texel] / 255.0f};
+  const size_t i = texel * 4;
   return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
 }
 

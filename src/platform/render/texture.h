@@ -1,5 +1,6 @@
 #pragma once
-// Texture: RGBA8 pixels kept on the CPU and copied to the GPU by the renderer when drawn.
+// Texture: RGBA8 pixels kept on the CPU and copied to the GPU by the renderer when drawn, or
+// one byte of coverage a texel for font atlases, drawn as white with that alpha.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,20 +23,23 @@ class Texture {
   static std::shared_ptr<Texture> asset(const std::string& relativePath);
   // A 1x1 white texture: what untextured materials sample.
   static std::shared_ptr<Texture> white();
+  // A single-channel texture of coverage, all zero: a quarter of the memory of RGBA on either side.
+  static std::shared_ptr<Texture> coverage(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // RGBA rows from the bottom; for a coverage texture, one byte a texel.
   std::vector<std::uint8_t>& pixels() { return pixels_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  void setPixel(int x, int y, Color c);  // y from the bottom, like UVs
+  bool singleChannel() const { return channels_ == 1; }
+  void setPixel(int x, int y, Color c);  // y from the bottom, like UVs; coverage keeps the alpha
   Color pixel(int x, int y) const;
   // Call after editing the pixels.
   void changed() { ++version_; }
   std::uint64_t version() const { return version_; }
   const std::string& path() const { return path_; }
-  bool smooth = true;          // linear filtering; false: nearest
-  bool repeat = true;          // wrap: repeat, or clamp to the edge
-  bool singleChannel = false;  // alpha-only atlas (fonts): red holds coverage
+  bool smooth = true;  // linear filtering; false: nearest
+  bool repeat = true;  // wrap: repeat, or clamp to the edge
 
   struct Gpu {
     unsigned handle = 0;
@@ -45,7 +49,10 @@ class Texture {
   mutable Gpu gpu;
 
  private:
+  Texture(int width, int height, int channels, Color fill);
+
   int width_, height_;
+  int channels_;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t version_ = 1;
   std::string path_;

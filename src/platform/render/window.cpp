@@ -205,7 +205,13 @@ void Window::toggleFullscreen() {
   SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::swapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+void Window::swapBuffers() {
+  SDL_GL_SwapWindow(impl_->window);
+  // An offscreen swap presents nothing, so nothing holds the game back to the pace of the GPU:
+  // frames queue up in the driver without bound (over a gigabyte within seconds on a software
+  // rasteriser). Handing the frame over here lets the driver throttle as a screen's swap does.
+  if (offscreen_) glFlush();
+}
 
 void Window::finish() { glFinish(); }
 

@@ -34,7 +34,7 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
   if (!stbtt_InitFont(&f->impl_->info, f->impl_->data.data(), stbtt_GetFontOffsetForIndex(f->impl_->data.data(), 0)))
     throw DataError("cannot load the font " + path + ": not a TrueType file");
   stbtt_GetFontVMetrics(&f->impl_->info, &f->impl_->ascent, &f->impl_->descent, &f->impl_->lineGap);
-  f->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Color(1, 1, 1, 0));
+  f->atlas_ = Texture::coverage(kAtlasSize, kAtlasSize);
   f->atlas_->repeat = false;
   return f;
 }
@@ -108,8 +108,7 @@ const Font::Glyph& Font::glyph(char32_t c, int size) {
   if (shelfY_ + h + 1 >= kAtlasSize) {
     // The atlas is full: start over; glyphs still needed are baked again on demand.
     glyphs_.clear();
-    std::fill(atlas_->pixels().begin(), atlas_->pixels().end(), std::uint8_t{255});
-    for (size_t i = 3; i < atlas_->pixels().size(); i += 4) atlas_->pixels()[i] = 0;
+    std::fill(atlas_->pixels().begin(), atlas_->pixels().end(), std::uint8_t{0});
     shelfX_ = shelfY_ = 1;
     shelfH_ = 0;
   }
@@ -119,9 +118,8 @@ const Font::Glyph& Font::glyph(char32_t c, int size) {
   auto& px = atlas_->pixels();
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const size_t dst =
-          (static_cast<size_t>(shelfY_ + (h - 1 - y)) * kAtlasSize + static_cast<size_t>(shelfX_ + x)) * 4;
-      px[dst + 3] = bitmap[static_cast<size_t>(y * w + x)];
+      const size_t dst = static_cast<size_t>(shelfY_ + (h - 1 - y)) * kAtlasSize + static_cast<size_t>(shelfX_ + x);
+      px[dst] = bitmap[static_cast<size_t>(y * w + x)];
     }
   }
   atlas_->changed();
