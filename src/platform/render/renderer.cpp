@@ -463,7 +463,15 @@ class Device {
       g.context = serial_;
     }
     glBindTexture(GL_TEXTURE_2D, g.handle);
-    if (g.version != t->version()) {
+    if (g.version != t->version() && g.width == t->width() && g.height == t->height()) {
+      // New contents in the same storage (the font atlas gaining glyphs): respecifying it instead
+      // would make the driver keep a fresh copy, mipmaps and all, for every frame still in flight.
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), t->singleChannel() ? GL_RED : GL_RGBA,
+                      GL_UNSIGNED_BYTE, t->pixels().data());
+      if (!t->singleChannel()) glGenerateMipmap(GL_TEXTURE_2D);
+      g.version = t->version();
+    } else if (g.version != t->version()) {
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       if (t->singleChannel()) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->width(), t->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -477,10 +485,13 @@ class Device {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      t->pixels().data());
       }
-      glGenerateMipmap(GL_TEXTURE_2D);
+      if (!t->singleChannel()) glGenerateMipmap(GL_TEXTURE_2D);
       g.version = t->version();
+      g.width = t->width();
+      g.height = t->height();
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    const GLint minify = !t->smooth ? GL_NEAREST : t->singleChannel() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->smooth ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = t->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

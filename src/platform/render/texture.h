@@ -45,6 +45,7 @@ class Texture {
     unsigned handle = 0;
     std::uint64_t version = 0;
     std::uint64_t context = 0;
+    int width = 0, height = 0;  // of the storage the driver holds; 0 before the first upload
   };
   mutable Gpu gpu;
 
