@@ -22,6 +22,8 @@ using Json = nlohmann::json;
 const char* const kSchema =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
+    // Written at the end and read in order: a small page cache keeps memory flat as the log grows.
+    "PRAGMA cache_size=-128;"
     "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, time REAL NOT NULL,"
     " session TEXT NOT NULL, service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL,"
     " token TEXT NOT NULL DEFAULT '', exported INTEGER NOT NULL DEFAULT 0);"
