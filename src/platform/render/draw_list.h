@@ -59,6 +59,10 @@ class UiDrawList {
     size_t count = 0;
   };
   void triangle(const Texture* texture, const UiVertex& a, const UiVertex& b, const UiVertex& c);
+  // Untextured triangles sample this white texel of `texture` instead, so that they batch with
+  // what that texture draws (the font atlas keeps one: panels and their text become one draw, and a
+  // software driver keeps far less state for a frame without texture switches).
+  static void setWhiteTexel(const Texture* texture, Vector2 uv);
   // An axis-aligned rectangle with its UV rectangle.
   void rect(const Texture* texture, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color);
   void clear() {

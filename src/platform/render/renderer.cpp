@@ -90,7 +90,22 @@ ENGINE_COMPONENT(Renderer)
 
 // --- UI draw list ------------------------------------------------------------------------------
 
+namespace {
+const Texture* g_whiteTexelTexture = nullptr;
+Vector2 g_whiteTexel{0.0f, 0.0f};
+}  // namespace
+
+void UiDrawList::setWhiteTexel(const Texture* texture, Vector2 uv) {
+  g_whiteTexelTexture = texture;
+  g_whiteTexel = uv;
+}
+
 void UiDrawList::triangle(const Texture* texture, const UiVertex& a, const UiVertex& b, const UiVertex& c) {
+  if (!texture && g_whiteTexelTexture) {
+    triangle(g_whiteTexelTexture, {a.position, g_whiteTexel, a.color}, {b.position, g_whiteTexel, b.color},
+             {c.position, g_whiteTexel, c.color});
+    return;
+  }
   if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, vertices.size(), 0});
   vertices.insert(vertices.end(), {a, b, c});
   batches.back().count += 3;

@@ -36,6 +36,7 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
   stbtt_GetFontVMetrics(&f->impl_->info, &f->impl_->ascent, &f->impl_->descent, &f->impl_->lineGap);
   f->atlas_ = Texture::coverage(kAtlasSize, kAtlasSize);
   f->atlas_->repeat = false;
+  f->atlas_->pixels()[0] = 255;  // the white texel the interface's untextured shapes sample
   return f;
 }
 
@@ -45,7 +46,11 @@ std::shared_ptr<Font> Font::defaultFont() {
   const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                               "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"};
   for (const char* c : candidates) {
-    if (std::filesystem::exists(c)) return font = load(c);
+    if (std::filesystem::exists(c)) {
+      font = load(c);
+      UiDrawList::setWhiteTexel(font->atlas_.get(), Vector2(0.5f, 0.5f) / static_cast<float>(kAtlasSize));
+      return font;
+    }
   }
   throw DataError(std::string("cannot load the font ") + candidates[0] + ": no such file (install fonts-dejavu-core)");
 }
@@ -108,8 +113,8 @@ const Font::Glyph& Font::glyph(char32_t c, int size) {
   if (shelfY_ + h + 1 >= kAtlasSize) {
     // The atlas is full: start over; glyphs still needed are baked again on demand.
     glyphs_.clear();
-    std::fill(atlas_->pixels().begin(), atlas_->pixels().end(), std::uint8_t{0});
-    shelfX_ = shelfY_ = 1;
+    std::fill(atlas_->pixels().begin() + 1, atlas_->pixels().end(), std::uint8_t{0});
+    shelfX_ = shelfY_ = 2;
     shelfH_ = 0;
   }
   std::vector<unsigned char> bitmap(static_cast<size_t>(std::max(1, w * h)));

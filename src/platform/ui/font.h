@@ -61,7 +61,8 @@ class Font {
   std::unique_ptr<Impl> impl_;
   std::shared_ptr<Texture> atlas_;
   std::map<std::pair<char32_t, int>, Glyph> glyphs_;
-  int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
+  // Glyphs start clear of the white texel at (0, 0) and of each other by one texel.
+  int shelfX_ = 2, shelfY_ = 2, shelfH_ = 0;
 };
 
 }  // namespace engine
