@@ -4,6 +4,7 @@
 #include "platform/services/ads_sdk.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -30,7 +31,8 @@ class PauseProbe : public Component {
 ENGINE_COMPONENT(PauseProbe)
 
 struct Sdk : test::Engine {
-  std::string tracePath = testing::TempDir() + "/ads_sdk_trace.jsonl";
+  // One file per process: ctest runs the tests side by side.
+  std::string tracePath = testing::TempDir() + "/ads_sdk_" + std::to_string(::getpid()) + ".jsonl";
   std::vector<std::string> heard;  // callbacks and pauses, in order
 
   explicit Sdk(const std::string& settings = "{}") {
