@@ -21,8 +21,6 @@ void fromSettings(std::string& field, const char* key) {
   if (field.empty()) field = engine::Settings::getString(key);
 }
 
-bool online() { return engine::Device::internetReachability() != engine::NetworkReachability::NotReachable; }
-
 AdImpression impressionOf(const engine::AdvertInfo& info) {
   return AdImpression{info.revenue, info.networkName, info.adUnitIdentifier, info.format};
 }
@@ -134,7 +132,7 @@ bool AdsManager::CheckInterstitialAdReady() {
 void AdsManager::ShowInterstitial() {
   if (!Adverts::isReady(AdvertFormat::Interstitial, InterstitialAdUnitId)) {
     if (firebasecall::Instance) {
-      firebasecall::Event(online() ? "No_Interstitial_Avaliable_Internet" : "No_Interstitial_Avaliable_No_Internet");
+      firebasecall::Event(engine::Device::internetReachable() ? "No_Interstitial_Avaliable_Internet" : "No_Interstitial_Avaliable_No_Internet");
     }
     ProgressionAnalytics::NewAdEvent(AdAction::FailedShow, AdKind::Interstitial, "Admob", "Interstitial_Failed");
     return;
@@ -171,7 +169,7 @@ void AdsManager::ShowRewardedAd(const std::string& placement) {
     if (firebasecall::Instance) firebasecall::Event("Rewarded_Max_Interstitial_Show");
   } else {
     if (firebasecall::Instance) {
-      firebasecall::Event(online() ? "No_Rewarded_Avaliable_Internet" : "No_Rewarded_Avaliable_No_Internet");
+      firebasecall::Event(engine::Device::internetReachable() ? "No_Rewarded_Avaliable_Internet" : "No_Rewarded_Avaliable_No_Internet");
     }
     ProgressionAnalytics::NewAdEvent(AdAction::FailedShow, AdKind::RewardedVideo, "Admob", "Rewarded_Failed");
   }

@@ -4,10 +4,6 @@
 #include "platform/device/device.h"
 #include "services/ab_test_controller.h"
 
-namespace {
-bool reachable() { return engine::Device::internetReachability() != engine::NetworkReachability::NotReachable; }
-}  // namespace
-
 ENGINE_ENUM(ConnectionState, {"Connected", ConnectionState::Connected}, {"NotConnected", ConnectionState::NotConnected})
 
 void CheckInternet::Start() {
@@ -16,13 +12,13 @@ void CheckInternet::Start() {
 }
 
 void CheckInternet::FirstEvent() {
-  CurrentConnection = reachable() ? ConnectionState::Connected : ConnectionState::NotConnected;
+  CurrentConnection = engine::Device::internetReachable() ? ConnectionState::Connected : ConnectionState::NotConnected;
 }
 
 engine::Routine CheckInternet::CheckInternetConnection() {
   Running = true;
   co_await engine::WaitForSecondsRealtime{waitTime};
-  if (reachable()) {
+  if (engine::Device::internetReachable()) {
     Running = true;
     if (ABTestController::useNoNet == 1) {
       if (PanelToShow) PanelToShow->setActive(false);

@@ -64,6 +64,8 @@ NetworkReachability internetReachability();
 // overrides what the machine reports, for players and test runs; tests can also force a state
 // with forceInternetReachability, which wins over the setting (std::nullopt: back to normal).
 void forceInternetReachability(std::optional<NetworkReachability> reachability);
+// Any route at all: reachable through a carrier or a local network.
+inline bool internetReachable() { return internetReachability() != NetworkReachability::NotReachable; }
 // The same decision from the text of /proc/net/route and /proc/net/ipv6_route and the list of
 // interfaces, so that any machine's tables can be checked.
 NetworkReachability reachabilityFrom(const std::string& ipv4Routes, const std::string& ipv6Routes,
