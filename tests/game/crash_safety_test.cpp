@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
 #include <thread>
 
 #include "core/prefs_keys.h"
 #include "flow/played_levels.h"
+#include "launch_support.h"
 #include "platform/storage/store.h"
 
 namespace {
@@ -28,10 +28,7 @@ constexpr int kKills = 20;
 pid_t launch(const fs::path& dataDir, int seed) {
   const std::string script = std::string(SEAMS_PLAYTHROUGHS) + "/whole_run.jsonl";
   const std::string dir = dataDir.string(), seedText = std::to_string(seed);
-  // A network whatever the test machine has: offline, the no-internet panel would cover the levels.
-  fs::create_directories(dataDir);
-  const std::string config = (dataDir / "settings.json").string();
-  std::ofstream(config) << R"({"connectivity": {"reachability": "local"}})";
+  const std::string config = launch_test::onlineSettings(dataDir);
   std::fflush(stdout);  // or the child's exit writes this process's pending output a second time
   const pid_t pid = fork();
   if (pid == 0) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "launch_support.h"
 #include "platform/storage/store.h"
 
 namespace {
@@ -26,14 +27,6 @@ std::vector<std::string> scripts() {
   return out;
 }
 
-// The runs see a network whatever the test machine has: offline, the no-internet panel would
-// cover the level after five seconds.
-std::string onlineSettings(const fs::path& dir) {
-  const fs::path path = dir / "settings.json";
-  std::ofstream(path) << R"({"connectivity": {"reachability": "local"}})";
-  return " --config " + path.string();
-}
-
 class Playthrough : public testing::TestWithParam<std::string> {};
 
 TEST_P(Playthrough, TheSolutionWinsTheLevelAndTheNextOneLoads) {
@@ -50,7 +43,7 @@ TEST_P(Playthrough, TheSolutionWinsTheLevelAndTheNextOneLoads) {
   }
   const std::string cmd = std::string(SEAMS_BINARY) + " --headless --quiet --seconds " + std::to_string(kBoundSeconds) +
                           " --input " + SEAMS_PLAYTHROUGHS + "/" + level + ".jsonl --data-dir " + dir.string() +
-                          " --trace " + trace + " --seed 1" + onlineSettings(dir);
+                          " --trace " + trace + " --seed 1 --config " + launch_test::onlineSettings(dir);
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::ifstream in(trace);
   double wonAt = -1.0, nextAt = -1.0;
@@ -94,7 +87,7 @@ TEST(WholeRun, FirstLaunchThroughEveryLevelThenARestartContinuesWithRandomLevels
   const fs::path dir = fs::path(testing::TempDir()) / "whole_run";
   fs::remove_all(dir);
   fs::create_directories(dir);
-  const std::string data = " --data-dir " + dir.string() + onlineSettings(dir);
+  const std::string data = " --data-dir " + dir.string() + " --config " + launch_test::onlineSettings(dir);
   const int levels = static_cast<int>(scripts().size());
   // Each level's drag comes ten seconds after the last one's (tools/make_levels.py).
   const std::string seconds = std::to_string(levels * 10 + 15);
