@@ -478,32 +478,30 @@ class Device {
       g.context = serial_;
     }
     glBindTexture(GL_TEXTURE_2D, g.handle);
-    if (g.version != t->version() && g.width == t->width() && g.height == t->height()) {
-      // New contents in the same storage (the font atlas gaining glyphs): respecifying it instead
-      // would make the driver keep a fresh copy, mipmaps and all, for every frame still in flight.
+    if (g.version != t->version()) {
+      const bool coverage = t->singleChannel();
+      const GLenum format = coverage ? GL_RED : GL_RGBA;
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), t->singleChannel() ? GL_RED : GL_RGBA,
-                      GL_UNSIGNED_BYTE, t->pixels().data());
-      if (!t->singleChannel()) glGenerateMipmap(GL_TEXTURE_2D);
-      g.version = t->version();
-    } else if (g.version != t->version()) {
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      if (t->singleChannel()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->width(), t->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     t->pixels().data());
-        // Sampled as white with the coverage as alpha, as an RGBA texture of the same would be.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+      if (g.width == t->width() && g.height == t->height()) {
+        // New contents of the same size (the font atlas gaining glyphs) go into the storage the
+        // driver already holds.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), format, GL_UNSIGNED_BYTE, t->pixels().data());
       } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t->pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, t->width(), t->height(), 0, format,
+                     GL_UNSIGNED_BYTE, t->pixels().data());
+        if (coverage) {
+          // Sampled as white with the coverage as alpha, as an RGBA texture of the same would be.
+          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
+        g.width = t->width();
+        g.height = t->height();
       }
-      if (!t->singleChannel()) glGenerateMipmap(GL_TEXTURE_2D);
+      // Coverage is drawn at the size it was rasterised at: no mipmaps.
+      if (!coverage) glGenerateMipmap(GL_TEXTURE_2D);
       g.version = t->version();
-      g.width = t->width();
-      g.height = t->height();
     }
     const GLint minify = !t->smooth ? GL_NEAREST : t->singleChannel() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
