@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
+#include "figure.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_module.h"
 #include "platform/animation/animator.h"
@@ -15,17 +15,8 @@
 
 namespace {
 
-// Printed once at exit, from the last (longest) run of its benchmark.
-struct Figure {
-  const char* name;
-  const char* unit;
-  double value = -1.0;
-  ~Figure() {
-    if (value >= 0.0) std::printf("figure %s %.3f %s\n", name, value, unit);
-  }
-};
-Figure animatorFigure{"animator_sample_us", "us"};
-Figure tweenFigure{"tweens_100_us", "us"};
+bench::Figure animatorFigure{"animator_sample_us", "us"};
+bench::Figure tweenFigure{"tweens_100_us", "us"};
 
 const char* const kBones[] = {"Hips",         "Spine",     "Spine1",      "Spine2",      "Neck",          "Head",
                               "LeftShoulder", "LeftArm",   "LeftForeArm", "LeftHand",    "RightShoulder", "RightArm",

@@ -3,21 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 
+#include "figure.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 
 namespace {
 
-struct LastRun {
-  double microsecondsPerFrame = -1.0;
-  ~LastRun() {
-    if (microsecondsPerFrame >= 0.0) std::printf("figure audio_frame_32_voices_us %.3f us\n", microsecondsPerFrame);
-  }
-} lastRun;
+bench::Figure audioFigure{"audio_frame_32_voices_us", "us"};
 
 void BM_AudioFrame32Voices(benchmark::State& state) {
   const std::string out = (std::filesystem::temp_directory_path() / "seams_bench_audio.wav").string();
@@ -37,7 +32,7 @@ void BM_AudioFrame32Voices(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) rt.frame();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    lastRun.microsecondsPerFrame = seconds * 1e6 / static_cast<double>(state.iterations());
+    audioFigure.value = seconds * 1e6 / static_cast<double>(state.iterations());
   }
   engine::Audio::setOutputFile("");
   std::filesystem::remove(out);

@@ -3,19 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 
+#include "figure.h"
 #include "platform/engine.h"
 #include "platform/puppet/puppet.h"
 
 namespace {
 
-struct PuppetFigure {
-  double value = -1.0;
-  ~PuppetFigure() {
-    if (value >= 0.0) std::printf("figure puppet_update_us %.3f us\n", value);
-  }
-} puppetFigure;
+bench::Figure puppetFigure{"puppet_update_us", "us"};
 
 void BM_PuppetUpdate(benchmark::State& state) {
   engine::Runtime rt;

@@ -3,21 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 
+#include "figure.h"
 #include "platform/engine.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/store.h"
 
 namespace {
 
-struct LastRun {
-  double microsecondsPerEvent = -1.0;
-  ~LastRun() {
-    if (microsecondsPerEvent >= 0.0) std::printf("figure analytics_event_stored_us %.3f us\n", microsecondsPerEvent);
-  }
-} lastRun;
+bench::Figure eventFigure{"analytics_event_stored_us", "us"};
 
 void BM_AnalyticsEventStored(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "seams_bench_services";
@@ -31,7 +26,7 @@ void BM_AnalyticsEventStored(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) engine::analytics::logEvent(engine::AnalyticsService::D, "Progression", parameters);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    lastRun.microsecondsPerEvent = seconds * 1e6 / static_cast<double>(state.iterations());
+    eventFigure.value = seconds * 1e6 / static_cast<double>(state.iterations());
     engine::Store::setCurrent(nullptr);
   }
   std::filesystem::remove_all(dir);
