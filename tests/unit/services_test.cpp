@@ -356,8 +356,9 @@ TEST(EventLog, ACollectorThatTricklesItsAnswerHoldsNeitherTheExportNorTheExit) {
   closing = true;
   std::lock_guard lock(mutex);
   ASSERT_GE(sends.size(), 2u);
-  EXPECT_EQ(sends[0], (std::vector<std::string>{session + "-1", session + "-2"}));
-  EXPECT_EQ(sends[1], sends[0]) << "a resent event keeps its id";
+  // The exporter may have taken its first batch before the second event was recorded.
+  EXPECT_EQ(sends[0].front(), session + "-1");
+  EXPECT_EQ(sends[1], (std::vector<std::string>{session + "-1", session + "-2"}));
 
   std::vector<engine::StoredEvent> read;
   std::string error;
