@@ -2,6 +2,8 @@
 // conversions, every kind of answer a configuration server can give, and the event log that
 // keeps what the collector has not yet confirmed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -279,6 +281,36 @@ TEST(EventLog, WhatOneLaunchCouldNotSendTheNextOneSends) {
   EXPECT_EQ(read[0].parameters, (engine::EventParameters{{"status", "Start"}, {"progression", "Start_Level_1"}}));
   EXPECT_EQ(read[1].parameters[1].second, "Complete_Level_1");
   EXPECT_FALSE(engine::EventLog::read((dir / "missing" / "events.db").string(), "", "", read, error));
+}
+
+// Processes that open one new event log at once each keep their events in the file, none in
+// memory only: the schema is made once and the others wait for it.
+TEST(EventLog, ANewFileOpenedByManyProcessesAtOnceKeepsEveryonesEvents) {
+  constexpr int kProcesses = 8;
+  for (int round = 0; round < 3; ++round) {
+    const std::string path = (freshDir("race_" + std::to_string(round)) / "events.db").string();
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        close(start[1]);
+        char c;
+        [[maybe_unused]] const ssize_t n = read(start[0], &c, 1);  // returns once the parent closes it
+        engine::EventLog(path, "").record("D", "process" + std::to_string(i), {});
+        _exit(0);
+      }
+      children.push_back(pid);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t pid : children) waitpid(pid, nullptr, 0);
+    std::vector<engine::StoredEvent> read;
+    std::string error;
+    ASSERT_TRUE(engine::EventLog::read(path, "", "", read, error)) << error;
+    EXPECT_EQ(read.size(), static_cast<size_t>(kProcesses)) << "round " << round;
+  }
 }
 
 // A damaged event log is set aside like a damaged store, and this launch's events are kept in a

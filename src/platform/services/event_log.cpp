@@ -20,16 +20,35 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* const kSchema =
+// Settings of the connection, and of the file when it is new.
+const char* const kSettings =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
     // Written at the end and read in order: a small page cache keeps memory flat as the log grows.
-    "PRAGMA cache_size=-128;"
+    "PRAGMA cache_size=-128;";
+const char* const kSchema =
+    "BEGIN IMMEDIATE;"
     "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, time REAL NOT NULL,"
     " session TEXT NOT NULL, service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL,"
     " token TEXT NOT NULL DEFAULT '', exported INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS events_pending ON events (exported, id);"
-    "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "COMMIT;";
+
+// Where waiting could deadlock SQLite gives up at once, without the busy handler: two processes
+// turning one new file to WAL, say. Trying again a moment later gets through.
+int execPatiently(sqlite3* db, const char* sql) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  for (;;) {
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    const int primary = code & 0xff;
+    if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= until) {
+      return code;
+    }
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
 
 std::string newSession() {
   std::random_device rd;
@@ -157,7 +176,8 @@ struct EventLog::Impl {
       sqlite3_busy_timeout(db, 2000);
       // Until the file has passed the checks it stays exactly as it was found.
       sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-      code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+      code = execPatiently(db, kSettings);
+      if (code == SQLITE_OK) code = execPatiently(db, kSchema);
       // The tables exist but are not the ones the schema would make.
       if (code == SQLITE_ERROR) {
         problem = std::string("not an event log of this game: ") + sqlite3_errmsg(db);

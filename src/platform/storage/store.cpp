@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <variant>
 
 #include "platform/core/log.h"
@@ -54,6 +55,10 @@ class SqlError : public std::runtime_error {
     const int primary = code_ & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
   }
+  bool busy() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  }
 
  private:
   int code_;
@@ -76,6 +81,21 @@ using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 void exec(sqlite3* db, const char* sql) {
   const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) fail(db, rc, sql);
+}
+
+// Where waiting could deadlock SQLite gives up at once, without the busy handler: two processes
+// turning one new file to WAL, say. Trying again a moment later gets through.
+void execPatiently(sqlite3* db, const char* sql) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  for (;;) {
+    try {
+      exec(db, sql);
+      return;
+    } catch (const SqlError& e) {
+      if (!e.busy() || std::chrono::steady_clock::now() >= until) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 Stmt prepare(sqlite3* db, const char* sql) {
@@ -261,7 +281,7 @@ struct Store::Impl {
         return SqlError(SQLITE_READONLY, "the file is read-only");
       }
       // WAL commits are atomic and, unlike rollback journals, need no fsync per save.
-      exec(file.get(), "PRAGMA journal_mode=WAL");
+      execPatiently(file.get(), "PRAGMA journal_mode=WAL");
       exec(file.get(), "PRAGMA synchronous=NORMAL");
       sqlite3_db_config(file.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
       db = std::move(file);
