@@ -111,9 +111,10 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   app.set_version_flag("--version", SEAMS_VERSION);
   app.add_flag("--headless", o.headless, "No window: virtual clock, scripted input");
   std::string frames, seconds, frameTime, seed, screenshotFrame, level, windowSize;
-  app.add_option("--frames", frames, "Stop after N frames");
-  app.add_option("--seconds", seconds, "Stop after S seconds of game time");
-  app.add_option("--frame-time", frameTime, "Seconds each headless frame advances the clocks (default 1/60)");
+  app.add_option("--frames", frames, "Stop after N frames")->type_name("N");
+  app.add_option("--seconds", seconds, "Stop after S seconds of game time")->type_name("S");
+  app.add_option("--frame-time", frameTime, "Seconds each headless frame advances the clocks (default 1/60)")
+      ->type_name("SEC");
   CLI::Option* scene =
       app.add_option("--scene", o.scene, "Start scene: a name or build index, or a scene file (default 0)");
   CLI::Option* input =
@@ -124,16 +125,17 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   CLI::Option* config =
       app.add_option("--config", o.configPath, "The game's JSON settings file")->check(CLI::ExistingFile);
   CLI::Option* assets = app.add_option("--assets", o.assetDir, "Asset directory (default: the source tree's assets)");
-  app.add_option("--seed", seed, "Seed of the general-purpose random generator (default: random)");
-  app.add_option("--level", level, "Start at level N: sets the stored level to N");
+  app.add_option("--seed", seed, "Seed of the general-purpose random generator (default: random)")->type_name("N");
+  app.add_option("--level", level, "Start at level N: sets the stored level to N")->type_name("N");
   app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
   CLI::Option* audioOut = app.add_option("--audio-out", o.audioOut,
                                          "Record what would be heard into FILE (.wav or .ogg) instead of playing it");
-  CLI::Option* window = app.add_option("--window", windowSize, "Window size in pixels, WxH (default 540x960)");
+  CLI::Option* window =
+      app.add_option("--window", windowSize, "Window size in pixels, WxH (default 540x960)")->type_name("WxH");
   app.add_flag("--render", o.render, "Headless runs draw real pixels offscreen");
   CLI::Option* screenshot =
       app.add_option("--screenshot", o.screenshotPath, "Save the frame given by --screenshot-frame as a PNG");
-  app.add_option("--screenshot-frame", screenshotFrame, "Which frame --screenshot saves (default 1)");
+  app.add_option("--screenshot-frame", screenshotFrame, "Which frame --screenshot saves (default 1)")->type_name("N");
   CLI::App* lintCommand = app.add_subcommand("lint", "Check the build list, scenes, prefabs and clips, then stop");
   lintCommand->fallthrough();
   CLI::App* serveCommand = app.add_subcommand("serve-config", "Serve a remote configuration file on 127.0.0.1");
