@@ -153,7 +153,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   benchCommand->add_option("--scripts", o.scripts, "Solution scripts (default: tests/playthrough beside the assets)");
   CLI::App* soakCommand = app.add_subcommand("soak", "Play level after level with random touches, then stop");
   soakCommand->fallthrough();
-  soakCommand->add_option("--levels", o.soakLevels, "How many levels (default 500)")->check(CLI::PositiveNumber);
+  soakCommand->add_option("--levels", o.soakLevels, "How many levels (default 500)")
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

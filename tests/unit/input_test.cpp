@@ -66,9 +66,10 @@ TEST(InputScript, DragMovesSteadilyFromStartToEnd) {
   EXPECT_EQ(frames.back().position, Vector2(100, 200));
 }
 
-size_t heapInUse() {
+// The sanitizers' allocator keeps its own books: there this reads as flat.
+long long heapInUse() {
   const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
+  return static_cast<long long>(m.uordblks + m.hblkhd);
 }
 
 // Ten-minute drags: the script holds its lines, and the moves are worked out as the run reaches them.
@@ -79,9 +80,9 @@ TEST(InputScript, LongDragsTakeTheMemoryOfTheirLinesNotOfTheirMoves) {
             R"(, "drag": {"from": [0, 0], "to": [600, 1200], "duration": 599, "hold": 0.5}})"
             "\n";
   }
-  const size_t before = heapInUse();
+  const long long before = heapInUse();
   InputScript s = InputScript::parse(text, "long.jsonl");
-  EXPECT_LT(heapInUse() - before, size_t{1} << 20);
+  EXPECT_LT(heapInUse() - before, 1LL << 20);
   InputState in;
   s.feed(in, 299.5);
   in.beginFrame();

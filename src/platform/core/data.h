@@ -22,7 +22,7 @@ constexpr int kMaxDataNesting = 256;
 // Run before parsing: the parser itself does not recurse, but every reader of its values does.
 void checkNesting(const std::string& text);
 
-// The largest data files the readers take. A hundred times what the game's own files need, and
+// The largest data files the readers take. Hundreds of times what the game's own files need, and
 // small enough that a wrong file given by mistake cannot exhaust memory.
 constexpr std::size_t kMaxSceneFileBytes = 16u << 20;
 constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
