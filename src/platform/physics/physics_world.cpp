@@ -6,6 +6,8 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
+#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -277,11 +279,13 @@ struct PhysicsWorld::Impl {
   }
 
   Runtime& rt;
-  btDefaultCollisionConfiguration config{poolSizes()};
+  // Soft bodies (src/platform/softbody/) collide against this world's shapes through its
+  // dispatcher, which needs the soft-body collision algorithms.
+  btSoftBodyRigidBodyCollisionConfiguration config{poolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  std::unique_ptr<btSoftRigidDynamicsWorld> world;
   Filter filter;
 
   std::vector<std::unique_ptr<BodyNative>> bodies;         // in the order they joined
@@ -312,7 +316,7 @@ struct PhysicsWorld::Impl {
   Ref<GameObject> pressed;
 
   explicit Impl(Runtime& r) : rt(r) {
-    world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+    world = std::make_unique<btSoftRigidDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(btVector3(0, -9.81f, 0));
     filter.impl = this;
     world->getPairCache()->setOverlapFilterCallback(&filter);
@@ -1513,6 +1517,7 @@ PhysicsWorld* PhysicsWorld::of(const Joint& joint) { return joint.native() ? joi
 
 void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
 double PhysicsWorld::stepSeconds() const { return impl_->stepSeconds; }
+void* PhysicsWorld::nativeWorld() const { return impl_->world.get(); }
 void PhysicsWorld::physicsEvents() { impl_->deliver(); }
 void PhysicsWorld::pointerEvents() {
   impl_->interpolate();

@@ -34,6 +34,9 @@ class PhysicsWorld final : public Module {
   // Wall-clock seconds spent inside the physics library's own step since the world was made:
   // what the benchmarks hold the rest of a frame against.
   double stepSeconds() const;
+  // The simulation itself, for the soft-body solver that collides against its shapes; only the
+  // engine's simulation files know what it points to.
+  void* nativeWorld() const;
 
   // --- bodies ---------------------------------------------------------------------------------
   void addBody(Rigidbody& body);
