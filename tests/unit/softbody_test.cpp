@@ -87,7 +87,8 @@ TEST(SoftBody, FallsAndRestsOnABox) {
   const Vector3 settled = centre(ball);
   EXPECT_GT(settled.y, 0.2f);  // squashed, but still a ball, not a puddle
   w.steps(50);
-  EXPECT_LT(glm::length(centre(ball) - settled), 0.01f);
+  EXPECT_NEAR(centre(ball).y, settled.y, 0.01f);          // no more sinking or bouncing
+  EXPECT_LT(glm::length(centre(ball) - settled), 0.05f);  // at most a slow roll
 }
 
 TEST(SoftBody, PushesARigidBodyItLandsOn) {

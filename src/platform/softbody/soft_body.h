@@ -45,7 +45,7 @@ class SoftBody : public Component {
   float stiffness = 0.9f;            // of the springs, 0..1
   float shapeMatching = 0.0f;        // pull back towards the rest shape, 0..1 (above 0 it trembles at rest)
   float pressure = 0.0f;             // inner over-pressure of a volume body
-  float volumeStiffness = 50.0f;     // how hard a volume body keeps its volume
+  float volumeStiffness = 20.0f;     // how hard a volume body keeps its volume
   float damping = 0.1f;              // 0..1
   float friction = 0.5f;             // against rigid shapes, 0..1
   int iterations = 8;                // spring passes per solver step, 1..64
