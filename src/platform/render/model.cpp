@@ -21,11 +21,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/animation/animation_clip.h"
 #include "platform/core/data.h"
 #include "platform/core/runtime.h"
+#include "platform/core/scene_loader.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -286,11 +288,14 @@ class ModelReader {
         node.mesh = meshFor(src.mesh, src.skin);
       }
     }
-    // A parent chain longer than the node count goes round in a circle.
+    // A parent chain longer than the node count goes round in a circle; a very deep one would
+    // become objects nested deeper than scene files may be.
     for (std::size_t i = 0; i < count; ++i) {
       int p = model_->nodes_[i].parent;
       for (std::size_t steps = 0; p >= 0; ++steps) {
         if (steps > count) fail("node " + std::to_string(i) + " is its own ancestor");
+        if (steps >= Model::kMaxDepth)
+          fail("node " + std::to_string(i) + " is nested deeper than " + std::to_string(Model::kMaxDepth));
         p = model_->nodes_[static_cast<std::size_t>(p)].parent;
       }
     }
@@ -343,6 +348,7 @@ class ModelReader {
     const tinygltf::Mesh& src = doc_.meshes[static_cast<std::size_t>(meshIndex)];
     auto mesh = std::make_shared<Mesh>();
     mesh->name = src.name.empty() ? "mesh " + std::to_string(meshIndex) : src.name;
+    if (src.primitives.empty()) fail("mesh " + std::to_string(meshIndex) + " has no primitives");
     std::vector<int> materials;
     std::size_t jointCount = 0;
     if (skinIndex >= 0) jointCount = readSkin(skinIndex, *mesh);
@@ -615,6 +621,64 @@ std::string jsonOf(const std::string& bytes, const std::string& file) {
   return bytes.substr(20, length);
 }
 
+// "model": "models/x.glb" on a scene object: the file's top-level nodes become its children (or
+// with "#Node", that node), each with its local transform and its mesh, so that the model's clips
+// play on the object by the nodes' paths.
+nlohmann::ordered_json nodeObject(const Model& model, int index, const std::string& file) {
+  using Json = nlohmann::ordered_json;
+  const ModelNode& n = model.nodes()[static_cast<std::size_t>(index)];
+  Json o = {{"name", n.name},
+            {"position", {n.position.x, n.position.y, n.position.z}},
+            {"rotation", {{"quat", {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w}}}},
+            {"scale", {n.scale.x, n.scale.y, n.scale.z}}};
+  if (n.mesh >= 0) {
+    const std::string mesh = file + "#" + n.name;
+    if (model.meshes()[static_cast<std::size_t>(n.mesh)]->boneNames.empty()) {
+      o["components"] = Json::array({{{"type", "MeshFilter"}, {"mesh", mesh}}, {{"type", "MeshRenderer"}}});
+    } else {
+      o["components"] = Json::array({{{"type", "SkinnedMeshRenderer"}, {"mesh", mesh}}});
+    }
+  }
+  if (!n.children.empty()) {
+    Json children = Json::array();
+    for (int c : n.children) children.push_back(nodeObject(model, c, file));
+    o["children"] = std::move(children);
+  }
+  return o;
+}
+
+std::string expandModel(const std::string& valueJson) {
+  using Json = nlohmann::ordered_json;
+  const Json value = Json::parse(valueJson);
+  if (!value.is_string()) throw DataError("expected a model such as \"models/furniture.glb\", got " + value.dump());
+  std::string file = value.get<std::string>(), part;
+  if (!Model::splitReference(file, file, part) && !file.ends_with(".glb") && !file.ends_with(".gltf")) {
+    throw DataError("expected a .glb or .gltf file, got \"" + file + "\"");
+  }
+  // What cannot be found becomes one child whose mesh reference reports it and draws the stand-in.
+  auto standIn = [&](const std::string& name) {
+    const Json child = {{"name", name},
+                        {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", file + "#" + name}},
+                                                    {{"type", "MeshRenderer"}}})}};
+    return Json::array({child}).dump();
+  };
+  std::shared_ptr<const Model> model;
+  try {
+    model = Model::asset(file);
+  } catch (const DataError&) {
+    return standIn(part.empty() ? std::filesystem::path(file).stem().string() : part);
+  }
+  Json children = Json::array();
+  for (std::size_t i = 0; i < model->nodes().size(); ++i) {
+    const ModelNode& n = model->nodes()[i];
+    if (part.empty() ? n.parent < 0 : n.name == part) children.push_back(nodeObject(*model, static_cast<int>(i), file));
+    if (!part.empty() && !children.empty()) break;
+  }
+  return children.empty() ? standIn(part) : children.dump();
+}
+
+const bool kModelKey = registerObjectExpander("model", &expandModel);
+
 }  // namespace
 
 std::shared_ptr<const Model> Model::parse(const std::string& bytes, const std::string& file) {
@@ -688,8 +752,7 @@ const ModelNode* Model::node(const std::string& name) const {
 
 std::string Model::pathOf(int index) const {
   std::string path;
-  for (int n = index; n >= 0 && nodes_[static_cast<std::size_t>(n)].parent >= 0;
-       n = nodes_[static_cast<std::size_t>(n)].parent) {
+  for (int n = index; n >= 0; n = nodes_[static_cast<std::size_t>(n)].parent) {
     path = nodes_[static_cast<std::size_t>(n)].name + (path.empty() ? "" : "/" + path);
   }
   return path;
