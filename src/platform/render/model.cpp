@@ -39,9 +39,20 @@ namespace {
 constexpr int kNearest = 9728;
 constexpr int kClampToEdge = 33071;
 
+// `document` is the model being read: tinygltf hands over an image's buffer view without
+// checking it against its buffer, so that is done here before a byte is read.
 bool decodeImage(tinygltf::Image* image, const int index, std::string* err, std::string*, int, int,
-                 const unsigned char* bytes, int size, void*) {
+                 const unsigned char* bytes, int size, void* document) {
   const std::string which = "image " + std::to_string(index);
+  if (image->bufferView >= 0) {
+    const auto& doc = *static_cast<const tinygltf::Model*>(document);
+    const tinygltf::BufferView& view = doc.bufferViews.at(static_cast<std::size_t>(image->bufferView));
+    const tinygltf::Buffer& buffer = doc.buffers.at(static_cast<std::size_t>(view.buffer));
+    if (view.byteOffset > buffer.data.size() || view.byteLength > buffer.data.size() - view.byteOffset) {
+      *err += which + ": its buffer view reaches beyond its buffer";
+      return false;
+    }
+  }
   int w = 0, h = 0, n = 0;
   if (size <= 0 || !stbi_info_from_memory(bytes, size, &w, &h, &n)) {
     *err += which + " is not an image stb_image reads (" + stbi_failure_reason() + ")";
@@ -691,8 +702,8 @@ std::shared_ptr<const Model> Model::parse(const std::string& bytes, const std::s
     throw DataError(file + ": " + e.what());
   }
   tinygltf::TinyGLTF gltf;
-  gltf.SetImageLoader(decodeImage, nullptr);
   tinygltf::Model doc;
+  gltf.SetImageLoader(decodeImage, &doc);
   std::string err, warn;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const bool ok =
