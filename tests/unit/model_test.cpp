@@ -220,6 +220,10 @@ TEST(Models, AModelKeyBuildsTheFilesNodesAsChildrenThatItsClipsPlayOn) {
   e.frames(70);
   expectNear(lid.localRotation() * Vector3(0, 1, 0), {0, 0, -1}, 1e-3f);
 
+  GameObject* lidOnly = findGameObject("LidOnly/Lid");
+  ASSERT_TRUE(lidOnly) << "a model's one node";
+  EXPECT_EQ(lidOnly->getComponent<MeshFilter>()->mesh(), model->mesh("Lid"));
+  EXPECT_EQ(findGameObject("LidOnly")->transform().childCount(), 1);
   ASSERT_TRUE(findGameObject("Gone/gone"));
   EXPECT_TRUE(findGameObject("Gone/gone")->getComponent<MeshFilter>()->standIn());
 }

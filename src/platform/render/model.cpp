@@ -749,8 +749,9 @@ std::shared_ptr<const Model> Model::asset(const std::string& relativePath) {
 bool Model::splitReference(const std::string& reference, std::string& file, std::string& part) {
   const auto hash = reference.find('#');
   if (hash == std::string::npos) return false;
-  file = reference.substr(0, hash);
-  part = reference.substr(hash + 1);
+  std::string before = reference.substr(0, hash), after = reference.substr(hash + 1);
+  file = std::move(before);  // `reference` may be `file` itself
+  part = std::move(after);
   return file.ends_with(".glb") || file.ends_with(".gltf");
 }
 
