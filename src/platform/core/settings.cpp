@@ -13,6 +13,11 @@ namespace {
 
 using Json = nlohmann::json;
 
+std::string& loadedFileName() {
+  static std::string name;
+  return name;
+}
+
 std::map<std::string, Settings::Entry>& table() {
   static std::map<std::string, Settings::Entry> t;
   return t;
@@ -37,11 +42,14 @@ void apply(const Json& j, const std::string& prefix, std::map<std::string, Setti
       throw DataError("unknown setting '" + key + "'");
     }
     Settings::Entry& e = entry->second;
-    if (std::holds_alternative<bool>(e.defaultValue) && v.is_boolean()) e.value = v.get<bool>();
+    if (std::holds_alternative<bool>(e.defaultValue) && v.is_boolean())
+      e.value = v.get<bool>();
     else if (std::holds_alternative<double>(e.defaultValue) && v.is_number() && std::isfinite(v.get<double>()))
       e.value = v.get<double>();
-    else if (std::holds_alternative<std::string>(e.defaultValue) && v.is_string()) e.value = v.get<std::string>();
-    else throw DataError("setting '" + key + "' must be " + kindName(e.defaultValue) + ", got " + v.dump());
+    else if (std::holds_alternative<std::string>(e.defaultValue) && v.is_string())
+      e.value = v.get<std::string>();
+    else
+      throw DataError("setting '" + key + "' must be " + kindName(e.defaultValue) + ", got " + v.dump());
     e.set = true;
   }
 }
@@ -92,6 +100,7 @@ void Settings::loadText(const std::string& text, const std::string& fileName) {
     throw DataError(fileName + ": " + e.what());
   }
   table() = std::move(next);
+  loadedFileName() = fileName;
 }
 
 void Settings::reset() {
@@ -99,6 +108,7 @@ void Settings::reset() {
     e.value = e.defaultValue;
     e.set = false;
   }
+  loadedFileName().clear();
 }
 
 bool Settings::getBool(const std::string& key) { return std::get<bool>(entry(key).value); }
@@ -106,5 +116,6 @@ double Settings::getNumber(const std::string& key) { return std::get<double>(ent
 std::string Settings::getString(const std::string& key) { return std::get<std::string>(entry(key).value); }
 bool Settings::isSet(const std::string& key) { return entry(key).set; }
 const std::map<std::string, Settings::Entry>& Settings::entries() { return table(); }
+const std::string& Settings::fileName() { return loadedFileName(); }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace engine::http {
 
@@ -50,10 +53,52 @@ httplib::Client client(const Address& a, int timeoutSeconds) {
   return c;
 }
 
-Result finish(const httplib::Result& r, std::string body) {
+std::string timedOut(int timeoutSeconds) { return "timed out after " + std::to_string(timeoutSeconds) + " s"; }
+
+// What went wrong, as a person reads it in the log.
+std::string describe(httplib::Error e, const Address& a) {
+  const std::string where = a.host + ":" + std::to_string(a.port);
+  switch (e) {
+    case httplib::Error::Connection: return "could not connect to " + where;
+    case httplib::Error::Read: return "the connection to " + where + " broke while reading the answer";
+    case httplib::Error::Write: return "the connection to " + where + " broke while sending the request";
+    case httplib::Error::ExceedRedirectCount: return "too many redirects from " + where;
+    case httplib::Error::Canceled: return "the request to " + where + " was cancelled";
+    case httplib::Error::ConnectionTimeout: return "could not connect to " + where + " in time";
+    default: return "the request to " + where + " failed (" + httplib::to_string(e) + ")";
+  }
+}
+
+// Runs `send` with a deadline on the whole request. The socket timeouts bound each read only,
+// so a server that sends its headers a byte a second would hold the request for ever; at the
+// deadline the connection is shut down, again until the request has noticed (it may still be
+// connecting the first time).
+template <class Send>
+httplib::Result withDeadline(httplib::Client& c, int timeoutSeconds, bool& expired, Send send) {
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  std::thread watchdog([&] {
+    std::unique_lock lock(m);
+    if (cv.wait_for(lock, std::chrono::seconds(timeoutSeconds), [&] { return done; })) return;
+    expired = true;
+    do c.stop();
+    while (!cv.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; }));
+  });
+  httplib::Result r = send();
+  {
+    std::lock_guard lock(m);
+    done = true;
+  }
+  cv.notify_all();
+  watchdog.join();
+  return r;
+}
+
+Result finish(const httplib::Result& r, std::string body, const Address& a) {
   Result out;
   if (!r) {
-    out.error = httplib::to_string(r.error());
+    out.error = describe(r.error(), a);
     return out;
   }
   out.status = r->status;
@@ -70,21 +115,23 @@ Result get(const std::string& url, int timeoutSeconds, size_t maxBytes) {
   if (!parse(url, a, out.error)) return out;
   httplib::Client c = client(a, timeoutSeconds);
   std::string body;
-  bool tooLong = false, tooSlow = false;
-  // The socket timeouts bound each read; a server that trickles its answer is bounded here.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-  const httplib::Result r = c.Get(a.path, [&](const char* data, size_t length) {
-    tooLong = body.size() + length > maxBytes;
-    tooSlow = std::chrono::steady_clock::now() > deadline;
-    if (!tooLong) body.append(data, length);
-    return !tooLong && !tooSlow;
+  bool tooLong = false, expired = false;
+  const httplib::Result r = withDeadline(c, timeoutSeconds, expired, [&] {
+    return c.Get(a.path, [&](const char* data, size_t length) {
+      tooLong = body.size() + length > maxBytes;
+      if (!tooLong) body.append(data, length);
+      return !tooLong;
+    });
   });
-  if (tooLong || tooSlow) {
-    out.error = tooLong ? "the answer is longer than " + std::to_string(maxBytes) + " bytes"
-                        : "the answer took longer than " + std::to_string(timeoutSeconds) + " s";
+  if (expired) {
+    out.error = timedOut(timeoutSeconds);
     return out;
   }
-  return finish(r, std::move(body));
+  if (tooLong) {
+    out.error = "the answer is longer than " + std::to_string(maxBytes) + " bytes";
+    return out;
+  }
+  return finish(r, std::move(body), a);
 }
 
 Result postJson(const std::string& url, const std::string& body, int timeoutSeconds) {
@@ -92,7 +139,7 @@ Result postJson(const std::string& url, const std::string& body, int timeoutSeco
   Result out;
   if (!parse(url, a, out.error)) return out;
   httplib::Client c = client(a, timeoutSeconds);
-  return finish(c.Post(a.path, body, "application/json"), {});
+  return finish(c.Post(a.path, body, "application/json"), {}, a);
 }
 
 }  // namespace engine::http
