@@ -2,10 +2,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace engine::http {
@@ -53,8 +55,6 @@ httplib::Client client(const Address& a, int timeoutSeconds) {
   return c;
 }
 
-std::string timedOut(int timeoutSeconds) { return "timed out after " + std::to_string(timeoutSeconds) + " s"; }
-
 // What went wrong, as a person reads it in the log.
 std::string describe(httplib::Error e, const Address& a) {
   const std::string where = a.host + ":" + std::to_string(a.port);
@@ -69,32 +69,6 @@ std::string describe(httplib::Error e, const Address& a) {
   }
 }
 
-// Runs `send` with a deadline on the whole request. The socket timeouts bound each read only,
-// so a server that sends its headers a byte a second would hold the request for ever; at the
-// deadline the connection is shut down, again until the request has noticed (it may still be
-// connecting the first time).
-template <class Send>
-httplib::Result withDeadline(httplib::Client& c, int timeoutSeconds, bool& expired, Send send) {
-  std::mutex m;
-  std::condition_variable cv;
-  bool done = false;
-  std::thread watchdog([&] {
-    std::unique_lock lock(m);
-    if (cv.wait_for(lock, std::chrono::seconds(timeoutSeconds), [&] { return done; })) return;
-    expired = true;
-    do c.stop();
-    while (!cv.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; }));
-  });
-  httplib::Result r = send();
-  {
-    std::lock_guard lock(m);
-    done = true;
-  }
-  cv.notify_all();
-  watchdog.join();
-  return r;
-}
-
 Result finish(const httplib::Result& r, std::string body, const Address& a) {
   Result out;
   if (!r) {
@@ -107,6 +81,47 @@ Result finish(const httplib::Result& r, std::string body, const Address& a) {
   return out;
 }
 
+// Ends the request a client is making once its time is up. The socket timeouts bound each read
+// and write, which a server that answers a byte at a time never reaches.
+class Watchdog {
+ public:
+  Watchdog(httplib::Client& c, Cutoff::Clock::time_point deadline, const Cutoff* cutoff)
+      : thread_([this, &c, deadline, cutoff] {
+          std::unique_lock lock(mutex_);
+          while (!done_) {
+            if (Cutoff::Clock::now() >= (cutoff ? std::min(deadline, cutoff->latest()) : deadline)) {
+              fired_ = true;
+              // Again at every look: a request still connecting at the first call has no socket yet.
+              c.stop();
+            }
+            // A cutoff can move at any moment, so the watchdog looks rather than sleeps to the end.
+            wake_.wait_for(lock, std::chrono::milliseconds(20));
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+  bool fired() {
+    std::lock_guard lock(mutex_);
+    return fired_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  bool fired_ = false;
+  std::thread thread_;  // last: it uses the members above
+};
+
 }  // namespace
 
 Result get(const std::string& url, int timeoutSeconds, size_t maxBytes) {
@@ -115,31 +130,45 @@ Result get(const std::string& url, int timeoutSeconds, size_t maxBytes) {
   if (!parse(url, a, out.error)) return out;
   httplib::Client c = client(a, timeoutSeconds);
   std::string body;
-  bool tooLong = false, expired = false;
-  const httplib::Result r = withDeadline(c, timeoutSeconds, expired, [&] {
-    return c.Get(a.path, [&](const char* data, size_t length) {
+  bool tooLong = false, late = false;
+  std::optional<httplib::Result> r;
+  {
+    Watchdog watchdog(c, Cutoff::Clock::now() + std::chrono::seconds(timeoutSeconds), nullptr);
+    r.emplace(c.Get(a.path, [&](const char* data, size_t length) {
       tooLong = body.size() + length > maxBytes;
       if (!tooLong) body.append(data, length);
       return !tooLong;
-    });
-  });
-  if (expired) {
-    out.error = timedOut(timeoutSeconds);
+    }));
+    late = watchdog.fired();
+  }
+  if (late) {
+    out.error = "timed out after " + std::to_string(timeoutSeconds) + " s";
     return out;
   }
   if (tooLong) {
     out.error = "the answer is longer than " + std::to_string(maxBytes) + " bytes";
     return out;
   }
-  return finish(r, std::move(body), a);
+  return finish(*r, std::move(body), a);
 }
 
-Result postJson(const std::string& url, const std::string& body, int timeoutSeconds) {
+Result postJson(const std::string& url, const std::string& body, int timeoutSeconds, const Cutoff* cutoff) {
   Address a;
   Result out;
   if (!parse(url, a, out.error)) return out;
   httplib::Client c = client(a, timeoutSeconds);
-  return finish(c.Post(a.path, body, "application/json"), {}, a);
+  std::optional<httplib::Result> r;
+  bool late = false;
+  {
+    Watchdog watchdog(c, Cutoff::Clock::now() + std::chrono::seconds(timeoutSeconds), cutoff);
+    r.emplace(c.Post(a.path, body, "application/json"));
+    late = watchdog.fired();
+  }
+  if (late) {
+    out.error = "no whole answer in time";
+    return out;
+  }
+  return finish(*r, {}, a);
 }
 
 }  // namespace engine::http
