@@ -358,10 +358,11 @@ def gameplay(unique_levels):
         button("Later Button", "Later", rect([0.5, 0], [0.5, 0], [0.5, 0], [300, 90], [0, 40]),
                [call("gm", "ClickedRateUs", "GameManager")], color=LIGHT, label_color=MUTED, label_size=36,
                height=90),
-    ], height=720, glyph="\uf004", glyph_color=CORAL, extra=[stars])
+    ], height=770, glyph="\uf004", glyph_color=CORAL, extra=[stars])
     for o in rate_us["children"][0]["children"]:
         if o["name"] == "Body":
-            o["components"][0]["anchoredPosition"] = [0, -366]
+            o["components"][0]["anchoredPosition"] = [0, -350]
+            o["components"][0]["sizeDelta"] = [-100, 100]
     bonus = modal("Bonus Level Panel", "bonusPanel", "Bonus level!", "Watch a video to unlock the shooting range.",
                   [], glyph=ICON_GIFT, glyph_color=GOLD)
     # While the panel comes up, a short cover says that the advert is on its way.
