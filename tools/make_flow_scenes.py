@@ -151,7 +151,7 @@ def emblem(glyph, color, size=132, y=-36):
                  raycast=False, children=[icon("Icon", glyph, size * 0.5, fill(), color=WHITE)])
 
 
-def modal(name, oid, title, body, buttons, height=560, glyph=None, glyph_color=BRAND, title_y=None, extra=()):
+def modal(name, oid, title, body, buttons, height=560, glyph=None, glyph_color=BRAND, extra=(), body_size=34):
     top = -36
     parts = []
     if glyph:
@@ -159,7 +159,7 @@ def modal(name, oid, title, body, buttons, height=560, glyph=None, glyph_color=B
         top = -186
     parts.append(text("Title", title, 56, rect([0, 1], [1, 1], [0.5, 1], [-60, 80], [0, top]), color=INK))
     if body:
-        parts.append(text("Body", body, 34, rect([0, 1], [1, 1], [0.5, 1], [-100, 130], [0, top - 90]), color=MUTED,
+        parts.append(text("Body", body, body_size, rect([0, 1], [1, 1], [0.5, 1], [-100, 130], [0, top - 90]), color=MUTED,
                           font=BODY_FONT))
     window = card(height, [*parts, *extra, *buttons])
     return image(name, DIM, fill(), oid, [window], active=False)
@@ -260,12 +260,12 @@ def splash():
     consent = modal("Consent Panel", "consent", "Your privacy",
                     "We use your data to show adverts and improve the game.", [
                         button("Privacy Policy", "Privacy policy", rect([0.5, 0], [0.5, 0], [0.5, 0], [440, 90],
-                                                                         [0, 196]),
+                                                                         [0, 204]),
                                [call("splash", "VisitPolicy")], color=LIGHT, label_color=BRAND, label_size=36,
                                height=90),
                         button("Accept", "Accept", rect([0.5, 0], [0.5, 0], [0.5, 0], [440, 116], [0, 60]),
                                [call("splash", "Accept")], oid="accept", glyph="\uf00c", height=116),
-                    ], height=720, glyph=ICON_SHIELD)
+                    ], height=720, glyph=ICON_SHIELD, body_size=32)
     loading_bar = progress_bar("splashProgress")
     ui = canvas("Canvas", [
         image("Background", BRAND, fill(), raycast=False),
@@ -274,7 +274,7 @@ def splash():
         text("Tagline", "pull it, drop it, pop its seams", 38, centred((640, 60), (0, 50)), color="#ffffffd0",
              font=BODY_FONT),
         {"id": "loading", "name": "Loading", "active": False,
-         "components": [centred((600, 140), (0, -300)), {"type": "LoadingBar", "fill": {"ref": "splashProgress",
+         "components": [centred((600, 140), (0, -380)), {"type": "LoadingBar", "fill": {"ref": "splashProgress",
                                                                                         "component": "Image"},
                                                          "splash": {"ref": "splash",
                                                                     "component": "SplashToGameplay"}}],
@@ -364,7 +364,7 @@ def gameplay(unique_levels):
             o["components"][0]["anchoredPosition"] = [0, -350]
             o["components"][0]["sizeDelta"] = [-100, 100]
     bonus = modal("Bonus Level Panel", "bonusPanel", "Bonus level!", "Watch a video to unlock the shooting range.",
-                  [], glyph=ICON_GIFT, glyph_color=GOLD)
+                  [], glyph=ICON_GIFT, glyph_color=GOLD, height=480)
     # While the panel comes up, a short cover says that the advert is on its way.
     bonus["components"].append({"type": "TurnOnOffOnEnableDisable", "object_": "@adLoading", "useOnEnable": True,
                                 "onEnableState": True})
