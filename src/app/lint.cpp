@@ -7,6 +7,8 @@
 #include "platform/animation/animator.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_loader.h"
+#include "platform/ui/font.h"
+#include "platform/ui/text.h"
 
 namespace seams {
 
@@ -34,9 +36,24 @@ void checkAnimators(engine::GameObject& root, const std::string& file, LintRepor
         try {
           engine::AnimationClip::load(isPath ? state.clip : "animations/" + state.clip + ".json");
         } catch (const engine::DataError& e) {
-          report.problems.push_back(file + ": object '" + g.name() + "': Animator state '" + state.name + "': " +
-                                    e.what());
+          report.problems.push_back(file + ": object '" + g.name() + "': Animator state '" + state.name +
+                                    "': " + e.what());
         }
+      }
+    }
+  });
+}
+
+// At run time a face that cannot be had draws in the default font; for lint it is a problem.
+void checkFonts(engine::GameObject& root, const std::string& file, LintReport& report) {
+  root.visit([&](engine::GameObject& g) {
+    for (const auto& c : g.components()) {
+      const auto* text = dynamic_cast<const engine::Text*>(c.get());
+      if (!text) continue;
+      try {
+        engine::Font::named(text->font());
+      } catch (const engine::DataError& e) {
+        report.problems.push_back(file + ": object '" + g.name() + "': Text: " + e.what());
       }
     }
   });
@@ -69,6 +86,7 @@ LintReport lintAssets(const std::string& assetDir) {
     try {
       std::unique_ptr<engine::GameObject> holder = engine::SceneLoader(rt, path).loadScene();
       checkAnimators(*holder, path, report);
+      checkFonts(*holder, path, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
@@ -76,7 +94,9 @@ LintReport lintAssets(const std::string& assetDir) {
   for (const std::string& file : filesIn(rt, "prefabs")) {
     ++report.prefabs;
     try {
-      checkAnimators(rt.prefab(fs::path(file).stem().string()), file, report);
+      engine::GameObject& prefab = rt.prefab(fs::path(file).stem().string());
+      checkAnimators(prefab, file, report);
+      checkFonts(prefab, file, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }

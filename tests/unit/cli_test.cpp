@@ -89,14 +89,16 @@ TEST(Cli, LintPassesTheGamesAssetsAndNamesEveryProblemOfBadOnes) {
   writeFile(d + "/scenes/build.json", R"({"scenes": ["scenes/start.json", "scenes/odd.json", "scenes/gone.json"]})");
   writeFile(
       d + "/scenes/start.json",
-      R"({"objects": [{"name": "Dancer", "components": [{"type": "Animator", "states": [{"name": "Spin", "clip": "NoSuchClip"}]}]}]})");
+      R"({"objects": [{"name": "Dancer", "components": [{"type": "Animator", "states": [{"name": "Spin", "clip": "NoSuchClip"}]}]},
+                      {"name": "Title", "components": [{"type": "Text", "text": "Hi", "font": "Comic Serif"}]}]})");
   writeFile(d + "/scenes/odd.json", R"({"objects": [{"name": "Odd", "components": [{"type": "NoSuchComponent"}]}]})");
   writeFile(d + "/prefabs/crate.json", R"({"name": "Crate", "components": [{"type": "Rigidbody", "mas": 3}]})");
   Result bad = runSeams("lint --assets " + d);
   EXPECT_EQ(bad.status, 1) << bad.output;
   for (const char* expected : {"scene 2 'scenes/gone.json' does not exist", "unknown component type 'NoSuchComponent'",
                                "prefabs/crate.json: object 'Crate': Rigidbody: unknown field 'mas'",
-                               "scenes/start.json: object 'Dancer': Animator state 'Spin'", "4 problems"}) {
+                               "scenes/start.json: object 'Dancer': Animator state 'Spin'",
+                               "scenes/start.json: object 'Title': Text: unknown font 'Comic Serif'", "5 problems"}) {
     EXPECT_NE(bad.output.find(expected), std::string::npos) << expected << "\n" << bad.output;
   }
 }
