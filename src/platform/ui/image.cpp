@@ -30,45 +30,6 @@ Vector2 edgePoint(const Rect& r, float angle, Vector2& uv) {
   return p;
 }
 
-// A rounded rectangle whose edge fades from `inner` to `outer` across `feather` pixels centred
-// on the outline (one pixel gives an anti-aliased edge; more, a soft shadow). UVs map the
-// rectangle `uvRect` to 0..1.
-void roundedRect(UiDrawList& list, const Texture* tex, const Rect& r, float radius, float feather, const Color& inner,
-                 const Color& outer, const Rect& uvRect) {
-  radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
-  const int segments = std::clamp(static_cast<int>(radius * 0.5f), 3, 16);
-  std::vector<Vector2> points, normals;
-  const Vector2 centres[4] = {{r.x + r.width - radius, r.y + r.height - radius},
-                              {r.x + radius, r.y + r.height - radius},
-                              {r.x + radius, r.y + radius},
-                              {r.x + r.width - radius, r.y + radius}};
-  for (int corner = 0; corner < 4; ++corner) {
-    for (int i = 0; i <= segments; ++i) {
-      const float a = (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(segments)) * kPi * 0.5f;
-      const Vector2 n(std::cos(a), std::sin(a));
-      points.push_back(centres[corner] + n * radius);
-      normals.push_back(n);
-    }
-  }
-  auto uvOf = [&](Vector2 p) {
-    return Vector2((p.x - uvRect.x) / std::max(uvRect.width, 1e-6f), (p.y - uvRect.y) / std::max(uvRect.height, 1e-6f));
-  };
-  auto vertex = [&](Vector2 p, const Color& c) { return UiVertex{p, uvOf(p), c}; };
-  const float half = feather * 0.5f;
-  const UiVertex centre = vertex(r.center(), inner);
-  const size_t n = points.size();
-  for (size_t i = 0; i < n; ++i) {
-    const size_t j = (i + 1) % n;
-    const Vector2 in0 = points[i] - normals[i] * half, in1 = points[j] - normals[j] * half;
-    const Vector2 out0 = points[i] + normals[i] * half, out1 = points[j] + normals[j] * half;
-    list.triangle(tex, centre, vertex(in0, inner), vertex(in1, inner));
-    list.triangle(tex, vertex(in0, inner), vertex(out0, outer), vertex(out1, outer));
-    list.triangle(tex, vertex(in0, inner), vertex(out1, outer), vertex(in1, inner));
-  }
-}
-
-Color transparent(const Color& c) { return {c.r, c.g, c.b, 0.0f}; }
-
 void radial(UiDrawList& list, const Texture* tex, const Rect& r, float amount, bool clockwise, const Color& c) {
   const float end = amount * 2 * kPi;
   std::vector<float> angles;
@@ -97,12 +58,12 @@ void Image::draw(UiDrawList& list, const Rect& r, float scale) const {
     const float soft = std::max(1.0f, shadowSoftness * scale);
     const Rect s{r.x + shadowOffset.x * scale, r.y + shadowOffset.y * scale, r.width, r.height};
     const Color sc{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a};
-    roundedRect(list, nullptr, s, radius + soft * 0.5f, soft, sc, transparent(sc), s);
+    list.roundedRect(nullptr, s, radius, soft, sc, s);
   }
   // A sharp rectangle stays pixel-exact; rounded ones get a one-pixel anti-aliased edge.
   auto shape = [&](const Rect& part) {
     if (radius > 0.0f)
-      roundedRect(list, tex, part, radius, 1.0f, c, transparent(c), r);
+      list.roundedRect(tex, part, radius, 1.0f, c, r);
     else
       list.rect(tex, part.min(), part.max(),
                 (part.min() - r.min()) / glm::max(Vector2(r.width, r.height), Vector2(1e-6f)),
