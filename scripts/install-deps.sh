@@ -16,8 +16,8 @@ packages=(
   libglm-dev libbullet-dev
   # audio
   libopenal-dev libsndfile1-dev
-  # text, images
-  libstb-dev fonts-dejavu-core
+  # text, images, models
+  libstb-dev fonts-dejavu-core libtinygltf-dev
   # the interface's rounded display face and its icons
   fonts-quicksand fonts-font-awesome
   # data, store, HTTP, command line, log

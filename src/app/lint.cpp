@@ -5,10 +5,9 @@
 
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
+#include "platform/core/asset_problems.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_loader.h"
-#include "platform/ui/font.h"
-#include "platform/ui/text.h"
 
 namespace seams {
 
@@ -32,9 +31,8 @@ void checkAnimators(engine::GameObject& root, const std::string& file, LintRepor
   root.visit([&](engine::GameObject& g) {
     if (auto* a = g.getComponent<engine::Animator>()) {
       for (const auto& state : a->states) {
-        const bool isPath = state.clip.size() > 5 && state.clip.ends_with(".json");
         try {
-          engine::AnimationClip::load(isPath ? state.clip : "animations/" + state.clip + ".json");
+          engine::AnimationClip::load(engine::AnimationClip::assetPathOf(state.clip));
         } catch (const engine::DataError& e) {
           report.problems.push_back(file + ": object '" + g.name() + "': Animator state '" + state.name +
                                     "': " + e.what());
@@ -44,19 +42,9 @@ void checkAnimators(engine::GameObject& root, const std::string& file, LintRepor
   });
 }
 
-// At run time a face that cannot be had draws in the default font; for lint it is a problem.
-void checkFonts(engine::GameObject& root, const std::string& file, LintReport& report) {
-  root.visit([&](engine::GameObject& g) {
-    for (const auto& c : g.components()) {
-      const auto* text = dynamic_cast<const engine::Text*>(c.get());
-      if (!text) continue;
-      try {
-        engine::Font::named(text->font());
-      } catch (const engine::DataError& e) {
-        report.problems.push_back(file + ": object '" + g.name() + "': Text: " + e.what());
-      }
-    }
-  });
+// Files the loaded data names but the game could only stand in for (models, textures, fonts).
+void takeMissing(const std::string& file, LintReport& report) {
+  for (const std::string& problem : engine::takeAssetProblems()) report.problems.push_back(file + ": " + problem);
 }
 
 }  // namespace
@@ -66,6 +54,7 @@ LintReport lintAssets(const std::string& assetDir) {
   engine::RuntimeOptions options;
   options.assetDir = assetDir;
   engine::Runtime rt(options);
+  engine::takeAssetProblems();
   if (!rt.loadBuildList()) {
     report.problems.push_back("scenes/build.json: not a readable build list");
     return report;
@@ -86,20 +75,19 @@ LintReport lintAssets(const std::string& assetDir) {
     try {
       std::unique_ptr<engine::GameObject> holder = engine::SceneLoader(rt, path).loadScene();
       checkAnimators(*holder, path, report);
-      checkFonts(*holder, path, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
+    takeMissing(path, report);
   }
   for (const std::string& file : filesIn(rt, "prefabs")) {
     ++report.prefabs;
     try {
-      engine::GameObject& prefab = rt.prefab(fs::path(file).stem().string());
-      checkAnimators(prefab, file, report);
-      checkFonts(prefab, file, report);
+      checkAnimators(rt.prefab(fs::path(file).stem().string()), file, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
+    takeMissing(file, report);
   }
   for (const std::string& file : filesIn(rt, "animations")) {
     ++report.clips;

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "platform/core/data.h"
-#include "platform/core/log.h"
+#include "platform/core/asset_problems.h"
 #include "platform/render/texture.h"
 
 namespace engine {
@@ -104,13 +104,11 @@ std::shared_ptr<Font> Font::named(const std::string& name) {
 }
 
 std::shared_ptr<Font> Font::namedOrDefault(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<Font>> standIns;
-  if (auto it = standIns.find(name); it != standIns.end()) return it->second;
   try {
     return named(name);
   } catch (const DataError& e) {
-    log::warning(std::string(e.what()) + "; drawing its text in the default font");
-    return standIns[name] = defaultFont();
+    reportAssetProblem(std::string(e.what()) + "; drawing its text in the default font");
+    return defaultFont();
   }
 }
 

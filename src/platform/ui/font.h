@@ -39,8 +39,8 @@ class Font {
   // "Quicksand Medium", "FontAwesome" (icons at their private-use code points, version 4.7).
   // Throws DataError naming the name, or the file and its Debian package when it is missing.
   static std::shared_ptr<Font> named(const std::string& name);
-  // Like named(), but a face that cannot be had is warned about once and stands in as the
-  // default font, so a level still shows its text.
+  // Like named(), but a face that cannot be had is reported as an asset problem (a warning, and
+  // an error of the asset linter) and the default font stands in, so a level still shows its text.
   static std::shared_ptr<Font> namedOrDefault(const std::string& name);
   // The names named() knows.
   static std::vector<std::string> knownNames();
