@@ -178,6 +178,7 @@ TEST(Interface, APressShrinksTheButtonAndPlaysItsClickAndReleaseBringsItBack) {
   const Rect r = play->getComponent<RectTransform>()->screenRect();
   InputState& in = e.rt.input();
   e.frames(1);
+  test::calls().clear();
   in.pointerDown(r.center());
   e.frames(1);
   EXPECT_TRUE(source.isPlaying()) << "the click is heard at the press";
@@ -190,6 +191,13 @@ TEST(Interface, APressShrinksTheButtonAndPlaysItsClickAndReleaseBringsItBack) {
   EXPECT_GT(play->transform().localScale().x, 0.9f);
   e.frames(30);
   EXPECT_NEAR(play->transform().localScale().x, 1.0f, 1e-4f);
+  EXPECT_EQ(test::calls().size(), 1u);
+  // Pressed and released at its very edge, outside the shrunken button: still a click.
+  in.pointerDown({r.x + 1, r.center().y});
+  e.frames(10);
+  in.pointerUp({r.x + 1, r.center().y});
+  e.frames(1);
+  EXPECT_EQ(test::calls().size(), 2u);
   // Hidden while pressed (its own click closing its window): it comes back full size.
   in.pointerDown(r.center());
   e.frames(5);

@@ -11,6 +11,7 @@
 #include "platform/tween/ease.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -47,6 +48,21 @@ bool Button::under(Vector2 point) const {
     if (const Button* b = g->getComponent<Button>()) return b == this;
   }
   return false;
+}
+
+bool Button::releasedOver(Vector2 point) const {
+  if (under(point)) return true;
+  // A press shrinks the button: a finger lifted where the button was before it shrank, over
+  // nothing else, still clicks it.
+  const auto* rt = getComponent<RectTransform>();
+  const float s = transform().localScale().x;
+  if (!rt || s <= 0.0f || s >= 1.0f) return false;
+  const Rect r = rt->screenRect();
+  const Vector2 about = r.min() + Vector2(r.width, r.height) * rt->pivot;
+  const Vector2 mn = about + (r.min() - about) / s, mx = about + (r.max() - about) / s;
+  if (!Rect{mn.x, mn.y, mx.x - mn.x, mx.y - mn.y}.contains(point)) return false;
+  const std::vector<Graphic*> hits = EventSystem::raycastAll(point);
+  return hits.empty() || !hits.front()->gameObject().getComponentInParent<Button>();
 }
 
 void Button::click() {
@@ -108,7 +124,7 @@ void Button::Update() {
   }
   if (pressed_ && in.pointerWentUp()) {
     pressed_ = false;
-    if (under(in.pointerPosition())) click();
+    if (releasedOver(in.pointerPosition())) click();
   }
   if (wasPressed && !pressed_ && pressedScale != 1.0f) ease(1.0f, 0.22f);
   animateScale();

@@ -52,6 +52,7 @@ class Button : public Component {
 
  private:
   bool under(Vector2 point) const;
+  bool releasedOver(Vector2 point) const;
   Graphic* graphic() const;
   void ease(float target, float seconds);
   void animateScale();
