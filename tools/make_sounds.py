@@ -204,6 +204,15 @@ def pick_blip(rng):
     return fade_edges(normalise(envelope(x, 0.003, 0.025)))
 
 
+def ui_click(rng):
+    """A soft, rounded tap for interface buttons: a short woody knock with a hint of pitch."""
+    x = tone(0.06, lambda t: 1100.0 - 4000.0 * t, ((1, 1.0), (2, 0.25)))
+    x = envelope(x, 0.0015, 0.012)
+    knock = envelope(bandpass(noise(0.01, rng), 2400.0, 3.0), 0.0003, 0.003)
+    mix_into(x, knock, 0.0, 0.5)
+    return fade_edges(normalise(x, 0.6))
+
+
 def gun_shot(rng):
     """A crack of broadband noise over a falling low boom, with a short room tail."""
     crack = envelope(highpass(noise(0.08, rng), 1200.0), 0.0005, 0.012)
@@ -456,6 +465,7 @@ def bonus_music(rng):
 CLIPS = {
     "break": win_break,
     "pick": pick_blip,
+    "click": ui_click,
     "music_gameplay": gameplay_music,
     "music_bonus": bonus_music,
     "shot": gun_shot,
