@@ -1,9 +1,7 @@
 #include "platform/core/scene_loader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/core/game_object.h"
@@ -72,11 +70,7 @@ std::string SceneLoader::context() const {
 void SceneLoader::fail(const std::string& message) const { throw DataError(context() + ": " + message); }
 
 std::string SceneLoader::readFile() const {
-  std::ifstream in(runtime_.assetPath(file_), std::ios::binary);
-  if (!in) throw DataError(file_ + ": cannot read the file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return readDataFile(runtime_.assetPath(file_), kMaxSceneFileBytes, "the file");
 }
 
 namespace {
