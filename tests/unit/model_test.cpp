@@ -95,6 +95,15 @@ TEST(Models, MeshesMaterialsAndNodesArriveInEngineSpace) {
   EXPECT_EQ(texture->pixel(0, 0), Color(0, 0, 1, 1)) << "the image's bottom left";
   EXPECT_FALSE(texture->smooth);
   EXPECT_GT(model->memoryBytes(), 0u);
+
+  // The same model as a .gltf with its buffer in a data URI reads the same.
+  std::ifstream in(std::string(SEAMS_TEST_ASSETS) + "/../fuzz/corpus/model/fixture.gltf", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto embedded = Model::parse(text.str(), "models/fixture.gltf");
+  ASSERT_EQ(embedded->meshes().size(), model->meshes().size());
+  EXPECT_EQ(embedded->mesh("Box")->positions, box->positions);
+  EXPECT_EQ(embedded->materials("Box")[1]->mainTexture->pixel(0, 1), Color(1, 0, 0, 1));
 }
 
 TEST(Models, SkinBindsJointsByNameUnderTheRootBone) {
