@@ -328,6 +328,12 @@ const Refusal kRefusals[] = {
     {"MeshWithoutPrimitives",
      [] { return edited([](Glb& g) { g.doc["meshes"][1]["primitives"] = nlohmann::json::array(); }); },
      "mesh 1 has no primitives"},
+    {"ChannelTwice",
+     [] {
+       return edited(
+           [](Glb& g) { g.doc["animations"][0]["channels"].push_back(g.doc["animations"][0]["channels"][0]); });
+     },
+     "animation 0 channel 2: the node's rotation is animated twice"},
     {"NodeCycle", [] { return edited([](Glb& g) { g.doc["nodes"][1]["children"] = {0}; }); }, "its own ancestor"},
     {"DeepHierarchy",
      [] {

@@ -557,6 +557,10 @@ class ModelReader {
     if (times.front() < 0.0f) fail(where + ": a key before time 0");
     const bool rotation = path == "rotation";
     if (!rotation && path != "translation" && path != "scale") fail(where + " animates '" + path + "'");
+    // A second channel of the same property would interleave its keys with the first's.
+    if (rotation ? track.hasRotation : path == "translation" ? track.hasPosition : track.hasScale) {
+      fail(where + ": the node's " + path + " is animated twice");
+    }
     const std::vector<float> values =
         rotation ? floats(s.output, where + " values", {TINYGLTF_TYPE_VEC4},
                           {TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_COMPONENT_TYPE_BYTE, TINYGLTF_COMPONENT_TYPE_SHORT,
