@@ -16,6 +16,7 @@ from mathutils import Vector
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import style  # noqa: E402
+from style import ellipsoid, frame, lathe, tube  # noqa: E402
 
 # Name and colour of each material, in the order the game addresses them.
 PARTS = [
@@ -83,82 +84,6 @@ class Doll:
         self.groups += [weights(v[2], side) for v in verts]
         self.faces += [tuple(base + i for i in f) for f in faces]
         self.mats += [INDEX[part] if isinstance(part, str) else part(f, verts) for f in faces]
-
-
-def frame(axis):
-    """Two unit vectors across `axis`, so that u x v = axis."""
-    w = Vector(axis).normalized()
-    ref = Vector((0, 0, 1)) if abs(w.z) < 0.9 else Vector((1, 0, 0))
-    u = ref.cross(w).normalized()
-    return u, w.cross(u), w
-
-
-def lathe(origin, axis, profile, segments=20, power=2.0, squash=(1.0, 1.0), turn=0.0):
-    """A closed body of revolution about `axis` through `origin`: `profile` is (t, r) from one
-    end to the other (r = 0 closes an end); cross-sections are superellipses of `power`,
-    stretched by `squash` along the frame's two cross directions."""
-    u, v, w = frame(axis)
-    o = Vector(origin)
-    verts, rings = [], []
-    for t, r in profile:
-        if r == 0:
-            rings.append([len(verts)])
-            verts.append(o + w * t)
-            continue
-        ring = []
-        for j in range(segments):
-            a = 2 * math.pi * j / segments + turn
-            c, s = math.cos(a), math.sin(a)
-            c = math.copysign(abs(c) ** (2 / power), c)
-            s = math.copysign(abs(s) ** (2 / power), s)
-            ring.append(len(verts))
-            verts.append(o + w * t + u * (r * squash[0] * c) + v * (r * squash[1] * s))
-        rings.append(ring)
-    faces = []
-    for a, b in zip(rings, rings[1:]):
-        if len(a) == 1:
-            faces += [(a[0], b[(j + 1) % segments], b[j]) for j in range(segments)]
-        elif len(b) == 1:
-            faces += [(a[j], a[(j + 1) % segments], b[0]) for j in range(segments)]
-        else:
-            faces += [(a[j], a[(j + 1) % segments], b[(j + 1) % segments], b[j]) for j in range(segments)]
-    return verts, faces
-
-
-def ellipsoid(centre, radii, segments=20, rings=12, axis=(0, 0, 1)):
-    profile = [(-1.0, 0)] + [(-math.cos(math.pi * i / rings), math.sin(math.pi * i / rings))
-                             for i in range(1, rings)] + [(1.0, 0)]
-    verts, faces = lathe((0, 0, 0), axis, profile, segments)
-    u, v, w = frame(axis)
-    out = []
-    for p in verts:
-        local = (p.dot(u) * radii[0], p.dot(v) * radii[1], p.dot(w) * radii[2])
-        out.append(Vector(centre) + u * local[0] + v * local[1] + w * local[2])
-    return out, faces
-
-
-def tube(points, radius, sides=6):
-    """A thread along `points`, closed at both ends."""
-    pts = [Vector(p) for p in points]
-    verts, rings = [], []
-    for i, p in enumerate(pts):
-        t = (pts[min(i + 1, len(pts) - 1)] - pts[max(i - 1, 0)]).normalized()
-        u, v, _ = frame(t)
-        ring = []
-        for j in range(sides):
-            a = 2 * math.pi * j / sides
-            ring.append(len(verts))
-            verts.append(p + (u * math.cos(a) + v * math.sin(a)) * radius)
-        rings.append(ring)
-    first = (pts[0] - pts[1]).normalized() * radius * 0.8 + pts[0]
-    last = (pts[-1] - pts[-2]).normalized() * radius * 0.8 + pts[-1]
-    verts += [first, last]
-    a, b = len(verts) - 2, len(verts) - 1
-    faces = [(a, rings[0][(j + 1) % sides], rings[0][j]) for j in range(sides)]
-    for r0, r1 in zip(rings, rings[1:]):
-        faces += [(r0[j], r0[(j + 1) % sides], r1[(j + 1) % sides], r1[j]) for j in range(sides)]
-    faces += [(rings[-1][j], rings[-1][(j + 1) % sides], b) for j in range(sides)]
-    return verts, faces
 
 
 def seam(doll, centre, radius, part, side, axis=(0, 0, 1), stitches=10, squash=(1.0, 1.0)):

@@ -60,7 +60,8 @@ def material(name, colour, roughness=0.6, metallic=0.0, texture=None, emission=N
     bsdf.inputs["Base Color"].default_value = rgba(colour)
     bsdf.inputs["Roughness"].default_value = roughness
     bsdf.inputs["Metallic"].default_value = metallic
-    bsdf.inputs["Specular"].default_value = 0.3
+    bsdf.inputs["IOR"].default_value = 1.5
+    m.use_backface_culling = True
     if texture:
         image = bpy.data.images.load(os.path.join(TEXTURES, texture))
         image.pack()
@@ -121,6 +122,7 @@ def subdivide(obj, levels=2):
 def box(name, size, at=(0, 0, 0), mat=None, round=0.04, segments=3, rot=(0, 0, 0)):
     """A box with rounded edges, `size` its full extent, centred on `at`."""
     bm = bmesh.new()
+    bm.loops.layers.uv.new("UVMap")
     bmesh.ops.create_cube(bm, size=1.0, calc_uvs=True)
     bmesh.ops.scale(bm, vec=Vector(size), verts=bm.verts)
     obj = _place(_object(name, bm, mat), at, rot)
@@ -132,6 +134,7 @@ def box(name, size, at=(0, 0, 0), mat=None, round=0.04, segments=3, rot=(0, 0, 0
 def cylinder(name, radius, depth, at=(0, 0, 0), mat=None, axis="Z", round=0.02, vertices=32, radius2=None, rot=None):
     """A cylinder (a cone frustum with `radius2`) along `axis`, centred on `at`, edges rounded."""
     bm = bmesh.new()
+    bm.loops.layers.uv.new("UVMap")
     bmesh.ops.create_cone(bm, cap_ends=True, cap_tris=False, segments=vertices, radius1=radius,
                           radius2=radius if radius2 is None else radius2, depth=depth, calc_uvs=True)
     if rot is None:
@@ -144,6 +147,7 @@ def cylinder(name, radius, depth, at=(0, 0, 0), mat=None, axis="Z", round=0.02, 
 
 def sphere(name, radius, at=(0, 0, 0), mat=None, scale=(1, 1, 1), segments=24, rings=14, rot=(0, 0, 0)):
     bm = bmesh.new()
+    bm.loops.layers.uv.new("UVMap")
     bmesh.ops.create_uvsphere(bm, u_segments=segments, v_segments=rings, radius=radius, calc_uvs=True)
     return _place(_object(name, bm, mat), at, rot, scale)
 
@@ -177,6 +181,113 @@ def from_data(name, verts, faces, mat=None, at=(0, 0, 0), rot=(0, 0, 0)):
     return _place(_object(name, bm, mat), at, rot)
 
 
+def frame(axis):
+    """Two unit vectors across `axis`, so that u x v = axis."""
+    w = Vector(axis).normalized()
+    ref = Vector((0, 0, 1)) if abs(w.z) < 0.9 else Vector((1, 0, 0))
+    u = ref.cross(w).normalized()
+    return u, w.cross(u), w
+
+
+def lathe(origin, axis, profile, segments=20, power=2.0, squash=(1.0, 1.0), turn=0.0):
+    """A closed body of revolution about `axis` through `origin`: `profile` is (t, r) from one
+    end to the other (r = 0 closes an end); cross-sections are superellipses of `power`,
+    stretched by `squash` along the frame's two cross directions."""
+    u, v, w = frame(axis)
+    o = Vector(origin)
+    verts, rings = [], []
+    for t, r in profile:
+        if r == 0:
+            rings.append([len(verts)])
+            verts.append(o + w * t)
+            continue
+        ring = []
+        for j in range(segments):
+            a = 2 * math.pi * j / segments + turn
+            c, s = math.cos(a), math.sin(a)
+            c = math.copysign(abs(c) ** (2 / power), c)
+            s = math.copysign(abs(s) ** (2 / power), s)
+            ring.append(len(verts))
+            verts.append(o + w * t + u * (r * squash[0] * c) + v * (r * squash[1] * s))
+        rings.append(ring)
+    faces = []
+    for a, b in zip(rings, rings[1:]):
+        if len(a) == 1:
+            faces += [(a[0], b[(j + 1) % segments], b[j]) for j in range(segments)]
+        elif len(b) == 1:
+            faces += [(a[j], a[(j + 1) % segments], b[0]) for j in range(segments)]
+        else:
+            faces += [(a[j], a[(j + 1) % segments], b[(j + 1) % segments], b[j]) for j in range(segments)]
+    return verts, faces
+
+
+def ellipsoid(centre, radii, segments=20, rings=12, axis=(0, 0, 1)):
+    profile = [(-1.0, 0)] + [(-math.cos(math.pi * i / rings), math.sin(math.pi * i / rings))
+                             for i in range(1, rings)] + [(1.0, 0)]
+    verts, faces = lathe((0, 0, 0), axis, profile, segments)
+    u, v, w = frame(axis)
+    out = []
+    for p in verts:
+        local = (p.dot(u) * radii[0], p.dot(v) * radii[1], p.dot(w) * radii[2])
+        out.append(Vector(centre) + u * local[0] + v * local[1] + w * local[2])
+    return out, faces
+
+
+def tube(points, radius, sides=6):
+    """A thread along `points`, closed at both ends."""
+    pts = [Vector(p) for p in points]
+    verts, rings = [], []
+    for i, p in enumerate(pts):
+        t = (pts[min(i + 1, len(pts) - 1)] - pts[max(i - 1, 0)]).normalized()
+        u, v, _ = frame(t)
+        ring = []
+        for j in range(sides):
+            a = 2 * math.pi * j / sides
+            ring.append(len(verts))
+            verts.append(p + (u * math.cos(a) + v * math.sin(a)) * radius)
+        rings.append(ring)
+    first = (pts[0] - pts[1]).normalized() * radius * 0.8 + pts[0]
+    last = (pts[-1] - pts[-2]).normalized() * radius * 0.8 + pts[-1]
+    verts += [first, last]
+    a, b = len(verts) - 2, len(verts) - 1
+    faces = [(a, rings[0][(j + 1) % sides], rings[0][j]) for j in range(sides)]
+    for r0, r1 in zip(rings, rings[1:]):
+        faces += [(r0[j], r0[(j + 1) % sides], r1[(j + 1) % sides], r1[j]) for j in range(sides)]
+    faces += [(rings[-1][j], rings[-1][(j + 1) % sides], b) for j in range(sides)]
+    return verts, faces
+
+
+def hash01(*keys):
+    """A repeatable number in [0, 1) from integers: the scripts' only source of variety."""
+    h = 2166136261
+    for k in keys:
+        h = ((h ^ (int(k) & 0xFFFFFFFF)) * 16777619) & 0xFFFFFFFF
+        h ^= h >> 15
+    return (h & 0xFFFFFF) / float(0x1000000)
+
+
+def pebble(name, size, at=(0, 0, 0), mat=None, seed=0, lumpy=0.18, flat=True, rot=(0, 0, 0)):
+    """A rounded stone of about `size` (full extent), lumpy by a seeded amount; `flat` cuts its
+    underside so it sits on the floor, with `at` the middle of that underside."""
+    bm = bmesh.new()
+    bm.loops.layers.uv.new("UVMap")
+    bmesh.ops.create_icosphere(bm, subdivisions=3, radius=0.5, calc_uvs=True)
+    for i, v in enumerate(bm.verts):
+        d = v.co.normalized()
+        bump = 1 + lumpy * (hash01(seed, round(d.x * 3), round(d.y * 3), round(d.z * 3)) - 0.5)
+        v.co = Vector((d.x * size[0], d.y * size[1], d.z * size[2])) * (0.5 * bump)
+        if flat and v.co.z < -size[2] * 0.3:
+            v.co.z = -size[2] * 0.3
+    if flat:
+        bmesh.ops.translate(bm, vec=Vector((0, 0, size[2] * 0.3)), verts=bm.verts)
+    return _place(_object(name, bm, mat), at, rot)
+
+
+def shape(name, data, mat=None, at=(0, 0, 0), rot=(0, 0, 0)):
+    """An object from a (verts, faces) pair of lathe(), ellipsoid() or tube()."""
+    return from_data(name, [tuple(v) for v in data[0]], data[1], mat, at, rot)
+
+
 def bake(obj):
     """Applies the object's modifiers and transform to its mesh (the object stays at the origin)."""
     deps = bpy.context.evaluated_depsgraph_get()
@@ -192,25 +303,54 @@ def bake(obj):
 
 
 def join(name, parts, pivot=(0, 0, 0), smooth_angle=35):
-    """One node of the model: `parts` baked and merged, its origin at `pivot` (where it turns or
+    """One node of the model: `parts` baked and merged in the order given (so the file's vertex
+    order never depends on Blender's selection order), its origin at `pivot` (where it turns or
     stands), smooth shaded with crisp edges past `smooth_angle` degrees."""
+    verts, faces, mats, uvs, materials = [], [], [], [], []
     for p in parts:
         bake(p)
-    bpy.ops.object.select_all(action="DESELECT")
-    for p in parts:
-        p.select_set(True)
-    bpy.context.view_layer.objects.active = parts[0]
-    if len(parts) > 1:
-        bpy.ops.object.join()
-    obj = bpy.context.view_layer.objects.active
-    obj.name = name
-    obj.data.name = name
-    obj.data.transform(Matrix.Translation(-Vector(pivot)))
+        me = p.data
+        slots = []
+        for m in me.materials:
+            if m not in materials:
+                materials.append(m)
+            slots.append(materials.index(m))
+        layer = me.uv_layers.active
+        # Some of Blender's primitives come out in a different face order from run to run: put
+        # faces (each started at its least corner) and then vertices in an order of their own.
+        key = [tuple(round(c * 1e5) for c in v.co) for v in me.vertices]
+        polys = []
+        for poly in me.polygons:
+            loops = list(zip(poly.vertices, [tuple(layer.data[i].uv) if layer else (0.0, 0.0) for i in poly.loop_indices]))
+            start = min(range(len(loops)), key=lambda i: key[loops[i][0]])
+            loops = loops[start:] + loops[:start]
+            polys.append((tuple(key[v] for v, _ in loops), slots[poly.material_index] if slots else 0, loops))
+        polys.sort(key=lambda e: (e[0], e[1]))
+        index = {}
+        for _, mat, loops in polys:
+            for v, _ in loops:
+                if v not in index:
+                    index[v] = len(verts)
+                    verts.append(tuple(me.vertices[v].co - Vector(pivot)))
+            faces.append([index[v] for v, _ in loops])
+            mats.append(mat)
+            uvs += [uv for _, uv in loops]
+        bpy.data.objects.remove(p)
+        bpy.data.meshes.remove(me)
+    mesh = bpy.data.meshes.new(name)
+    mesh.from_pydata(verts, [], faces)
+    for m in materials:
+        mesh.materials.append(m)
+    mesh.polygons.foreach_set("material_index", mats)
+    mesh.polygons.foreach_set("use_smooth", [True] * len(faces))
+    layer = mesh.uv_layers.new(name="UVMap")
+    layer.data.foreach_set("uv", [c for uv in uvs for c in uv])
+    mesh.use_auto_smooth = True
+    mesh.auto_smooth_angle = math.radians(smooth_angle)
+    mesh.validate()
+    obj = bpy.data.objects.new(name, mesh)
+    bpy.context.scene.collection.objects.link(obj)
     obj.location = pivot
-    for poly in obj.data.polygons:
-        poly.use_smooth = True
-    obj.data.use_auto_smooth = True
-    obj.data.auto_smooth_angle = math.radians(smooth_angle)
     return obj
 
 
@@ -277,11 +417,14 @@ def preview(path, size=320, samples=12, view=(0, -1, 0.35), distance=None, targe
 
 def main(build):
     """Builds the family's model, writes it to the path on the command line, renders a preview
-    when asked."""
+    when asked. `build` may return {node: (x, y, z)}: where to move nodes for the preview."""
     out, png = args()
     reset()
-    build()
+    spread = build() or {}
     if out:
         export(out)
     if png:
+        # Nodes that share a pivot are moved apart to be seen side by side; the file is written.
+        for name, offset in spread.items():
+            bpy.data.objects[name].location += Vector(offset)
         preview(png)
