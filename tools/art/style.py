@@ -70,12 +70,13 @@ def material(name, colour, roughness=0.6, metallic=0.0, texture=None, emission=N
         node.interpolation = "Linear"
         # The texture is a light pattern the base colour tints: multiply them in the shader the
         # exporter reads as baseColorFactor x baseColorTexture.
-        mix = m.node_tree.nodes.new("ShaderNodeMixRGB")
+        mix = m.node_tree.nodes.new("ShaderNodeMix")
+        mix.data_type = "RGBA"
         mix.blend_type = "MULTIPLY"
-        mix.inputs["Fac"].default_value = 1.0
-        mix.inputs["Color2"].default_value = rgba(colour)
-        m.node_tree.links.new(node.outputs["Color"], mix.inputs["Color1"])
-        m.node_tree.links.new(mix.outputs["Color"], bsdf.inputs["Base Color"])
+        mix.inputs[0].default_value = 1.0
+        mix.inputs[7].default_value = rgba(colour)
+        m.node_tree.links.new(node.outputs["Color"], mix.inputs[6])
+        m.node_tree.links.new(mix.outputs[2], bsdf.inputs["Base Color"])
     if emission:
         bsdf.inputs["Emission"].default_value = rgba(emission)
         bsdf.inputs["Emission Strength"].default_value = emission_strength
