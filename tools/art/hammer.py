@@ -41,9 +41,9 @@ def build():
     z = AXLE - HEAD_DROP
     head = [style.cylinder("Head", 0.25, 0.8, (0, 0, z), head_steel, axis="X", round=0.05, vertices=32)]
     for side in (-1, 1):
-        head.append(style.cylinder("Face%d" % side, 0.235, 0.06, (side * 0.42, -0.06, z), face, axis="X", round=0.025,
+        head.append(style.cylinder("Face%d" % side, 0.235, 0.06, (side * 0.42, 0, z), face, axis="X", round=0.025,
                                    vertices=32))
-        head.append(style.cylinder("Band%d" % side, 0.26, 0.08, (side * 0.25, -0.06, z), band, axis="X", round=0.02,
+        head.append(style.cylinder("Band%d" % side, 0.26, 0.08, (side * 0.25, 0, z), band, axis="X", round=0.02,
                                    vertices=32))
     style.join("HammerHead", head, pivot=(0, 0, z))
 
