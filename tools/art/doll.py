@@ -101,7 +101,7 @@ def seam(doll, centre, radius, part, side, axis=(0, 0, 1), stitches=10, squash=(
         doll.add(*tube([at(a, 0.002, -0.018), at(a, 0.004, 0.0), at(a, 0.002, 0.018)], 0.0042, 4), part, side)
 
 
-HEAD_C, HEAD_R = Vector((0, 0, 1.625)), (0.135, 0.125, 0.128)
+HEAD_C, HEAD_R = Vector((0, 0, 1.632)), (0.148, 0.136, 0.14)
 
 
 def on_face(x, z, lift=0.0):
@@ -186,67 +186,68 @@ def head(doll):
     doll.add(verts, faces, "Hair", None)
     for i in range(9):
         a = math.radians(-60 + 15 * i)
-        x = math.sin(a) * 0.108
-        z = 1.705 - 0.05 * abs(math.sin(a)) ** 1.6
+        x = math.sin(a) * 0.118
+        z = 1.72 - 0.055 * abs(math.sin(a)) ** 1.6
         p, n = on_face(x, z, 0.006)
-        doll.add(*ellipsoid(p, (0.03, 0.022, 0.022), 8, 5, axis=n), "Hair", None)
-    doll.add(*tube([(0, -0.02, 1.757), (0.015, -0.045, 1.78), (0.04, -0.04, 1.79), (0.05, -0.015, 1.78)], 0.012, 6),
+        doll.add(*ellipsoid(p, (0.033, 0.024, 0.024), 8, 5, axis=n), "Hair", None)
+    doll.add(*tube([(0, -0.02, 1.775), (0.015, -0.045, 1.798), (0.04, -0.04, 1.808), (0.05, -0.015, 1.798)], 0.012, 6),
              "Hair", None)
-    for part, x in (("EyeLeft", 0.052), ("EyeRight", -0.052)):
-        p, n = on_face(x, 1.642, -0.004)
-        doll.add(*lathe(p, n, [(0, 0), (0, 0.028), (0.008, 0.031), (0.013, 0.027), (0.012, 0.019), (0.009, 0.016),
+    for part, x in (("EyeLeft", 0.058), ("EyeRight", -0.058)):
+        p, n = on_face(x, 1.652, -0.004)
+        doll.add(*lathe(p, n, [(0, 0), (0, 0.03), (0.008, 0.034), (0.013, 0.03), (0.012, 0.021), (0.009, 0.018),
                                 (0.009, 0)], 18), part, None)
         # Four thread holes read as a sewn-on button.
         for hx, hz in ((0.007, 0.007), (-0.007, 0.007), (0.007, -0.007), (-0.007, -0.007)):
-            q, m = on_face(x + hx, 1.642 + hz, 0.0)
+            q, m = on_face(x + hx, 1.652 + hz, 0.0)
             doll.add(*lathe(q + m * 0.006, m, [(0, 0), (0, 0.004), (0.003, 0.003), (0.003, 0)], 5), part, None)
     smile = []
     for i in range(9):
-        a = math.radians(205 + i * 130 / 8)
-        p, _ = on_face(math.cos(a) * 0.045, 1.60 + math.sin(a) * 0.03, 0.003)
+        a = math.radians(210 + i * 120 / 8)
+        p, _ = on_face(math.cos(a) * 0.05, 1.607 + math.sin(a) * 0.032, 0.003)
         smile.append(p)
     doll.add(*tube(smile, 0.0065, 6), "Mouth", None)
-    for i in (1, 4, 7):
+    # Two short stitches pin the corners of the smile.
+    for i in (0, 8):
         p, n = smile[i], on_face(smile[i].x, smile[i].z)[1]
-        doll.add(*tube([p + Vector((0, 0, 0.012)), p + n * 0.003, p - Vector((0, 0, 0.012))], 0.004, 4), "Mouth", None)
+        doll.add(*tube([p + Vector((0, 0, 0.008)), p + n * 0.003, p - Vector((0, 0, 0.008))], 0.004, 4), "Mouth", None)
     for sx in (1, -1):
-        doll.add(*ellipsoid((0.133 * sx, 0.005, 1.625), (0.022, 0.034, 0.042), 12, 8), "Ears", None)
-        p, n = on_face(0.082 * sx, 1.592, -0.003)
+        doll.add(*ellipsoid((0.146 * sx, 0.005, 1.63), (0.024, 0.036, 0.045), 12, 8), "Ears", None)
+        p, n = on_face(0.09 * sx, 1.598, -0.003)
         doll.add(*ellipsoid(p, (0.024, 0.018, 0.008), 12, 6, axis=n), "Cheeks", None)
 
 
 def arm(doll, s, sx):
     x = 0.21 * sx
     side = ("arm", s)
-    sleeve = [(1.497, 0), (1.49, 0.03), (1.472, 0.05), (1.445, 0.059), (1.40, 0.059), (1.30, 0.056), (1.215, 0.057),
-              (1.19, 0.064), (1.168, 0.064), (1.162, 0.05), (1.16, 0)]
+    sleeve = [(1.50, 0), (1.493, 0.034), (1.474, 0.055), (1.445, 0.064), (1.40, 0.064), (1.30, 0.061), (1.215, 0.062),
+              (1.19, 0.069), (1.168, 0.069), (1.162, 0.054), (1.16, 0)]
     doll.add(*lathe((x, 0, 0), (0, 0, 1), sleeve, 16), "Sleeve" + s, side)
-    fore = [(1.20, 0), (1.19, 0.036), (1.17, 0.046), (1.06, 0.044), (0.96, 0.039), (0.91, 0.037), (0.895, 0.03),
+    fore = [(1.20, 0), (1.19, 0.04), (1.17, 0.05), (1.06, 0.048), (0.96, 0.043), (0.91, 0.041), (0.895, 0.033),
             (0.888, 0)]
     doll.add(*lathe((x, 0, 0), (0, 0, 1), fore, 16), "Forearm" + s, side)
-    doll.add(*ellipsoid((x, -0.004, 0.838), (0.034, 0.05, 0.064), 16, 10), "Hand" + s, side)
-    doll.add(*ellipsoid((x - 0.012 * sx, -0.046, 0.858), (0.02, 0.018, 0.032), 10, 6, axis=(-0.3 * sx, -0.5, 1)),
+    doll.add(*ellipsoid((x, -0.004, 0.835), (0.038, 0.055, 0.068), 16, 10), "Hand" + s, side)
+    doll.add(*ellipsoid((x - 0.012 * sx, -0.05, 0.858), (0.022, 0.02, 0.034), 10, 6, axis=(-0.3 * sx, -0.5, 1)),
              "Hand" + s, side)
-    seam(doll, (x, 0, 1.415), 0.062, "SeamsShoulders", side, axis=(-0.35 * sx, 0, 1), stitches=9)
-    seam(doll, (x, 0, 1.152), 0.047, "SeamsElbows", side, stitches=8)
+    seam(doll, (x, 0, 1.415), 0.067, "SeamsShoulders", side, axis=(-0.35 * sx, 0, 1), stitches=9)
+    seam(doll, (x, 0, 1.152), 0.051, "SeamsElbows", side, stitches=8)
 
 
 def leg(doll, s, sx):
     x = 0.10 * sx
     side = ("leg", s)
-    thigh = [(0.99, 0), (0.985, 0.045), (0.96, 0.068), (0.90, 0.072), (0.72, 0.068), (0.57, 0.064), (0.535, 0.062),
-             (0.515, 0.05), (0.505, 0)]
+    thigh = [(0.99, 0), (0.985, 0.048), (0.96, 0.073), (0.90, 0.078), (0.72, 0.074), (0.57, 0.069), (0.535, 0.067),
+             (0.515, 0.054), (0.505, 0)]
     doll.add(*lathe((x, 0, 0), (0, 0, 1), thigh, 16), "Thigh" + s, side)
-    shin = [(0.56, 0), (0.552, 0.045), (0.53, 0.061), (0.40, 0.058), (0.20, 0.054), (0.155, 0.055), (0.15, 0.062),
-            (0.118, 0.062), (0.112, 0.05), (0.108, 0)]
+    shin = [(0.56, 0), (0.552, 0.05), (0.53, 0.066), (0.40, 0.063), (0.20, 0.059), (0.155, 0.06), (0.15, 0.068),
+            (0.118, 0.068), (0.112, 0.054), (0.108, 0)]
     doll.add(*lathe((x, 0, 0), (0, 0, 1), shin, 16), "Shin" + s, side)
-    verts, faces = ellipsoid((x, -0.045, 0.058), (0.066, 0.125, 0.062), 16, 10, axis=(0, 0, 1))
+    verts, faces = ellipsoid((x, -0.045, 0.06), (0.072, 0.13, 0.066), 16, 10, axis=(0, 0, 1))
     verts = [Vector((v.x, v.y, max(v.z, 0.0))) for v in verts]
     doll.add(verts, faces, "Shoe" + s, side)
-    doll.add(*tube([(x - 0.03, -0.085, 0.103), (x, -0.09, 0.108), (x + 0.03, -0.085, 0.103)], 0.008, 6), "Shoe" + s,
+    doll.add(*tube([(x - 0.03, -0.09, 0.11), (x, -0.095, 0.116), (x + 0.03, -0.09, 0.11)], 0.008, 6), "Shoe" + s,
              side)
-    seam(doll, (x, 0, 0.875), 0.071, "SeamsHips", side, stitches=9)
-    seam(doll, (x, 0, 0.525), 0.063, "SeamsKnees", side, stitches=8)
+    seam(doll, (x, 0, 0.875), 0.077, "SeamsHips", side, stitches=9)
+    seam(doll, (x, 0, 0.525), 0.068, "SeamsKnees", side, stitches=8)
 
 
 def armature():
