@@ -37,11 +37,11 @@ def build():
     outer = style.material("Flame", "#ff7a1a", 0.5, emission="#ff7a1a", emission_strength=2.5)
     inner = style.material("FlameCore", "#ffd84a", 0.5, emission="#ffd84a", emission_strength=2.5)
     tongues = []
-    for i, (x, y, h, r) in enumerate([(0, 0, 1.0, 0.26), (-0.2, 0.05, 0.7, 0.17), (0.22, -0.03, 0.75, 0.18),
-                                      (0.05, 0.2, 0.6, 0.15), (-0.05, -0.18, 0.55, 0.14)]):
+    for i, (x, y, h, r) in enumerate([(0, 0, 1.4, 0.3), (-0.22, 0.05, 1.0, 0.2), (0.24, -0.03, 1.05, 0.21),
+                                      (0.05, 0.2, 0.85, 0.17), (-0.05, -0.2, 0.8, 0.16)]):
         # A teardrop: round at the bottom, licking to a point.
-        drop = [(0, 0)] + [(h * t, r * math.sin(math.pi * min(1.0, t * 2.2)) ** 0.7 * (1 - t) ** 0.9 * 1.25)
-                           for t in (0.05, 0.12, 0.22, 0.35, 0.5, 0.65, 0.8, 0.92)] + [(h, 0)]
+        drop = [(0, 0)] + [(h * t, r * math.sin(math.pi * t ** 0.6) ** 0.9)
+                           for t in (0.04, 0.1, 0.2, 0.32, 0.45, 0.6, 0.75, 0.88)] + [(h, 0)]
         tongues.append(style.shape("Flame%d" % i, lathe((x, y, 0.15), (0.04 * x, 0, 1), drop, 12), outer))
         core = [(a * 0.55, b * 0.55) for a, b in drop]
         tongues.append(style.shape("Core%d" % i, lathe((x, y - 0.02 - r * 0.4, 0.15), (0, 0, 1), core, 10), inner))

@@ -51,7 +51,7 @@ def build():
     bar = []
     loop = [(0.0, -0.58, HINGE), (1.05, -0.58, HINGE), (1.1, -0.53, HINGE), (1.1, 0.53, HINGE), (1.05, 0.58, HINGE),
             (0.0, 0.58, HINGE)]
-    bar.append(style.shape("Loop", style.tube(loop, 0.04, 8), steel))
+    bar.append(style.shape("Loop", style.tube(loop, 0.05, 10), steel))
     style.join("TrapBar", bar, pivot=(0, 0, HINGE), smooth_angle=50)
 
 
