@@ -24,14 +24,14 @@ def build():
     for side, (length, across, y_or_x) in enumerate([(WIDTH, 0.26, -DEPTH / 2 + 0.13), (WIDTH, 0.26, DEPTH / 2 - 0.13),
                                                     (DEPTH - 0.5, 0.26, -WIDTH / 2 + 0.13),
                                                     (DEPTH - 0.5, 0.26, WIDTH / 2 - 0.13)]):
-        count = 5 if side < 2 else 3
+        count = 4 if side < 2 else 3
         for i in range(count):
             t = (i + 0.5) / count - 0.5
-            w = length / count * 1.08
-            h = HEIGHT * (1.1 + 0.3 * style.hash01(7, n))
-            size = (w, across * (1 + 0.2 * style.hash01(8, n)), h) if side < 2 else (across, w, h)
+            w = length / count * 1.12
+            h = HEIGHT * (0.95 + 0.15 * style.hash01(7, n)) / 0.68
+            size = (w, across * (1.3 + 0.2 * style.hash01(8, n)), h) if side < 2 else (across * 1.3, w, h)
             at = (t * length, y_or_x, 0) if side < 2 else (y_or_x, t * length, 0)
-            parts.append(style.pebble("Stone%d" % n, size, at, stone[n % 3], seed=n, lumpy=0.22))
+            parts.append(style.pebble("Stone%d" % n, size, at, stone[n % 3], seed=n, lumpy=0.15, top=0.5))
             n += 1
     style.join("LavaPool", parts, smooth_angle=80)
 

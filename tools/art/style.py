@@ -267,9 +267,10 @@ def hash01(*keys):
     return (h & 0xFFFFFF) / float(0x1000000)
 
 
-def pebble(name, size, at=(0, 0, 0), mat=None, seed=0, lumpy=0.18, flat=True, rot=(0, 0, 0)):
+def pebble(name, size, at=(0, 0, 0), mat=None, seed=0, lumpy=0.18, flat=True, rot=(0, 0, 0), top=None):
     """A rounded stone of about `size` (full extent), lumpy by a seeded amount; `flat` cuts its
-    underside so it sits on the floor, with `at` the middle of that underside."""
+    underside so it sits on the floor, with `at` the middle of that underside; `top` (a share of
+    the half height) flattens its crown into a block."""
     bm = bmesh.new()
     bm.loops.layers.uv.new("UVMap")
     bmesh.ops.create_icosphere(bm, subdivisions=3, radius=0.5, calc_uvs=True)
@@ -279,6 +280,8 @@ def pebble(name, size, at=(0, 0, 0), mat=None, seed=0, lumpy=0.18, flat=True, ro
         v.co = Vector((d.x * size[0], d.y * size[1], d.z * size[2])) * (0.5 * bump)
         if flat and v.co.z < -size[2] * 0.3:
             v.co.z = -size[2] * 0.3
+        if top is not None and v.co.z > size[2] * 0.5 * top:
+            v.co.z = size[2] * 0.5 * top + (v.co.z - size[2] * 0.5 * top) * 0.25
     if flat:
         bmesh.ops.translate(bm, vec=Vector((0, 0, size[2] * 0.3)), verts=bm.verts)
     return _place(_object(name, bm, mat), at, rot)
