@@ -1,11 +1,13 @@
 """assets/models/hint_hand.glb: the cartoon hand that points at what to touch.
 
-Node: "HintHand" (a white glove with a blue cuff, its index finger pointing straight down, about 0.3 m
-across and 0.56 m tall, the back of the hand to the camera; pivot at the fingertip, so the hand
+Node: "HintHand" (a white glove with a blue cuff, its index finger pointing straight down, about 0.45 m
+across and 0.83 m tall, the back of the hand to the camera; pivot at the fingertip, so the hand
 points at the spot it is placed on).
 """
 import os
 import sys
+
+from mathutils import Matrix
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import style  # noqa: E402
@@ -28,7 +30,9 @@ def build():
     for x in (-0.06, 0.0):
         parts.append(style.shape("Line%d" % round(x * 100), tube([(x, -0.075, 0.44), (x, -0.088, 0.38),
                                                                  (x, -0.08, 0.32)], 0.007, 5), line))
-    style.join("HintHand", parts, pivot=(0.06, 0, 0.015), smooth_angle=80)
+    hand = style.join("HintHand", parts, pivot=(0.06, 0, 0.015), smooth_angle=80)
+    # Drawn at a comfortable modelling size, shown half as big again: big enough to catch the eye.
+    hand.data.transform(Matrix.Scale(1.5, 4))
 
 
 if __name__ == "__main__":
