@@ -302,6 +302,7 @@ struct PhysicsWorld::Impl {
   bool reorder = false;
   bool anyInterpolation = false;
   double stepSeconds = 0.0;  // wall time inside Bullet's step, for the benchmarks
+  std::uint64_t shapesFreed = 0;
 
   // Ignored pairs by collider instance ids, low first, with the colliders themselves: a pair is
   // dropped once either collider is gone, or a session of many levels would pile them up.
@@ -821,6 +822,7 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) {
       if (b->dirty) rebuildBody(*b);
     }
+    if (!retired.empty() || !retiredShapes.empty()) ++shapesFreed;
     retired.clear();
     retiredShapes.clear();
     retiredMeshes.clear();
@@ -1518,6 +1520,7 @@ PhysicsWorld* PhysicsWorld::of(const Joint& joint) { return joint.native() ? joi
 void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
 double PhysicsWorld::stepSeconds() const { return impl_->stepSeconds; }
 void* PhysicsWorld::nativeWorld() const { return impl_->world.get(); }
+std::uint64_t PhysicsWorld::shapesFreed() const { return impl_->shapesFreed; }
 void PhysicsWorld::physicsEvents() { impl_->deliver(); }
 void PhysicsWorld::pointerEvents() {
   impl_->interpolate();

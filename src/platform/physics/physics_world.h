@@ -2,6 +2,7 @@
 // PhysicsWorld: the engine module that owns one runtime's simulation. Components hand their
 // settings to it and never see what simulates them; game code uses the components and the
 // Physics functions instead of this class.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,9 @@ class PhysicsWorld final : public Module {
   // The simulation itself, for the soft-body solver that collides against its shapes; only the
   // engine's simulation files know what it points to.
   void* nativeWorld() const;
+  // Counts the physics steps that freed collision shapes: what the soft bodies cached about a
+  // shape may then belong to another at the same address.
+  std::uint64_t shapesFreed() const;
 
   // --- bodies ---------------------------------------------------------------------------------
   void addBody(Rigidbody& body);

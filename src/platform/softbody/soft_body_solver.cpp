@@ -51,7 +51,9 @@ struct SoftBodySolver::Impl {
     std::vector<btScalar> masses;  // of each particle, for unpinning
   };
 
+  PhysicsWorld* physics = nullptr;
   btSoftRigidDynamicsWorld* world = nullptr;
+  std::uint64_t shapesFreed = 0;  // the physics world's count when the distance cache was last valid
   btSoftBodyWorldInfo info;
   btDefaultSoftBodySolver solver;
   std::vector<Body> bodies;  // in the order they joined
@@ -119,6 +121,8 @@ bool SoftBodySolver::add(SoftBody& body, std::string& why) {
       why = "no physics world is running";
       return false;
     }
+    impl_->physics = physics;
+    impl_->shapesFreed = physics->shapesFreed();
     impl_->world = static_cast<btSoftRigidDynamicsWorld*>(physics->nativeWorld());
     impl_->info.m_broadphase = impl_->world->getBroadphase();
     impl_->info.m_dispatcher = impl_->world->getDispatcher();
@@ -257,6 +261,12 @@ void SoftBodySolver::step(float dt, int substeps) {
   if (!isActiveAndEnabled() || impl_->bodies.empty() || !(dt > 0.0f)) return;
   substeps = std::clamp(substeps, 1, kMaxSubsteps);
   impl_->info.m_gravity = bt(Physics::gravity());
+  // The distances to rigid shapes are cached per shape; a freed shape's entries must not be
+  // read for the next shape made at its address.
+  if (impl_->physics->shapesFreed() != impl_->shapesFreed) {
+    impl_->shapesFreed = impl_->physics->shapesFreed();
+    impl_->info.m_sparsesdf.Reset();
+  }
   const float h = dt / static_cast<float>(substeps);
   for (int k = 0; k < substeps; ++k) {
     int local = 0;
