@@ -13,6 +13,7 @@
 #include "platform/softbody/soft_body_fixed_updater.h"
 #include "platform/softbody/soft_body_particle_picker.h"
 #include "platform/softbody/soft_body_solver.h"
+#include "test_support.h"
 
 using namespace engine;
 
@@ -145,6 +146,58 @@ TEST(SoftBody, PickerTakesTheParticleNearestTheRayInWorldSpace) {
   EXPECT_EQ(picker.pick(Ray{{0, 5, -5}, {0, 0, 1}}), -1);  // passes above the ball
   EXPECT_EQ(picker.closestDistance, std::numeric_limits<float>::max());
   EXPECT_EQ(picker.pick(Ray{{0, 1, 5}, {0, 0, 1}}), -1);  // the ball lies behind the ray
+}
+
+TEST(SoftBody, TheFingerTakesHoldOfAParticleDragsItAndLetsGo) {
+  World w;
+  GameObject& cam = createGameObject("Camera");
+  cam.setTag("MainCamera");
+  cam.transform().setPosition({0, 1, -5});
+  SoftBody& ball = softBody(w, "Ball", Mesh::sphere(0.3f, 12, 8), {0, 1, 0});
+  auto& picker = w.solverObject->addComponent<SoftBodyParticlePicker>();
+  GameObject& listener = createGameObject("Drag");
+  auto& recorder = listener.addComponent<test::Recorder>();
+  recorder.label = "drag";
+  picker.onParticlePicked.push_back({&listener, "", "Ping", ""});
+  picker.onParticleReleased.push_back({&listener, "", "Say", "released"});
+  std::vector<int> heard;
+  picker.addPickListener([&](int p) { heard.push_back(p); });
+  picker.addReleaseListener([&](int p) { heard.push_back(-1 - p); });
+  w.rt.clock().timeScale = 0.0f;  // the ball hangs where it is while the finger finds it
+  w.steps(1);
+  test::calls().clear();
+
+  InputState& in = w.rt.input();
+  const Vector2 centre(in.screenWidth() / 2.0f, in.screenHeight() / 2.0f);
+  in.pointerDown(centre);
+  w.steps(1);
+  const int held = picker.pickedParticle();
+  ASSERT_GE(held, 0);
+  EXPECT_LT(picker.closestDistance, picker.radius * picker.radius);
+  EXPECT_EQ(w.solver().grabbedParticle(), held);
+  EXPECT_EQ(test::calls(), std::vector<std::string>{"drag.Ping"});
+
+  w.rt.clock().timeScale = 1.0f;
+  in.pointerMove(centre + Vector2(150, 0));
+  w.steps(40);
+  Ray ray;
+  ASSERT_TRUE(Screen::screenPointToRay(centre + Vector2(150, 0), ray));
+  const Vector3 at = w.solver().worldPosition(held);
+  EXPECT_LT(glm::length(glm::cross(at - ray.origin, ray.direction)), 0.05f);  // under the finger
+  EXPECT_GT(std::abs(at.x), 0.3f);                                            // and off to the side
+  EXPECT_GT(glm::length(at - ball.particlePosition(ball.particleCount() / 2)), 0.3f);
+
+  in.pointerUp(centre + Vector2(150, 0));
+  w.steps(1);
+  EXPECT_EQ(picker.pickedParticle(), -1);
+  EXPECT_EQ(w.solver().grabbedParticle(), -1);
+  EXPECT_EQ(test::calls(), (std::vector<std::string>{"drag.Ping", "drag.Say released"}));
+  EXPECT_EQ(heard, (std::vector<int>{held, -1 - held}));
+
+  in.pointerDown({0, 0});  // a corner of the screen: nothing under it
+  w.steps(1);
+  EXPECT_EQ(picker.pickedParticle(), -1);
+  EXPECT_EQ(picker.closestDistance, std::numeric_limits<float>::max());
 }
 
 TEST(SoftBody, GrabbedParticleFollowsTheTarget) {

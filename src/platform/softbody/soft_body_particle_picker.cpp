@@ -52,9 +52,14 @@ void SoftBodyParticlePicker::release() {
   const int particle = picked_;
   picked_ = -1;
   if (SoftBodySolver* s = target()) s->releaseGrab();
+  notify(false, particle);
+}
+
+void SoftBodyParticlePicker::notify(bool pick, int particle) {
   const auto copy = listeners_;
   for (const Entry& e : copy)
-    if (!e.pick) e.fn(particle);
+    if (e.pick == pick) e.fn(particle);
+  runCalls(pick ? onParticlePicked : onParticleReleased, "particle picker " + name());
 }
 
 void SoftBodyParticlePicker::Update() {
@@ -70,9 +75,7 @@ void SoftBodyParticlePicker::Update() {
       const Vector3 at = s->worldPosition(particle);
       depth_ = glm::dot(at - ray.origin, ray.direction);
       s->grab(particle, at);
-      const auto copy = listeners_;
-      for (const Entry& e : copy)
-        if (e.pick) e.fn(particle);
+      notify(true, particle);
     }
   } else if (picked_ >= 0 && in.pointerHeld() && Screen::screenPointToRay(in.pointerPosition(), ray)) {
     s->moveGrab(ray.at(depth_));
@@ -86,6 +89,8 @@ void SoftBodyParticlePicker::Register(TypeBuilder<SoftBodyParticlePicker>& t) {
   t.field("solver", &SoftBodyParticlePicker::solver);
   t.field("radius", &SoftBodyParticlePicker::radius);
   t.field("closestDistance", &SoftBodyParticlePicker::closestDistance);
+  t.field("onParticlePicked", &SoftBodyParticlePicker::onParticlePicked);
+  t.field("onParticleReleased", &SoftBodyParticlePicker::onParticleReleased);
 }
 
 ENGINE_COMPONENT(SoftBodyParticlePicker)

@@ -3,7 +3,8 @@
 // ray from the main camera through the pointer and takes the particle of its solver nearest to
 // that ray within `radius` of it (world space); while the pointer is held the particle is pulled
 // towards the point under the finger at the depth it was taken, and on release it is let go.
-// Listeners hear of every pick and release.
+// Listeners and the scene's call lists hear of every pick and release
+// ("onParticlePicked": [{"target": "@drag", "method": "PickUpObi"}]).
 #include <functional>
 #include <limits>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/screen.h"
+#include "platform/ui/button.h"
 
 namespace engine {
 
@@ -22,6 +24,8 @@ class SoftBodyParticlePicker : public Component {
  public:
   Ref<SoftBodySolver> solver;  // empty: the solver on this object
   float radius = 0.3f;         // metres from the ray
+  std::vector<ButtonCall> onParticlePicked;
+  std::vector<ButtonCall> onParticleReleased;
 
   // Squared distance from the last touch-down's ray to the particle it found, the largest
   // float when no particle lay within `radius`.
@@ -44,6 +48,7 @@ class SoftBodyParticlePicker : public Component {
  private:
   SoftBodySolver* target() const;
   void release();
+  void notify(bool pick, int particle);
   struct Entry {
     int id;
     bool pick;
