@@ -2,9 +2,13 @@
 // screen height, the invisible walls at the edges of the view, and what a follower without a
 // target or a camera does.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
+#include "app/lint.h"
 #include "camera/boundary_wall.h"
 #include "camera/camera_follow.h"
 #include "camera/change_cam_fov.h"
@@ -209,6 +213,31 @@ TEST(BoundaryWall, WallsStandAtTheEdgesOfAnOffCentreView) {
     EXPECT_NEAR(p.z, expected.z, 1e-3f) << wall->name();
   }
   EXPECT_NEAR(walls[0].first->getComponent<boundaryWall>()->distanceToMeasure, 10.0f, 1e-4f);
+}
+
+TEST(Lint, NamesAFollowerWithoutTargetOrCameraAndAScrollerWithoutTexture) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("seams_rig_lint_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes/build.json") << R"({"scenes": ["scenes/rig.json"]})";
+  std::ofstream(dir / "scenes/rig.json") << R"({"objects": [
+      {"name": "Rig", "components": [{"type": "cameraFollow"}]},
+      {"name": "Cam", "components": [{"type": "Camera"}, {"type": "ragdollFollow", "target": "@belt"}]},
+      {"id": "belt", "name": "Belt", "components": [{"type": "MeshFilter", "mesh": "cube"},
+        {"type": "MeshRenderer", "material": "#888888"}, {"type": "TextureOffsetController"}]},
+      {"name": "Crop", "components": [{"type": "TextureOffsetControllerCrop"}]}]})";
+  const seams::LintReport report = seams::lintAssets(dir.string());
+  std::filesystem::remove_all(dir);
+  std::string all;
+  for (const std::string& p : report.problems) all += p + "\n";
+  for (const char* expected : {"scenes/rig.json: object 'Rig': cameraFollow names no target",
+                               "scenes/rig.json: object 'Rig': cameraFollow is on an object without a camera",
+                               "object 'Belt': TextureOffsetController scrolls material 0, which has no texture",
+                               "object 'Crop': TextureOffsetControllerCrop has no renderer to scroll"}) {
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+  }
+  EXPECT_EQ(all.find("'Cam'"), std::string::npos) << "a follower with a target and a camera is fine\n" << all;
+  EXPECT_EQ(report.problems.size(), 4u) << all;
 }
 
 }  // namespace
