@@ -1,6 +1,10 @@
 #include "toys/update_mesh_collider.h"
 
-void UpdateMeshCollider::Start() { bakedMesh = std::make_shared<engine::Mesh>(); }
+void UpdateMeshCollider::Start() {
+  bakedMesh = std::make_shared<engine::Mesh>();
+  // Baked at once, so that the collider has its shape before the first physics step.
+  Update();
+}
 
 void UpdateMeshCollider::Update() {
   if (!skinnedMeshRenderer || !meshCollider || !bakedMesh) return;

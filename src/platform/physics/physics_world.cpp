@@ -440,7 +440,9 @@ struct PhysicsWorld::Impl {
       }
       case ShapeDesc::Mesh: {
         if (!buildMesh(c, d, s)) {
-          log::warning("mesh collider on " + who + " has no triangles; it is left out of the world");
+          // One still waiting for its first mesh (set from code) is left out without a word.
+          const bool given = (d.vertices && !d.vertices->empty()) || (d.indices && !d.indices->empty());
+          if (given) log::warning("mesh collider on " + who + " has no triangles; it is left out of the world");
           return false;
         }
         break;
