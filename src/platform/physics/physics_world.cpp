@@ -7,7 +7,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
-#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -285,7 +284,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  std::unique_ptr<btSoftRigidDynamicsWorld> world;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
   Filter filter;
 
   std::vector<std::unique_ptr<BodyNative>> bodies;         // in the order they joined
@@ -317,7 +316,7 @@ struct PhysicsWorld::Impl {
   Ref<GameObject> pressed;
 
   explicit Impl(Runtime& r) : rt(r) {
-    world = std::make_unique<btSoftRigidDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+    world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(btVector3(0, -9.81f, 0));
     filter.impl = this;
     world->getPairCache()->setOverlapFilterCallback(&filter);

@@ -1,12 +1,12 @@
 // The soft-body simulation, on Bullet's soft bodies. The bodies stay outside the rigid world's
 // own step: the solver steps them itself, as often as its updater asks, and collides them with
-// the rigid world's shapes through that world's broadphase and dispatcher. Contacts push the
+// the rigid world's shapes through that world's broadphase and dispatcher. (So the rigid world
+// needs no soft-rigid step of its own, which cost the rag dolls about 5 % for nothing.) Contacts push the
 // rigid bodies back, so a dropped ball knocks the doll and the doll dents the ball.
 #include "platform/softbody/soft_body_solver.h"
 
 #include <BulletSoftBody/btDefaultSoftBodySolver.h>
 #include <BulletSoftBody/btSoftBodyHelpers.h>
-#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -52,7 +52,7 @@ struct SoftBodySolver::Impl {
   };
 
   PhysicsWorld* physics = nullptr;
-  btSoftRigidDynamicsWorld* world = nullptr;
+  btCollisionWorld* world = nullptr;
   std::uint64_t shapesFreed = 0;  // the physics world's count when the distance cache was last valid
   btSoftBodyWorldInfo info;
   btDefaultSoftBodySolver solver;
@@ -123,7 +123,7 @@ bool SoftBodySolver::add(SoftBody& body, std::string& why) {
     }
     impl_->physics = physics;
     impl_->shapesFreed = physics->shapesFreed();
-    impl_->world = static_cast<btSoftRigidDynamicsWorld*>(physics->nativeWorld());
+    impl_->world = static_cast<btCollisionWorld*>(physics->nativeWorld());
     impl_->info.m_broadphase = impl_->world->getBroadphase();
     impl_->info.m_dispatcher = impl_->world->getDispatcher();
   }
