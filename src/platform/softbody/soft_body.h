@@ -44,7 +44,7 @@ class SoftBody : public Component {
   float mass = 1.0f;                 // kilograms, spread evenly over the particles
   float stiffness = 0.9f;            // of the springs, 0..1
   float shapeMatching = 0.0f;        // pull back towards the rest shape, 0..1 (above 0 it trembles at rest)
-  float pressure = 0.0f;             // inner over-pressure of a volume body
+  float pressure = 20.0f;            // inner over-pressure of a volume body: what keeps a ball round
   float volumeStiffness = 20.0f;     // how hard a volume body keeps its volume
   float damping = 0.1f;              // 0..1
   float friction = 0.5f;             // against rigid shapes, 0..1
