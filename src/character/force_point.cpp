@@ -1,6 +1,7 @@
 #include "character/force_point.h"
 
 #include "character/select_nearest_joint.h"
+#include "character/select_nearest_obi.h"
 #include "core/utils.h"
 #include "flow/game_manager.h"
 #include "flow/shop_manager.h"
@@ -39,6 +40,24 @@ void forcePoint::Start() {
   setLineVisible(false);
   if (engine::GameObject* icon = fingerIconObject()) icon->setActive(false);
   selectNearestJoint = getComponent<class selectNearestJoint>();
+  selectNearestObi = getComponent<class selectNearestObi>();
+  if (!obiParticlePicker) obiParticlePicker = engine::findObjectOfType<engine::SoftBodyParticlePicker>();
+  if (engine::SoftBodyParticlePicker* picker = obiParticlePicker.get()) {
+    engine::Ref<forcePoint> self(this);
+    pickListener_ = picker->addPickListener([self](int) {
+      if (self) self->PickUpObi();
+    });
+    releaseListener_ = picker->addReleaseListener([self](int) {
+      if (self) self->dropObi();
+    });
+  }
+}
+
+void forcePoint::OnDestroy() {
+  if (engine::SoftBodyParticlePicker* picker = obiParticlePicker.get()) {
+    picker->removeListener(pickListener_);
+    picker->removeListener(releaseListener_);
+  }
 }
 
 engine::Vector3 forcePoint::worldPoint(engine::Vector3 screen) const {
@@ -63,7 +82,16 @@ void forcePoint::Update() {
     const bool settingsOpen = gm && gm->settingsWindow && gm->settingsWindow->activeSelf();
     // The bottom tenth of the screen belongs to the interface.
     const bool allowed = startTouchPosition.y > 0.1f * static_cast<float>(engine::Input::screenHeight());
-    if (allowed && !settingsOpen && selectNearestJoint) selectNearestJoint->nearest(startPos);
+    if (allowed && !settingsOpen && selectNearestJoint) {
+      selectNearestJoint->nearest(startPos);
+      engine::SoftBodyParticlePicker* picker = obiParticlePicker.get();
+      if (picker && mainCamera) {
+        // The picker refreshes its own distance later in the frame, or not at all when it runs
+        // first; this touch's ray is searched here so that the comparison is about this touch.
+        picker->pick(mainCamera->screenPointToRay(engine::Vector2(currentMousePosition)));
+        if (selectNearestJoint->closestDistance > picker->closestDistance) isObiSoftBodyPicked = true;
+      }
+    }
   }
   isPicked = engine::Input::GetMouseButton(0);
   if (engine::Input::GetMouseButtonUp(0)) release();
@@ -107,6 +135,7 @@ void forcePoint::OnDisable() { letGo(); }
 void forcePoint::release() {
   letGo();
   endTouchPosition = engine::Vector2(currentMousePosition);
+  if (selectNearestObi) selectNearestObi->nearestParticleIndex = -1;
   if (selectNearestJoint) selectNearestJoint->closestDistance = std::numeric_limits<float>::max();
   setLineVisible(false);
   if (engine::GameObject* icon = fingerIconObject()) icon->setActive(false);
@@ -196,6 +225,7 @@ void forcePoint::Register(engine::TypeBuilder<forcePoint>& t) {
   t.field("puppetMaster", &forcePoint::puppetMaster);
   t.field("puppetMaster1", &forcePoint::puppetMaster1);
   t.field("istheretwoBody", &forcePoint::istheretwoBody);
+  t.field("obiParticlePicker", &forcePoint::obiParticlePicker);
   t.field("heldAngularDrag", &forcePoint::heldAngularDrag);
   t.field("heldDrag", &forcePoint::heldDrag);
   t.field("IsPicked", &forcePoint::IsPicked);

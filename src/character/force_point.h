@@ -9,8 +9,10 @@
 #include "platform/puppet/puppet.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/softbody/soft_body_particle_picker.h"
 
 class selectNearestJoint;
+class selectNearestObi;
 
 class forcePoint : public engine::Component {
  public:
@@ -24,6 +26,8 @@ class forcePoint : public engine::Component {
   engine::Ref<engine::Puppet> puppetMaster;
   engine::Ref<engine::Puppet> puppetMaster1;
   bool istheretwoBody = false;
+  // Empty: the scene's particle picker, if it has one.
+  engine::Ref<engine::SoftBodyParticlePicker> obiParticlePicker;
   // While a part is pulled, every body of its doll is damped: its turning by heldAngularDrag
   // (per second), its speed towards the finger's own speed by heldDrag (per second). The doll
   // then hangs calm under a still finger and follows a moving one, a flick still throws it, and
@@ -35,6 +39,7 @@ class forcePoint : public engine::Component {
   // State.
   engine::Ref<engine::LineRenderer> lineRenderer;
   engine::Ref<class selectNearestJoint> selectNearestJoint;
+  engine::Ref<class selectNearestObi> selectNearestObi;
   engine::Vector3 currentMousePosition{0.0f};
   engine::Vector3 currentMousePositionWithRespToWorld{0.0f};
   engine::Vector2 startTouchPosition{0.0f};
@@ -49,6 +54,7 @@ class forcePoint : public engine::Component {
   void Update() override;
   void FixedUpdate() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // One force step towards the finger point, for the picked part now at `nearestcolliderPos`.
   void applyforceToDoll(engine::Vector3 nearestcolliderPos);
@@ -66,6 +72,8 @@ class forcePoint : public engine::Component {
   std::vector<HeldBody> held_;
   engine::Vector3 lastFingerPoint_{0.0f};
   engine::Vector3 fingerVelocity_{0.0f};  // of the finger point, in world units per second
+  int pickListener_ = 0;
+  int releaseListener_ = 0;
 
   void holdCalm(const engine::Rigidbody& pulled);
   void dampTowardsFinger();

@@ -1,0 +1,3 @@
+#include "character/hang_ragdoll_control.h"
+
+ENGINE_COMPONENT(HangRagdollControl)

@@ -1,0 +1,3 @@
+#include "character/ragdoll_components.h"
+
+ENGINE_COMPONENT(RagdollComponents)
