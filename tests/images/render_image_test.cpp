@@ -125,7 +125,6 @@ TEST_F(ImageTest, LiquidIsCutAtItsPlane) {
   jar.transform().setLocalScale(Vector3(2.0f));
   Material& water = jar.material();
   water.setVector("_Plane", {0, 1, 0, 0});
-  water.setVector("_PlanePos", {0, 0, 0, 0});
   water.setFloat("_WavesMult", 0);
   water.setColor("_Foam", Color(1, 1, 1, 0));
   auto pixel = [&](const imagetest::Shot& s, Vector3 world) {
@@ -137,7 +136,7 @@ TEST_F(ImageTest, LiquidIsCutAtItsPlane) {
   EXPECT_LT(top.r + top.g + top.b, 30) << "above the plane the sphere is cut away: " << top;
   EXPECT_GT(side.b, 60) << "below it the liquid shows: " << side;
   EXPECT_GT(pixel(half, {0, 0, 3}).b, 60) << "the surface shows through the cut";
-  water.setVector("_PlanePos", {0, 2, 0, 0});
+  water.setVector("_Plane", {0, 1, 0, -2});
   const auto full = shoot("liquid_full");
   EXPECT_GT(pixel(full, {0, 0.85f, 2.2f}).b, 60) << "a plane above the mesh leaves it whole";
 }

@@ -22,6 +22,13 @@ void MeshRenderer::submit(DrawList& list) {
   if (mesh) submitMesh(list, *mesh, transform().localToWorldMatrix());
 }
 
+MeshBounds MeshRenderer::bounds() const {
+  const MeshFilter* filter = getComponent<MeshFilter>();
+  const std::shared_ptr<Mesh> mesh = filter ? filter->mesh() : nullptr;
+  if (!mesh || mesh->positions.empty()) return Renderer::bounds();
+  return worldBounds(mesh->bounds(), transform().localToWorldMatrix());
+}
+
 ENGINE_COMPONENT(MeshRenderer)
 
 }  // namespace engine

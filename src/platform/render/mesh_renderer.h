@@ -9,6 +9,7 @@ class MeshRenderer : public Renderer {
  public:
   void Awake() override;
   void submit(DrawList& list) override;
+  MeshBounds bounds() const override;
   static void Register(TypeBuilder<MeshRenderer>& t) { t.inherit<Renderer>(); }
 
  private:

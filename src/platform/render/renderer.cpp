@@ -79,6 +79,23 @@ void Renderer::submitMesh(DrawList& list, const Mesh& mesh, const Matrix4& model
   }
 }
 
+MeshBounds Renderer::bounds() const {
+  const Vector3 p = transform().position();
+  return {p, p};
+}
+
+MeshBounds Renderer::worldBounds(const MeshBounds& local, const Matrix4& model) {
+  MeshBounds out;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 c((corner & 1) ? local.max.x : local.min.x, (corner & 2) ? local.max.y : local.min.y,
+                    (corner & 4) ? local.max.z : local.min.z);
+    const Vector3 w = Vector3(model * Vector4(c, 1.0f));
+    out.min = corner == 0 ? w : glm::min(out.min, w);
+    out.max = corner == 0 ? w : glm::max(out.max, w);
+  }
+  return out;
+}
+
 void Renderer::Register(TypeBuilder<Renderer>& t) {
   t.field("materials", &Renderer::materials_);
   t.property("material", &Renderer::sharedMaterial, &Renderer::setSharedMaterial);
@@ -258,7 +275,9 @@ void main() {
 )";
 
 // The liquid is the part of the mesh below a plane; back faces seen through the cut are drawn
-// as its surface, with waves and a band of foam along the rim.
+// as its surface, with waves and a band of foam along the rim. _Plane is the plane's equation
+// (unit normal, offset); the bounds are the liquid's world box, for the depth gradient and the
+// span of the wave pattern.
 const std::string kLiquidFragment = std::string(R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
@@ -266,35 +285,36 @@ in vec4 vColor;
 in vec4 vLightPos;
 in vec3 vWorld;
 uniform vec4 _Plane;
-uniform vec4 _PlanePos;
 uniform float _BoundsL;
 uniform float _BoundsH;
 uniform float _BoundsX;
 uniform float _BoundsZ;
 uniform float _WavesMult;
 uniform float _MeshScale;
-uniform vec4 _Foam;
+uniform vec4 _FoamColor;
+uniform float _Foam;
 uniform float uTime;
 out vec4 fragColor;
 )") + kLightingFunctions + R"(
 void main() {
-  vec3 n = length(_Plane.xyz) > 0.0 ? normalize(_Plane.xyz) : vec3(0.0, 1.0, 0.0);
-  vec3 rel = vWorld - _PlanePos.xyz;
-  float sx = max(_BoundsX, 0.01) * max(_MeshScale, 0.01);
-  float sz = max(_BoundsZ, 0.01) * max(_MeshScale, 0.01);
-  float wave = (sin(rel.x / sx * 6.2832 + uTime * 2.0) * cos(rel.z / sz * 6.2832 + uTime * 1.7)) * 0.03 * _WavesMult *
-               max(_MeshScale, 0.01);
-  float height = dot(rel, n) - wave;
+  float len = length(_Plane.xyz);
+  vec3 n = len > 0.0 ? _Plane.xyz / len : vec3(0.0, 1.0, 0.0);
+  float offset = len > 0.0 ? _Plane.w / len : _Plane.w;
+  float sx = max(_BoundsX * 0.5, 0.01) * max(_MeshScale, 0.01);
+  float sz = max(_BoundsZ * 0.5, 0.01) * max(_MeshScale, 0.01);
+  float wave = (sin(vWorld.x / sx * 6.2832 + uTime * 2.0) * cos(vWorld.z / sz * 6.2832 + uTime * 1.7)) * 0.03 *
+               _WavesMult * max(_MeshScale, 0.01);
+  float height = dot(vWorld, n) + offset - wave;
   if (height > 0.0) discard;
   float depth = clamp((vWorld.y - _BoundsL) / max(_BoundsH - _BoundsL, 0.001), 0.0, 1.0);
   vec3 body = vColor.rgb * mix(0.65, 1.0, depth);
-  float foamBand = max(_Foam.a, 0.0) * 0.1 * max(_MeshScale, 0.01);
+  float foamBand = max(_Foam, 0.0) * 0.1 * max(_MeshScale, 0.01);
   float foam = foamBand > 0.0 ? smoothstep(-foamBand, 0.0, height) : 0.0;
   vec3 c;
   if (gl_FrontFacing) {
-    c = mix(body, _Foam.rgb, foam) * lighting(normalize(vNormal));
+    c = mix(body, _FoamColor.rgb, foam) * lighting(normalize(vNormal));
   } else {
-    c = mix(vColor.rgb * 1.15, _Foam.rgb, 0.25 + 0.5 * foam) * lighting(n);
+    c = mix(vColor.rgb * 1.15, _FoamColor.rgb, 0.25 + 0.5 * foam) * lighting(n);
   }
   fragColor = vec4(c, vColor.a);
 }
@@ -672,21 +692,30 @@ void Device::drawLiquid(const DrawItem& d) {
   auto f = [&](const char* name, float fallback) {
     glUniform1f(glGetUniformLocation(liquid_, name), m.getFloat(name, fallback));
   };
-  auto v = [&](const char* name, Vector4 fallback) {
-    const Vector4 x = m.getVector(name, fallback);
-    glUniform4f(glGetUniformLocation(liquid_, name), x.x, x.y, x.z, x.w);
-  };
-  const Vector3 origin = Vector3(d.model[3]);
-  v("_Plane", Vector4(0, 1, 0, 0));
-  v("_PlanePos", Vector4(origin, 1.0f));
-  f("_BoundsL", origin.y - 0.5f);
-  f("_BoundsH", origin.y + 0.5f);
-  f("_BoundsX", 0.5f);
-  f("_BoundsZ", 0.5f);
+  // Without values of its own the liquid fills its mesh to the middle, level.
+  const MeshBounds box = Renderer::worldBounds(d.mesh->bounds(), d.model);
+  const Vector3 mid = box.center();
+  Vector4 plane(0.0f, 1.0f, 0.0f, -mid.y);
+  if (m.hasProperty("_Plane")) {
+    plane = m.getVector("_Plane");
+    // An older material names the normal in _Plane and a world point of the plane in
+    // _PlanePos (its w 1); the plane's offset then comes from that point.
+    if (m.vectors().count("_PlanePos") && m.getVector("_PlanePos").w == 1.0f) {
+      plane.w = -glm::dot(Vector3(plane), Vector3(m.getVector("_PlanePos")));
+    }
+  }
+  glUniform4f(glGetUniformLocation(liquid_, "_Plane"), plane.x, plane.y, plane.z, plane.w);
+  f("_BoundsL", box.min.y);
+  f("_BoundsH", box.max.y);
+  f("_BoundsX", box.max.x - box.min.x);
+  f("_BoundsZ", box.max.z - box.min.z);
   f("_WavesMult", 1.0f);
   f("_MeshScale", 1.0f);
+  // _Foam is the foam's colour, its alpha the band's width, unless the material also has a
+  // foam amount of that name, which then sets the width.
   const Color foam = m.getColor("_Foam", Color(1, 1, 1, 1));
-  glUniform4f(glGetUniformLocation(liquid_, "_Foam"), foam.r, foam.g, foam.b, foam.a);
+  glUniform4f(glGetUniformLocation(liquid_, "_FoamColor"), foam.r, foam.g, foam.b, foam.a);
+  glUniform1f(glGetUniformLocation(liquid_, "_Foam"), m.floats().count("_Foam") ? m.getFloat("_Foam") : foam.a);
   glUniform1i(glGetUniformLocation(liquid_, "uReceiveShadows"), d.receiveShadows ? 1 : 0);
   drawInstances(*d.mesh, d.firstIndex, d.indexCount, {{d.model, tinted(m.color, d.tint)}});
 }

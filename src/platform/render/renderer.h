@@ -9,6 +9,7 @@
 #include "platform/core/registry.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 
 namespace engine {
 
@@ -30,6 +31,11 @@ class Renderer : public Component {
 
   // Adds what this renderer draws this frame.
   virtual void submit(DrawList& list) = 0;
+  // The world-space box around what it draws; a renderer with nothing to draw gives its
+  // object's position.
+  virtual MeshBounds bounds() const;
+  // The world box around `local` (a mesh's own bounds) carried by `model`.
+  static MeshBounds worldBounds(const MeshBounds& local, const Matrix4& model);
 
   void copyStateFrom(const Component& original) override;
   static void Register(TypeBuilder<Renderer>& t);
