@@ -1,11 +1,18 @@
-// The drag variants' soft-body pieces: the particle finder that a soft-body level's drag
-// controller reads.
+// The drag variants and their soft-body pieces: what each variant pulls and how hard, the
+// soft body taking the touch from the doll, and the particle finder.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "character/force_point1.h"
+#include "character/force_point_not_force.h"
+#include "character/force_point_obi.h"
+#include "character/select_nearest_joint.h"
 #include "character/select_nearest_obi.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/softbody/soft_body_fixed_updater.h"
+#include "platform/storage/store.h"
 
 using namespace engine;
 
@@ -89,4 +96,153 @@ TEST(SoftBodyParticleFinder, WithoutTargetSoftBodyOrSolverNothingIsSearched) {
   l.finder->NearestParticle({1, 1, 0});
   l.finder->NearestParticle1({1, 1, 0});
   EXPECT_EQ(l.finder->nearestParticleIndex, found);
+}
+
+namespace {
+
+// The doll with a drag object, a free spike and a loose arm ending in "hand.l"; the drag
+// controller under test is added to the drag object before the first frame.
+struct VariantLevel {
+  std::unique_ptr<Store> store = Store::inMemory();
+  Runtime rt;
+  Puppet* puppet = nullptr;
+  selectNearestJoint* picker = nullptr;
+  forcePointVariant* drag = nullptr;
+
+  template <class T>
+  explicit VariantLevel(std::type_identity<T>) {
+    Store::setCurrent(store.get());
+    rt.loadSceneNow(std::string(SEAMS_TEST_ASSETS) + "/scenes/drag_variants.json");
+    puppet = findGameObject("Doll/Puppet")->getComponent<Puppet>();
+    GameObject& g = *findGameObject("Doll/Drag");
+    picker = g.getComponent<selectNearestJoint>();
+    T& controller = g.addComponent<T>();
+    controller.mainCamera = findGameObject("Main Camera")->getComponent<Camera>();
+    controller.puppetMaster = puppet;
+    controller.springForce = 30.0f;
+    drag = &controller;
+  }
+  ~VariantLevel() { Store::setCurrent(nullptr); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) rt.frame();
+  }
+  Vector2 onScreen(const Vector3& world) {
+    Vector3 s;
+    Screen::worldToScreenPoint(world, s);
+    return Vector2(s);
+  }
+  // Touches `what`, lifts the finger 150 pixels and holds it there for `held` frames; returns
+  // how far `watched` got from where it was at the touch.
+  float holdAndLift(GameObject& what, int held, const GameObject* watched = nullptr) {
+    const Vector3 from = watched ? watched->transform().position() : Vector3(0.0f);
+    const Vector2 at = onScreen(what.transform().position());
+    rt.input().pointerDown(at);
+    frames(1);
+    rt.input().pointerMove(at + Vector2(0, 150));
+    float farthest = 0.0f;
+    for (int i = 0; i < held; ++i) {
+      rt.frame();
+      if (watched) farthest = std::max(farthest, glm::distance(watched->transform().position(), from));
+    }
+    return farthest;
+  }
+  void release() {
+    rt.input().pointerUp(Vector2(Input::mousePosition()));
+    frames(1);
+  }
+  GameObject& hips() { return puppet->muscles[0].body->gameObject(); }
+};
+
+template <class T>
+VariantLevel level() {
+  return VariantLevel(std::type_identity<T>{});
+}
+
+}  // namespace
+
+TEST(DragVariants, EachPullsWhatItMayAndLeavesTheRest) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<VariantLevel>()> make;
+    const char* touched;  // scene path of the object touched
+    const char* moved;    // the object that must move, or null for none
+    bool line;
+  };
+  auto make = [](auto tag) { return [tag] { return std::make_unique<VariantLevel>(tag); }; };
+  const Case cases[] = {
+      {"forcePoint1 pulls the doll", make(std::type_identity<forcePoint1>{}), "hips", "hips", true},
+      {"forcePoint1 pulls a hand's arm, two up", make(std::type_identity<forcePoint1>{}), "Arm/ForeArm/hand.l", "Arm",
+       true},
+      {"forcePointObi with no picker pulls the doll", make(std::type_identity<forcePointObi>{}), "hips", "hips", true},
+      {"forcePointNotForce pulls the spike", make(std::type_identity<forcePointNotForce>{}), "spike", "spike", true},
+      {"forcePointNotForce leaves the doll", make(std::type_identity<forcePointNotForce>{}), "hips", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<VariantLevel> l = c.make();
+    l->frames(20);
+    GameObject& touched = std::string(c.touched) == "hips" ? l->hips() : *findGameObject(c.touched);
+    GameObject* moved = !c.moved ? nullptr : std::string(c.moved) == "hips" ? &l->hips() : findGameObject(c.moved);
+    const float farthest = l->holdAndLift(touched, 30, moved ? moved : &l->hips());
+    ASSERT_TRUE(l->picker->closestCollider);
+    EXPECT_EQ(&l->picker->closestCollider->gameObject(), &touched);
+    EXPECT_EQ(l->drag->lineRenderer->enabled(), c.line);
+    if (moved) {
+      EXPECT_GT(farthest, 0.3f) << "pulled towards the finger";
+    } else {
+      EXPECT_LT(farthest, 0.1f) << "the doll stays where it lies";
+    }
+    l->release();
+    EXPECT_FALSE(l->drag->lineRenderer->enabled());
+    EXPECT_FLOAT_EQ(l->puppet->pinWeight, 0.55f);
+    EXPECT_TRUE(l->drag->ifbuttonIsJustDown);
+  }
+}
+
+TEST(DragVariants, PullOfForcePoint1IsTheSpringLessItsDampingShare) {
+  const struct { float damping, share; } cases[] = {{0.5f, 0.5f}, {1.0f, 0.0f}, {1.5f, -0.5f}};
+  for (const auto& c : cases) {
+    VariantLevel l = level<forcePoint1>();
+    l.drag->dampingFactor = c.damping;
+    l.frames(2);
+    l.drag->currentMousePositionWithRespToWorld = l.hips().transform().position() + Vector3(0, 2, 0);
+    l.picker->nearest(l.hips().transform().position());
+    l.drag->applyforceToDoll(l.hips().transform().position());
+    EXPECT_FLOAT_EQ(l.drag->forceMagnitude, 2.0f * 30.0f * c.share) << "damping " << c.damping;
+  }
+}
+
+TEST(DragVariants, NotForcePublishesTheHoldOfAnythingWithinReach) {
+  VariantLevel l = level<forcePointNotForce>();
+  auto& drag = static_cast<forcePointNotForce&>(*l.drag);
+  l.frames(20);
+  l.puppet->pinWeight = 1.0f;
+  l.holdAndLift(l.hips(), 5);
+  EXPECT_TRUE(drag.IsPicked) << "held within reach, though the doll is not pulled";
+  EXPECT_FLOAT_EQ(l.puppet->pinWeight, 0.55f) << "set at touch-down, not lowered while held";
+  l.release();
+  EXPECT_FALSE(drag.IsPicked);
+}
+
+TEST(DragVariants, ASoftBodyNearerThanAnyPartTakesTheTouchFromTheDoll) {
+  VariantLevel l = level<forcePointObi>();
+  GameObject& solverObject = createGameObject("Solver");
+  solverObject.addComponent<SoftBodySolver>();
+  auto& particles = solverObject.addComponent<SoftBodyParticlePicker>();
+  GameObject& ball = createGameObject("Ball");
+  ball.transform().setParent(&solverObject.transform());
+  ball.transform().setPosition({0, 1.0f, -1.5f});  // in front of the doll's hips
+  ball.addComponent<MeshFilter>().setMesh(Mesh::sphere(0.3f, 8, 6));
+  ball.addComponent<SoftBody>();
+  // The controller looks for the scene's particle picker when it starts.
+  l.drag->obiParticlePicker = &particles;
+  l.frames(20);
+  const Vector3 hipsAt = l.hips().transform().position();
+  l.holdAndLift(ball, 20);
+  EXPECT_TRUE(l.drag->isObiSoftBodyPicked);
+  EXPECT_LT(particles.closestDistance, l.picker->closestDistance);
+  EXPECT_FALSE(l.drag->lineRenderer->enabled()) << "the doll is left alone";
+  EXPECT_LT(glm::distance(l.hips().transform().position(), hipsAt), 0.1f);
+  l.release();
+  EXPECT_FALSE(l.drag->isObiSoftBodyPicked);
 }
