@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps build run test bench soak asan-test fuzz clean
+.PHONY: all deps build run test bench soak asan-test fuzz clean levels
 
 all: build
 
@@ -20,6 +20,12 @@ run: build
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+# Every level from its file in tools/levels/: the scenes, the build list, the solution scripts and
+# the levels table of docs/levels.md; then the gameplay scene, which counts the levels.
+levels:
+	python3 tools/make_levels.py
+	python3 tools/make_flow_scenes.py
 
 # The engine's Google benchmarks, then the game's own figures (`seams bench`), in one output.
 bench: build

@@ -1,0 +1,23 @@
+"""Spike pit: a pit of steel spikes below the doll's ledge; dropped on them, it breaks."""
+import kit
+import props
+from solution import Solution
+
+
+def build():
+    lv = kit.Level("Spike pit", "#b7c7d6", "#dde6ee",
+                   hazard="a pit of steel spikes below the doll's ledge",
+                   components="`BreakRagdollWithTimeForceAndChangeColor` (fade to blood red, break after 0.3 s, sparks), "
+                              "`LevelManager`",
+                   won="carry the doll over the spikes and let go")
+    spot = [-1.2, 1.6, 0]
+    pit = [0.9, 0, 0]
+    lv.add(kit.box("Ledge", [-1.2, 0.8, 0], [1.1, 1.6, 1.3], "#7a8899"))
+    lv.hazard(props.spike_pit(pit))
+    lv.add(kit.embers("Sparks", [0.9, 0.7, 0], "#fff3b0", active=False, burst=50),
+           kit.fading_hazard("Spike Points", [0.9, 0.7, 0], [2.0, 0.9, 1.2], [0.55, 0.05, 0.05, 1.0], extra_objects=["sparks"],
+                             break_after=0.3, sound_clip="saw"))
+    lv.doll(spot)
+    lv.finish("sparks")
+    lv.solution = Solution("Spike pit: drop the doll onto the spikes.", lv.camera).drag_part(spot, [0.9, 2.3, 0])
+    return lv
