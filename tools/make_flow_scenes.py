@@ -173,10 +173,13 @@ def gameplay(unique_levels):
     ], height=700)
     rate_us = modal("Rate Us Panel", "rateUs", "Enjoying Seams?", "Tell us with a rating in the store.", [
         button("Rate Button", "Rate us", rect([0.5, 0], [0.5, 0], [0.5, 0], [420, 110], [0, 150]),
-               [call("gm", "ClickedRateUs", "GameManager")], color=GREEN),
+               [call("rateUs", "ShowTheReview", "MyReviewManager"), call("gm", "ClickedRateUs", "GameManager")],
+               color=GREEN),
         button("Later Button", "Later", rect([0.5, 0], [0.5, 0], [0.5, 0], [300, 90], [0, 36]),
                [call("gm", "ClickedRateUs", "GameManager")], color=GREY),
     ])
+    # The panel carries the store's review client; its rate button asks for the review sheet.
+    rate_us["components"].append({"type": "MyReviewManager"})
     bonus = modal("Bonus Level Panel", "bonusPanel", "Bonus level!", "Watch a video to unlock the shooting range.",
                   [])
     # While the panel comes up, a short cover says that the advert is on its way.

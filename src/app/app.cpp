@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/framing_check.h"
 #include "app/lint.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/log.h"
@@ -93,6 +94,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
       ->check(CLI::PositiveNumber);
   CLI::App* lintCommand = app.add_subcommand("lint", "Check the build list, scenes, prefabs and clips, then stop");
   lintCommand->fallthrough();
+  lintCommand->add_option("--scripts", o.scripts,
+                          "Solution scripts for the framing check (default: tests/playthrough beside the assets)");
   CLI::App* serveCommand = app.add_subcommand("serve-config", "Serve a remote configuration file on 127.0.0.1");
   serveCommand->add_option("FILE", o.serveConfigFile, "JSON object of string values, read again at every request")
       ->required()
@@ -134,10 +137,15 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
 
 int lint(const AppOptions& o) {
   engine::log::setConsoleLevel(engine::log::Level::Error);
-  const LintReport report = lintAssets(o.assetDir);
+  LintReport report = lintAssets(o.assetDir);
+  // Framing plays the levels, which only makes sense on assets that load.
+  FramingReport framing;
+  if (report.problems.empty()) framing = checkFraming(o, o.scripts);
+  report.problems.insert(report.problems.end(), framing.problems.begin(), framing.problems.end());
   for (const std::string& p : report.problems) std::printf("lint: %s\n", p.c_str());
-  std::printf("lint: %d scenes, %d prefabs, %d clips: %zu problem%s\n", report.scenes, report.prefabs, report.clips,
-              report.problems.size(), report.problems.size() == 1 ? "" : "s");
+  for (const std::string& n : framing.notes) std::printf("lint: note: %s\n", n.c_str());
+  std::printf("lint: %d scenes, %d prefabs, %d clips, %d levels framed: %zu problem%s\n", report.scenes, report.prefabs,
+              report.clips, framing.levels, report.problems.size(), report.problems.size() == 1 ? "" : "s");
   return report.problems.empty() ? 0 : 1;
 }
 
@@ -152,7 +160,8 @@ int run(const AppOptions& o) {
   std::unique_ptr<engine::InputScript> script;
   try {
     if (!o.configPath.empty()) engine::Settings::load(o.configPath);
-    if (!o.inputScript.empty()) script = std::make_unique<engine::InputScript>(engine::InputScript::load(o.inputScript));
+    if (!o.inputScript.empty())
+      script = std::make_unique<engine::InputScript>(engine::InputScript::load(o.inputScript));
   } catch (const engine::DataError& e) {
     fail(e.what());
     return 1;
@@ -206,7 +215,8 @@ int run(const AppOptions& o) {
       return 1;
     }
     try {
-      rt.loadSceneNow(file ? o.scene : rt.buildList()[static_cast<size_t>(start)], engine::LoadSceneMode::Single, start);
+      rt.loadSceneNow(file ? o.scene : rt.buildList()[static_cast<size_t>(start)], engine::LoadSceneMode::Single,
+                      start);
     } catch (const engine::DataError& e) {
       fail(e.what());
       return 1;

@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Spike pit", "#b7c7d6", "#dde6ee",
+    lv = kit.Level("Spike pit", "#b7c7d6", "#dde6ee", camera=kit.framed(-1.7, 2.1, 0, 3.5),
                    hazard="a pit of steel spikes below the doll's ledge",
                    components="`BreakRagdollWithTimeForceAndChangeColor` (fade to blood red, break after 0.3 s, sparks), "
                               "`LevelManager`",

@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Cactus", "#e6c98f", "#f6e2b6",
+    lv = kit.Level("Cactus", "#e6c98f", "#f6e2b6", camera=kit.framed(-1.8, 2.0, 0, 2.9),
                    hazard="a giant cactus with spines",
                    components="impact breaking: the cactus is a solid \"breaker\"; the doll's parts give way to a hit above "
                               "15 N·s in this level, which a throw gives (about 24) and leaning the doll against the spines "

@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Wood chipper", "#9fb98a", "#e3efd6",
+    lv = kit.Level("Wood chipper", "#9fb98a", "#e3efd6", camera=kit.framed(-1.8, 2.3, 0, 2.8),
                    hazard="a chipper with a spinning drum in its hopper",
                    components="`BreakRagdollWithTimeForceAndChangeColor` (fade to wood brown, break after 0.3 s with a "
                               "push, chips), `Tween` (the drum), `LevelManager`",

@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Ring of blades", "#c4b5dc", "#ece4f6",
+    lv = kit.Level("Ring of blades", "#c4b5dc", "#ece4f6", camera=kit.framed(-1.5, 1.8, 0, 2.6),
                    hazard="four blades spinning in a ring on a stand",
                    components="`BreakRagdollWithTimeForceAndChangeColor` (fade to red, break after 0.2 s with a push, "
                               "shreds), `Tween` (the blades), `LevelManager`",

@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Swinging hammer", "#c9d6a3", "#eef3dc",
+    lv = kit.Level("Swinging hammer", "#c9d6a3", "#eef3dc", camera=kit.framed(-2.1, 2.9, 0, 3.3),
                    hazard="a heavy hammer swinging on a post beside the doll",
                    components="impact breaking: the hammer head is a kinematic \"breaker\"; the doll's parts give way to a "
                               "blow above 15 N·s in this level (`headCollisionBreak.breakerImpact` set on every part), "

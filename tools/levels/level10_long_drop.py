@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Long drop", "#a7b98f", "#dfe9f2", camera=kit.TALL_CAMERA,
+    lv = kit.Level("Long drop", "#a7b98f", "#dfe9f2", camera=kit.framed(-2.3, 2.6, 0, 6.0),
                    hazard="a tall tower over a yard of rocks; the doll stands on its top",
                    components="impact breaking: the yard and the rocks are \"ground\"; the doll's parts give way to a hit "
                               "above 22 N·s in this level (`headCollisionBreak.impactThresholdOnground` on every part), "

@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Hydraulic press", "#c7c0b5", "#ece7df",
+    lv = kit.Level("Hydraulic press", "#c7c0b5", "#ece7df", camera=kit.framed(-2.0, 2.2, 0, 3.5),
                    hazard="a press with a ram over its bed",
                    components="`DestroyWithDragRagdoll` on the bed starts the ram's stroke (a `Tween`, down and back) half "
                               "a second after the doll arrives; the ram is a kinematic \"breaker\" whose blow (above "

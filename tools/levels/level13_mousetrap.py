@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Mousetrap", "#d6c4a8", "#f3e9d8",
+    lv = kit.Level("Mousetrap", "#d6c4a8", "#f3e9d8", camera=kit.framed(-2.1, 2.1, 0, 2.8),
                    hazard="a giant mousetrap with its bait; the doll stands on a stool beside it",
                    components="`DestroyWithDragRagdoll` on the plate snaps the bar over (a `Tween`) half a second after a "
                               "part of the doll touches it; `ApplyForceToBreakedRagdoll` in the jaws breaks the doll with a "

@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Barrels", "#b9d3c6", "#e6f2ec",
+    lv = kit.Level("Barrels", "#b9d3c6", "#e6f2ec", camera=kit.framed(-2.05, 2.0, 0, 3.2),
                    hazard="three barrels on a spring board; the doll stands on a loading dock",
                    components="every barrel carries `ApplyForce` (700, the whole pile): each touch of the doll makes every "
                               "barrel jump; the barrels are \"breaker\" and their jump (above 10 N·s here) breaks the part "
