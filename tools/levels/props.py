@@ -12,6 +12,12 @@ def cone(name, pos, radius, height, colour, rot=None):
     return o
 
 
+def sounding(obj, clip, volume):
+    """The object with a level sound looping on it."""
+    obj["components"].append(sound(clip, volume))
+    return obj
+
+
 def spin(degrees_per_second_axis, seconds=1.0):
     """A tween that turns its object for ever (relative rotation, restarted each pass)."""
     return {"type": "Tween", "kind": "LocalRotate", "to": degrees_per_second_axis, "relative": True, "duration": seconds,
@@ -96,7 +102,8 @@ def cactus(base):
         {"name": "Cactus", "tag": "breaker", "position": [x, 1.3, z], "components": [
             {"type": "MeshFilter", "mesh": "capsule", "radius": 0.45, "height": 2.6},
             {"type": "MeshRenderer", "material": {"color": "#3e8e41"}},
-            {"type": "CapsuleCollider", "radius": 0.45, "height": 2.6}]},
+            {"type": "CapsuleCollider", "radius": 0.45, "height": 2.6},
+            sound("buzz", 0.2)]},  # a fly that keeps to the cactus
         {"name": "Cactus Arm", "tag": "breaker", "position": [round(x + 0.6, 3), 1.6, z], "rotation": [0, 0, -35],
          "components": [
              {"type": "MeshFilter", "mesh": "capsule", "radius": 0.22, "height": 1.0},
@@ -184,7 +191,7 @@ def tower(pos, height=3.4):
     x, _, z = pos
     return group("Tower Block", [0, 0, 0], [
         box("Tower", [x, height / 2, z], [1.3, height, 1.4], "#b08b62"),
-        box("Tower Cap", [x, round(height - 0.05, 3), z], [1.5, 0.1, 1.6], "#8c6a48"),
+        sounding(box("Tower Cap", [x, round(height - 0.05, 3), z], [1.5, 0.1, 1.6], "#8c6a48"), "whoosh", 0.2),  # wind
         box("Window", [x, 2.2, round(z - 0.71, 3)], [0.35, 0.5, 0.02], "#4a3a2c", collider=False),
         box("Door", [x, 0.55, round(z - 0.71, 3)], [0.45, 1.1, 0.02], "#5a4634", collider=False),
     ])
@@ -209,7 +216,7 @@ def hydraulic_press(pos, stroke=1.55):
         box("Press Column Left", [round(x - 1.15, 3), 1.5, z], [0.3, 3.0, 0.5], "#2f6690"),
         box("Press Column Right", [round(x + 1.15, 3), 1.5, z], [0.3, 3.0, 0.5], "#2f6690"),
         box("Press Crown", [x, 3.15, z], [2.7, 0.5, 0.7], "#25557a"),
-        box("Cylinder", [x, 2.7, z], [0.5, 0.5, 0.5], "#9aa5b1"),
+        sounding(box("Cylinder", [x, 2.7, z], [0.5, 0.5, 0.5], "#9aa5b1"), "engine", 0.2),  # the pump's hum
         box("Press Bed", [x, 0.2, z], [2.0, 0.4, 1.2], "#44494f"),
         box("Stripe", [x, 0.25, round(z - 0.61, 3)], [2.0, 0.12, 0.02], "#f2c230", collider=False),
         {"id": "ram", "name": "Ram", "tag": "breaker", "position": [x, 2.2, z], "scale": [1.9, 0.4, 1.1], "components": [
@@ -308,5 +315,5 @@ def barrel_pile(pos, force=700.0):
             {"type": "ApplyForce", "barrels": "@pile", "applyForce": force}],
             "children": [box("Hoop %d" % i, [0, 0.25, 0], [0.62, 0.05, 0.62], "#3d3d3d", collider=False),
                          box("Hoop %db" % i, [0, -0.25, 0], [0.62, 0.05, 0.62], "#3d3d3d", collider=False)]})
-    return [box("Spring Board", [pos[0], 0.03, pos[2]], [1.8, 0.06, 1.4], "#5f7a6b"),
+    return [sounding(box("Spring Board", [pos[0], 0.03, pos[2]], [1.8, 0.06, 1.4], "#5f7a6b"), "squeak", 0.2),
             {"id": "pile", "name": "Barrels", "position": [pos[0], 0.06, pos[2]], "children": barrels}]
