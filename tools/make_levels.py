@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes every designed level from its file in tools/levels/ (levelNN_name.py, in the order of NN):
-its scene (assets/scenes/levelN.json), its solution script (tests/playthrough/levelN.jsonl), the
+its scene (assets/scenes/levelN.json), the clips of its props (assets/animations/), its solution script (tests/playthrough/levelN.jsonl), the
 whole run of every level in a row (tests/playthrough/whole_run.jsonl), the build list
 (assets/scenes/build.json) and the levels table of docs/levels.md. `make levels` runs it.
 """
@@ -14,6 +14,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path[:0] = [os.path.join(ROOT, "tools", "levels"), os.path.join(ROOT, "tools")]
 
+import clips  # noqa: E402
 import solution  # noqa: E402
 
 TABLE_HEAD = "| level | build index | name | hazard | components | how it is won |\n|---|---|---|---|---|---|\n"
@@ -60,6 +61,8 @@ def main():
         write_json("assets/scenes/level%d.json" % n, lv.scene())
         write("tests/playthrough/level%d.jsonl" % n, solution.level_script(lv.solution))
         scenes.append("scenes/level%d.json" % n)
+    for path in clips.write_all(ROOT):
+        print("wrote", path)
     write("tests/playthrough/whole_run.jsonl", solution.whole_run([lv.solution for lv in levels]))
     # The build list: the splash first, the gameplay scene, then the levels in order.
     write_json("assets/scenes/build.json", {"scenes": scenes})

@@ -6,6 +6,7 @@
 
 #include "character/camera_shake.h"
 #include "flow/level_manager.h"
+#include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -30,14 +31,25 @@ std::vector<std::string> filesIn(const engine::Runtime& rt, const std::string& f
   return out;
 }
 
-// The clips the state machines of a loaded tree name must exist and parse.
+void loadClip(const std::string& clip) {
+  const bool isPath = clip.size() > 5 && clip.ends_with(".json");
+  engine::AnimationClip::load(isPath ? clip : "animations/" + clip + ".json");
+}
+
+// The clips the state machines and the clip players of a loaded tree name must exist and parse.
 void checkAnimators(engine::GameObject& root, const std::string& file, LintReport& report) {
   root.visit([&](engine::GameObject& g) {
+    if (auto* a = g.getComponent<engine::Animation>(); a && !a->clip.empty()) {
+      try {
+        loadClip(a->clip);
+      } catch (const engine::DataError& e) {
+        report.problems.push_back(file + ": object '" + g.name() + "': Animation clip '" + a->clip + "': " + e.what());
+      }
+    }
     if (auto* a = g.getComponent<engine::Animator>()) {
       for (const auto& state : a->states) {
-        const bool isPath = state.clip.size() > 5 && state.clip.ends_with(".json");
         try {
-          engine::AnimationClip::load(isPath ? state.clip : "animations/" + state.clip + ".json");
+          loadClip(state.clip);
         } catch (const engine::DataError& e) {
           report.problems.push_back(file + ": object '" + g.name() + "': Animator state '" + state.name +
                                     "': " + e.what());

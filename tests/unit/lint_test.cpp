@@ -39,7 +39,7 @@ fs::path scratch() {
 const fs::path kGameAssets = fs::path(SEAMS_TEST_ASSETS) / ".." / ".." / "assets";
 const fs::path kSolutions = fs::path(SEAMS_TEST_ASSETS) / ".." / "playthrough";
 
-TEST(LintLevels, ALevelWithoutItsCameraShakeOrWithAnUnlistedLoopingSoundIsReported) {
+TEST(LintLevels, ALevelWithoutItsCameraShakeAnUnlistedLoopingSoundOrAMissingPropClipIsReported) {
   const fs::path d = scratch();
   std::ofstream(d / "scenes/build.json") << R"({"scenes": ["scenes/level1.json"]})";
   std::ofstream(d / "scenes/level1.json") << R"({"objects": [
@@ -47,6 +47,7 @@ TEST(LintLevels, ALevelWithoutItsCameraShakeOrWithAnUnlistedLoopingSoundIsReport
     {"id": "listed", "name": "Fire", "components": [{"type": "AudioSource", "loop": true}]},
     {"name": "Saw", "components": [{"type": "AudioSource", "loop": true}]},
     {"name": "Once", "components": [{"type": "AudioSource", "loop": false}]},
+    {"name": "Lid", "components": [{"type": "Animation", "clip": "NoSuchLidClip"}]},
     {"name": "Level", "components": [{"type": "LevelManager",
       "audioSources": [{"ref": "listed", "component": "AudioSource"}]}]}]})";
   const Result r = lint("--assets " + d.string());
@@ -54,7 +55,7 @@ TEST(LintLevels, ALevelWithoutItsCameraShakeOrWithAnUnlistedLoopingSoundIsReport
   for (const char* expected : {"scenes/level1.json: the main camera has no cameraShake",
                                "scenes/level1.json: object 'Saw': a looping AudioSource that the LevelManager's "
                                "audioSources does not list",
-                               "2 problems"}) {
+                               "scenes/level1.json: object 'Lid': Animation clip 'NoSuchLidClip'", "3 problems"}) {
     EXPECT_NE(r.output.find(expected), std::string::npos) << expected << "\n" << r.output;
   }
 }

@@ -1,5 +1,6 @@
 """Prop builders: one function per prop, each returning the objects that make it, placed by the
 level that asks for it. A prop's moving parts carry their own tweens."""
+import clips
 from kit import box, embers, sound
 
 
@@ -62,7 +63,8 @@ def crate(name, pos, size, colour="#a8794c"):
 def lava_pool(centre):
     """A stone-rimmed pool of glowing lava with embers rising off it."""
     x, _, z = centre
-    return group("Lava Pool", [0, 0, 0], [
+    heaving = clips.clip("LavaHeave", 3.0, [clips.heave("Lava", [x, 0.2, z], 0.025, 3.0)])
+    return group("Lava Pool", [0, 0, 0], components=[heaving], children=[
         box("Pool Rim Left", [x - 0.825, 0.3, z], [0.2, 0.6, 1.6], "#8d8d95"),
         box("Pool Rim Right", [x + 0.825, 0.3, z], [0.2, 0.6, 1.6], "#8d8d95"),
         box("Pool Rim Back", [x, 0.3, z + 0.7], [1.85, 0.6, 0.2], "#8d8d95"),
@@ -147,7 +149,8 @@ def blade_ring(centre, radius=0.75):
 def acid_vat(pos, radius=0.85):
     """A steel vat of bubbling green acid."""
     x, _, z = pos
-    return group("Acid Vat", [0, 0, 0], [
+    sloshing = clips.clip("AcidSlosh", 2.0, [clips.heave("Acid", [x, 1.08, z], 0.02, 2.0)])
+    return group("Acid Vat", [0, 0, 0], components=[sloshing], children=[
         {"name": "Vat", "position": [x, 0.55, z], "components": [
             {"type": "MeshFilter", "mesh": "cylinder", "radius": radius, "height": 1.1},
             {"type": "MeshRenderer", "material": {"color": "#7c8a8f"}}]},
