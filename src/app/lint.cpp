@@ -10,6 +10,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/asset_problems.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_loader.h"
 #include "platform/render/camera.h"
@@ -31,10 +32,7 @@ std::vector<std::string> filesIn(const engine::Runtime& rt, const std::string& f
   return out;
 }
 
-void loadClip(const std::string& clip) {
-  const bool isPath = clip.size() > 5 && clip.ends_with(".json");
-  engine::AnimationClip::load(isPath ? clip : "animations/" + clip + ".json");
-}
+void loadClip(const std::string& clip) { engine::AnimationClip::load(engine::AnimationClip::assetPathOf(clip)); }
 
 // The clips the state machines and the clip players of a loaded tree name must exist and parse.
 void checkAnimators(engine::GameObject& root, const std::string& file, LintReport& report) {
@@ -89,6 +87,11 @@ void checkLevelWiring(engine::GameObject& root, const std::string& file, LintRep
   });
 }
 
+// Files the loaded data names but the game could only stand in for (models, textures, fonts).
+void takeMissing(const std::string& file, LintReport& report) {
+  for (const std::string& problem : engine::takeAssetProblems()) report.problems.push_back(file + ": " + problem);
+}
+
 }  // namespace
 
 LintReport lintAssets(const std::string& assetDir) {
@@ -96,6 +99,7 @@ LintReport lintAssets(const std::string& assetDir) {
   engine::RuntimeOptions options;
   options.assetDir = assetDir;
   engine::Runtime rt(options);
+  engine::takeAssetProblems();
   if (!rt.loadBuildList()) {
     report.problems.push_back("scenes/build.json: not a readable build list");
     return report;
@@ -120,6 +124,7 @@ LintReport lintAssets(const std::string& assetDir) {
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
+    takeMissing(path, report);
   }
   for (const std::string& file : filesIn(rt, "prefabs")) {
     ++report.prefabs;
@@ -128,6 +133,7 @@ LintReport lintAssets(const std::string& assetDir) {
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
+    takeMissing(file, report);
   }
   for (const std::string& file : filesIn(rt, "animations")) {
     ++report.clips;
