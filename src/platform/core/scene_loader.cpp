@@ -1,9 +1,7 @@
 #include "platform/core/scene_loader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/core/game_object.h"
@@ -17,8 +15,8 @@ namespace {
 
 const Json& J(const void* p) { return *static_cast<const Json*>(p); }
 
-const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "position", "rotation",
-                                           "scale", "components", "children", "prefab", "overrides"};
+const std::set<std::string> kObjectKeys = {"id",       "name",  "tag",        "layer",    "active", "position",
+                                           "rotation", "scale", "components", "children", "prefab", "overrides"};
 const std::set<std::string> kOverrideKeys = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale"};
 
 std::string lineAndColumn(const std::string& text, size_t byte) {
@@ -67,11 +65,7 @@ std::string SceneLoader::context() const {
 void SceneLoader::fail(const std::string& message) const { throw DataError(context() + ": " + message); }
 
 std::string SceneLoader::readFile() const {
-  std::ifstream in(runtime_.assetPath(file_), std::ios::binary);
-  if (!in) throw DataError(file_ + ": cannot read the file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return readDataFile(runtime_.assetPath(file_), kMaxSceneFileBytes, "the file");
 }
 
 namespace {
@@ -125,7 +119,7 @@ std::unique_ptr<GameObject> SceneLoader::loadPrefab() {
 std::unique_ptr<GameObject> SceneLoader::buildObject(const void* jp) {
   const Json& j = J(jp);
   if (!j.is_object()) fail("an object must be a JSON object, got " + j.dump().substr(0, 40));
-  const std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
+  const std::string name = j.contains("name") && j["name"].is_string()       ? j["name"].get<std::string>()
                            : j.contains("prefab") && j["prefab"].is_string() ? j["prefab"].get<std::string>()
                                                                              : "GameObject";
   objectStack_.push_back(name);
@@ -195,8 +189,7 @@ void SceneLoader::applyObjectProperties(GameObject& g, const void* jp, bool /*in
 
 void SceneLoader::addComponent(GameObject& g, const void* jp) {
   const Json& j = J(jp);
-  if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
-    fail("a component is an object with a \"type\"");
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) fail("a component is an object with a \"type\"");
   const std::string typeName = j["type"].get<std::string>();
   const TypeInfo* type = Registry::instance().find(typeName);
   if (!type) fail("unknown component type '" + typeName + "'");

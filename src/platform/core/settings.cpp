@@ -1,9 +1,7 @@
 #include "platform/core/settings.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/data.h"
 
@@ -24,6 +22,16 @@ const char* kindName(const Settings::Value& v) {
   return "a string";
 }
 
+// What a value is, never the value itself: settings hold keys and tokens that no message may show.
+const char* kindOf(const Json& v) {
+  if (v.is_boolean()) return "true or false";
+  if (v.is_number()) return std::isfinite(v.get<double>()) ? "a number" : "a number out of range";
+  if (v.is_string()) return "a string";
+  if (v.is_array()) return "an array";
+  if (v.is_object()) return "an object";
+  return "null";
+}
+
 void apply(const Json& j, const std::string& prefix, std::map<std::string, Settings::Entry>& next) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
@@ -37,11 +45,14 @@ void apply(const Json& j, const std::string& prefix, std::map<std::string, Setti
       throw DataError("unknown setting '" + key + "'");
     }
     Settings::Entry& e = entry->second;
-    if (std::holds_alternative<bool>(e.defaultValue) && v.is_boolean()) e.value = v.get<bool>();
+    if (std::holds_alternative<bool>(e.defaultValue) && v.is_boolean())
+      e.value = v.get<bool>();
     else if (std::holds_alternative<double>(e.defaultValue) && v.is_number() && std::isfinite(v.get<double>()))
       e.value = v.get<double>();
-    else if (std::holds_alternative<std::string>(e.defaultValue) && v.is_string()) e.value = v.get<std::string>();
-    else throw DataError("setting '" + key + "' must be " + kindName(e.defaultValue) + ", got " + v.dump());
+    else if (std::holds_alternative<std::string>(e.defaultValue) && v.is_string())
+      e.value = v.get<std::string>();
+    else
+      throw DataError("setting '" + key + "' must be " + kindName(e.defaultValue) + ", got " + kindOf(v));
     e.set = true;
   }
 }
@@ -59,11 +70,7 @@ void Settings::declare(const std::string& key, Value defaultValue, std::string h
 }
 
 void Settings::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(path + ": cannot read the settings file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  loadText(ss.str(), path);
+  loadText(readDataFile(path, kMaxSettingsFileBytes, "the settings file"), path);
 }
 
 void Settings::loadText(const std::string& text, const std::string& fileName) {
