@@ -91,7 +91,8 @@ TEST(Cli, LintPassesTheGamesAssetsAndNamesEveryProblemOfBadOnes) {
             R"({"scenes": ["scenes/start.json", "scenes/odd.json", "scenes/gone.json", "scenes/props.json"]})");
   writeFile(
       d + "/scenes/start.json",
-      R"({"objects": [{"name": "Dancer", "components": [{"type": "Animator", "states": [{"name": "Spin", "clip": "NoSuchClip"}]}]}]})");
+      R"({"objects": [{"name": "Dancer", "components": [{"type": "Animator", "states": [{"name": "Spin", "clip": "NoSuchClip"}]}]},
+                      {"name": "Title", "components": [{"type": "Text", "text": "Hi", "font": "Comic Serif"}]}]})");
   writeFile(d + "/scenes/odd.json", R"({"objects": [{"name": "Odd", "components": [{"type": "NoSuchComponent"}]}]})");
   writeFile(d + "/scenes/props.json", R"({"objects": [{"name": "Crate", "components": [
       {"type": "MeshFilter", "mesh": "models/gone.glb#Crate"},
@@ -103,8 +104,9 @@ TEST(Cli, LintPassesTheGamesAssetsAndNamesEveryProblemOfBadOnes) {
        {"scene 2 'scenes/gone.json' does not exist", "unknown component type 'NoSuchComponent'",
         "prefabs/crate.json: object 'Crate': Rigidbody: unknown field 'mas'",
         "scenes/start.json: object 'Dancer': Animator state 'Spin'",
+        "scenes/start.json: unknown font 'Comic Serif'",
         "scenes/props.json: mesh \"models/gone.glb#Crate\": cannot open the model models/gone.glb",
-        "scenes/props.json: cannot load the texture textures/gone.png", "6 problems"}) {
+        "scenes/props.json: cannot load the texture textures/gone.png", "7 problems"}) {
     EXPECT_NE(bad.output.find(expected), std::string::npos) << expected << "\n" << bad.output;
   }
 }

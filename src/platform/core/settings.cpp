@@ -11,6 +11,11 @@ namespace {
 
 using Json = nlohmann::json;
 
+std::string& loadedFileName() {
+  static std::string name;
+  return name;
+}
+
 std::map<std::string, Settings::Entry>& table() {
   static std::map<std::string, Settings::Entry> t;
   return t;
@@ -99,6 +104,7 @@ void Settings::loadText(const std::string& text, const std::string& fileName) {
     throw DataError(fileName + ": " + e.what());
   }
   table() = std::move(next);
+  loadedFileName() = fileName;
 }
 
 void Settings::reset() {
@@ -106,6 +112,7 @@ void Settings::reset() {
     e.value = e.defaultValue;
     e.set = false;
   }
+  loadedFileName().clear();
 }
 
 bool Settings::getBool(const std::string& key) { return std::get<bool>(entry(key).value); }
@@ -113,5 +120,6 @@ double Settings::getNumber(const std::string& key) { return std::get<double>(ent
 std::string Settings::getString(const std::string& key) { return std::get<std::string>(entry(key).value); }
 bool Settings::isSet(const std::string& key) { return entry(key).set; }
 const std::map<std::string, Settings::Entry>& Settings::entries() { return table(); }
+const std::string& Settings::fileName() { return loadedFileName(); }
 
 }  // namespace engine
