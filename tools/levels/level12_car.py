@@ -24,5 +24,5 @@ def build():
     kit.giving_way(lv.doll(spot), "breakerImpact", 15.0)
     lv.finish("dust")
     lv.solution = Solution("Car: drop the doll between the car and the wall.", lv.camera).drag_part(
-        spot, [0.95, 2.3, 0], hold=1.5)
+        spot, [0.9, 2.3, 0], hold=2.0)
     return lv
