@@ -113,10 +113,10 @@ def giving_way(the_doll, field, threshold):
 
 
 def hint_hand(pos):
-    """The hint: a bobbing white pointer over the doll; it hides at the first touch of the level."""
-    return {"id": "hand", "name": "hand", "position": pos, "rotation": [180, 0, 0],
-            "components": [{"type": "MeshFilter", "mesh": "cone", "radius": 0.18, "height": 0.45},
-                           {"type": "MeshRenderer", "material": {"shader": "unlit", "color": "#ffffff"}, "castShadows": False},
+    """The hint: a gloved hand bobbing over the doll, its fingertip at `pos`; it hides at the first touch of the level."""
+    return {"id": "hand", "name": "hand", "position": pos,
+            "components": [{"type": "MeshFilter", "mesh": "models/hint_hand.glb#HintHand"},
+                           {"type": "MeshRenderer", "castShadows": False},
                            {"type": "Tween", "kind": "Move", "to": [0, 0.35, 0], "relative": True, "duration": 0.6,
                             "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"},
                            {"type": "TutorialController"}]}
@@ -201,7 +201,7 @@ class Level:
         self.the_doll = doll(spot, self.camera)
         return self.the_doll
 
-    def finish(self, particles, hint_height=2.2):
+    def finish(self, particles, hint_height=2.0):
         """Every level ends the same: the doll, the hint over it, and the level controller with its
         break effect and the level's own sounds."""
         spot = self.spot

@@ -14,13 +14,13 @@ def build():
                        "at its hips enters the heat volume")
     spot = [-1.25, 0.9, 0]
     pool = [0.925, 0, 0]
-    lv.add(props.crate("Platform", [-1.25, 0.45, 0], [1.0, 0.9, 1.3]))
+    lv.add(props.stand("Platform", "Platform", [-1.25, 0, 0], [1.0, 0.9, 1.3]))
     lv.hazard(props.lava_pool(pool))
     lv.add(kit.embers("Embers", [0.925, 0.45, 0], "#ffb020"),
            kit.embers("Flare", [0.925, 0.5, 0], "#ffe070", active=False, burst=60),
            kit.fading_hazard("Lava Heat", [0.925, 0.8, 0], [1.45, 0.8, 1.2], [0.18, 0.05, 0.03, 1.0], extra_objects=["flare"],
                              break_after=0.9, push=2.0))
     lv.doll(spot)
-    lv.finish("flare", hint_height=2.1)
+    lv.finish("flare")
     lv.solution = Solution("Lava pool: drop the doll into the lava.", lv.camera).drag_part(spot, [0.925, 2.1, 0])
     return lv

@@ -12,7 +12,7 @@ def build():
                    won="carry the doll over the spikes and let go")
     spot = [-1.2, 1.6, 0]
     pit = [0.9, 0, 0]
-    lv.add(kit.box("Ledge", [-1.2, 0.8, 0], [1.1, 1.6, 1.3], "#7a8899"))
+    lv.add(props.stand("Ledge", "Ledge", [-1.2, 0, 0], [1.2, 1.6, 1.4]))
     lv.hazard(props.spike_pit(pit))
     lv.add(kit.embers("Sparks", [0.9, 0.7, 0], "#fff3b0", active=False, burst=50),
            kit.fading_hazard("Spike Points", [0.9, 0.7, 0], [2.0, 0.9, 1.2], [0.55, 0.05, 0.05, 1.0], extra_objects=["sparks"],

@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Bonfire", "#caa57a", "#f1d3b3", camera=kit.framed(-1.4, 1.75, 0, 2.6),
+    lv = kit.Level("Bonfire", "#caa57a", "#f1d3b3", camera=kit.framed(-1.6, 1.75, 0, 2.6),
                    hazard="a fire of crossed logs",
                    components="`BreakRagdollWithTimeForceAndChangeColor` (fade to soot, break after 1 s, blaze), "
                               "`LevelManager`",

@@ -12,8 +12,8 @@ def build():
                               "push 0.7 s after its hips arrive, as the bar lands, `LevelManager`",
                    won="lift the doll high over the trap and drop it on the bait")
     spot = [-1.65, 0.7, 0]
-    lv.add(kit.box("Stool", [-1.65, 0.35, 0], [0.6, 0.7, 0.6], "#8c6e54"))
-    lv.hazard(props.mousetrap([0.7, 0, 0.1]))
+    lv.add(props.stand("Stool", "Stool", [-1.65, 0, 0], [0.6, 0.7, 0.6]))
+    lv.hazard(*props.mousetrap([0.7, 0, 0.1]))
     lv.add(kit.embers("Splinters", [0.15, 0.4, 0.1], "#e8d2a8", active=False, burst=60))
     lv.doll(spot)
     lv.finish("splinters")

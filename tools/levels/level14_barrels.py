@@ -12,7 +12,7 @@ def build():
                               "it meets, `LevelManager`",
                    won="drop the doll onto the barrels")
     spot = [-1.6, 1.2, 0]
-    lv.add(kit.box("Loading Dock", [-1.6, 0.6, 0], [0.8, 1.2, 1.2], "#7d8c96"))
+    lv.add(props.stand("Loading Dock", "LoadingDock", [-1.6, 0, 0], [0.8, 1.2, 1.2]))
     lv.hazard(*props.barrel_pile([0.9, 0, 0.1]))
     lv.add(kit.embers("Splinters", [0.9, 1.0, 0], "#d9b48a", active=False, burst=60))
     # The barrels' jump is what breaks this doll: every part gives way to it.
