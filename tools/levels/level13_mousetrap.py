@@ -17,5 +17,5 @@ def build():
     lv.add(kit.embers("Splinters", [0.15, 0.4, 0.1], "#e8d2a8", active=False, burst=60))
     lv.doll(spot)
     lv.finish("splinters")
-    lv.solution = Solution("Mousetrap: drop the doll on the bait.", lv.camera).drag_part(spot, [0.4, 2.0, 0], hold=2.0)
+    lv.solution = Solution("Mousetrap: drop the doll on the bait.", lv.camera).drag_part(spot, [0.5, 1.9, 0], hold=2.5)
     return lv
