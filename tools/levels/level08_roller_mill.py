@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Roller mill", "#bdbdbd", "#eeeeee", camera=kit.framed(-1.7, 1.8, 0, 2.6),
+    lv = kit.Level("Roller mill", "#bdbdbd", "#eeeeee", camera=kit.framed(-1.7, 1.8, 0, 2.6, pitch=30),
                    hazard="two rollers turning towards each other",
                    components="`BreakRagdollWithTimeForceAndChangeColor` (fade to red, break after 0.3 s with a push, "
                               "dust), `Tween` (the rollers), `LevelManager`",
