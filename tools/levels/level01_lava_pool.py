@@ -6,7 +6,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Lava pool", "#d9b88f", "#f4d7b0", camera=kit.framed(-1.75, 2.05, 0, 2.9),
+    lv = kit.Level("Lava pool", "#d9b88f", "#f4d7b0", camera=kit.framed(-1.75, 2.05, 0, 2.9, pitch=25),
                    hazard="a pool of lava beside the doll's crate",
                    components="`BreakRagdollWithTimeForceAndChangeColor` (fade to char, break after 0.9 s, dying animation, "
                               "hint off, flare on), `LevelManager`, the doll with `forcePoint` and `selectNearestJoint`",

@@ -5,7 +5,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Acid vat", "#a9c7b0", "#e2f0e6", camera=kit.framed(-1.75, 1.95, 0, 2.7),
+    lv = kit.Level("Acid vat", "#a9c7b0", "#e2f0e6", camera=kit.framed(-1.75, 1.95, 0, 2.7, pitch=25),
                    hazard="a vat of bubbling green acid",
                    components="`BreakRagdollWithTimeForceAndChangeColor` (fade to acid green, break after 1 s, fizz), "
                               "`LevelManager`",
