@@ -17,6 +17,11 @@ const Json& J(const void* p) { return *static_cast<const Json*>(p); }
 
 const std::set<std::string> kObjectKeys = {"id",       "name",  "tag",        "layer",    "active", "position",
                                            "rotation", "scale", "components", "children", "prefab", "overrides"};
+std::map<std::string, ObjectExpander>& expanders() {
+  static std::map<std::string, ObjectExpander> map;
+  return map;
+}
+
 const std::set<std::string> kOverrideKeys = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale"};
 
 std::string lineAndColumn(const std::string& text, size_t byte) {
@@ -124,7 +129,7 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const void* jp) {
                                                                              : "GameObject";
   objectStack_.push_back(name);
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!kObjectKeys.count(it.key())) fail("unknown key '" + it.key() + "'");
+    if (!kObjectKeys.count(it.key()) && !expanders().count(it.key())) fail("unknown key '" + it.key() + "'");
   }
   std::unique_ptr<GameObject> g;
   if (j.contains("prefab")) {
@@ -145,6 +150,20 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const void* jp) {
   if (j.contains("components")) {
     if (!j["components"].is_array()) fail("\"components\" must be an array");
     for (const Json& c : j["components"]) addComponent(*g, &c);
+  }
+  for (const auto& [key, expand] : expanders()) {
+    if (!j.contains(key)) continue;
+    Json children;
+    try {
+      children = Json::parse(expand(j[key].dump()));
+    } catch (const DataError& e) {
+      fail("\"" + key + "\": " + e.what());
+    }
+    for (const Json& c : children) {
+      std::unique_ptr<GameObject> child = buildObject(&c);
+      child->parent_ = g.get();
+      g->children_.push_back(std::move(child));
+    }
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) fail("\"children\" must be an array");
@@ -358,6 +377,11 @@ void cloneFields(const GameObject& src, GameObject& dst, const MapRemap& remap) 
 }
 
 }  // namespace
+
+bool registerObjectExpander(const std::string& key, ObjectExpander expand) {
+  expanders()[key] = expand;
+  return true;
+}
 
 std::unique_ptr<GameObject> cloneObjectTree(const GameObject& original) {
   MapRemap remap;

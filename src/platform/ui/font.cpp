@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/data.h"
 #include "platform/core/asset_problems.h"
+#include "platform/core/data.h"
 #include "platform/render/texture.h"
 
 namespace engine {
@@ -107,7 +107,7 @@ std::shared_ptr<Font> Font::namedOrDefault(const std::string& name) {
   try {
     return named(name);
   } catch (const DataError& e) {
-    reportAssetProblem(std::string(e.what()) + "; drawing its text in the default font");
+    reportAssetProblem(e.what(), "its text is drawn in the default font");
     return defaultFont();
   }
 }
