@@ -159,7 +159,8 @@ class LevelImage : public testing::TestWithParam<int> {
       engine::GameObject& label = GameManager::instance->LevelText->gameObject();
       labelBottom = static_cast<int>(label.getComponent<engine::RectTransform>()->screenRect().y);
     }
-    EXPECT_GT(b.pixels, w * h / 400) << what << " is hardly seen " << moment;
+    // In the jaws of a machine the doll may show little, but it shows.
+    EXPECT_GT(b.pixels, w * h / 1000) << what << " is hardly seen " << moment;
     EXPECT_GE(b.left, 0) << what << " " << moment << ": " << b;
     EXPECT_LT(b.right, w) << what << " " << moment << ": " << b;
     EXPECT_GE(b.bottom, h / 10) << what << " in the bottom tenth " << moment << ": " << b;

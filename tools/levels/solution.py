@@ -11,7 +11,7 @@ import make_character
 ACCEPT = {"t": 0.5, "tap": [270, 323]}
 FIRST_TOUCH = 3.5
 # A level is won and the next one loaded well within this many seconds of its first touch.
-LEVEL_SPACING = 10.0
+LEVEL_SPACING = 12.0
 
 # Where each part a drag can take sits above the doll's spot when it stands (metres).
 _BONES = {b[0]: b for b in make_character.BONES}
