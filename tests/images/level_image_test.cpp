@@ -1,8 +1,9 @@
 // Every designed level drawn as a player sees it, at its start and at its win, played in this
-// process from a launch with its solution script: the doll and the hazard show inside the safe
-// frame, the frame is neither black nor empty, and the win brings up the praise and the
-// celebration. The doll and the hazard are found by drawing the same moment again with the doll
-// in magenta and the hazard (the objects on the hazard layer) in cyan.
+// process from a launch with its solution script and the game's own settings: the doll and the
+// hazard show inside the safe frame, the frame is neither black nor empty, and the win brings up
+// the praise and the celebration with the shipped tuning. The doll and the hazard are found by
+// drawing the same moment again with the doll in magenta and the hazard (the objects on the
+// hazard layer) in cyan.
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -94,10 +95,8 @@ class LevelImage : public testing::TestWithParam<int> {
     store_ = engine::Store::inMemory();
     store_->setInt("CurrentLevel", GetParam());
     engine::Store::setCurrent(store_.get());
-    engine::Settings::loadText(R"({"connectivity": {"reachability": "local"}})", "level image test");
-    // The tuning that turns the celebration and the praise on.
-    firebasecall::isCelebration = true;
-    firebasecall::textOnly = true;
+    // The game's own settings, which read the shipped tuning (celebration and praise on).
+    engine::Settings::load((fs::path(SEAMS_TEST_ASSETS) / ".." / ".." / "config" / "default.json").string());
     imagetest::window();
     rt_ = seams::startHeadlessGame(seams::AppOptions{}, 1);
     script_ = std::make_unique<engine::InputScript>(scaledScript(GetParam()));
@@ -107,8 +106,13 @@ class LevelImage : public testing::TestWithParam<int> {
     rt_.reset();
     engine::Store::setCurrent(nullptr);
     engine::Settings::reset();
+    // The tuning is class-wide: the next test starts from the class defaults.
     firebasecall::isCelebration = false;
     firebasecall::textOnly = false;
+    firebasecall::soundOnly = false;
+    firebasecall::showRateUsNum = 0;
+    firebasecall::adTimer = 0;
+    firebasecall::showBonusLevelNum = 0;
   }
 
   std::string scene() const { return "level" + std::to_string(GetParam()); }
