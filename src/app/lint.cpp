@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "app/lint_rig.h"
 #include "character/camera_shake.h"
 #include "flow/level_manager.h"
 #include "platform/animation/animation.h"
@@ -121,6 +122,7 @@ LintReport lintAssets(const std::string& assetDir) {
       std::unique_ptr<engine::GameObject> holder = engine::SceneLoader(rt, path).loadScene();
       checkAnimators(*holder, path, report);
       checkLevelWiring(*holder, path, report);
+      checkCameraRigAndScrollers(*holder, path, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
@@ -129,7 +131,9 @@ LintReport lintAssets(const std::string& assetDir) {
   for (const std::string& file : filesIn(rt, "prefabs")) {
     ++report.prefabs;
     try {
-      checkAnimators(rt.prefab(fs::path(file).stem().string()), file, report);
+      engine::GameObject& prefab = rt.prefab(fs::path(file).stem().string());
+      checkAnimators(prefab, file, report);
+      checkCameraRigAndScrollers(prefab, file, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
