@@ -43,6 +43,15 @@ TEST(Meshes, PrimitivesFaceOutwardWithUnitNormalsAndUvs) {
   EXPECT_NEAR(Mesh::builtin("capsule")->bounds().size().y, 2.0f, 1e-4f);
 }
 
+TEST(Meshes, NormalsLeaveOutTrianglesNamingMissingVertices) {
+  Mesh m;
+  m.positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  m.indices = {0, 2, 1, 0, 1, 70000};
+  m.changed();
+  ASSERT_EQ(m.normals.size(), 3u);
+  for (const Vector3& n : m.normals) EXPECT_NEAR(n.y, 1.0f, 1e-6f);
+}
+
 TEST(Materials, AssetsReadEveryPropertyKind) {
   test::Engine e;
   const auto m = Material::asset("materials/water.json");

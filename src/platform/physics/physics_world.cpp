@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -277,7 +278,9 @@ struct PhysicsWorld::Impl {
   }
 
   Runtime& rt;
-  btDefaultCollisionConfiguration config{poolSizes()};
+  // Soft bodies (src/platform/softbody/) collide against this world's shapes through its
+  // dispatcher, which needs the soft-body collision algorithms.
+  btSoftBodyRigidBodyCollisionConfiguration config{poolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -298,6 +301,7 @@ struct PhysicsWorld::Impl {
   bool reorder = false;
   bool anyInterpolation = false;
   double stepSeconds = 0.0;  // wall time inside Bullet's step, for the benchmarks
+  std::uint64_t shapesFreed = 0;
 
   // Ignored pairs by collider instance ids, low first, with the colliders themselves: a pair is
   // dropped once either collider is gone, or a session of many levels would pile them up.
@@ -819,6 +823,7 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) {
       if (b->dirty) rebuildBody(*b);
     }
+    if (!retired.empty() || !retiredShapes.empty()) ++shapesFreed;
     retired.clear();
     retiredShapes.clear();
     retiredMeshes.clear();
@@ -1515,6 +1520,8 @@ PhysicsWorld* PhysicsWorld::of(const Joint& joint) { return joint.native() ? joi
 
 void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
 double PhysicsWorld::stepSeconds() const { return impl_->stepSeconds; }
+void* PhysicsWorld::nativeWorld() const { return impl_->world.get(); }
+std::uint64_t PhysicsWorld::shapesFreed() const { return impl_->shapesFreed; }
 void PhysicsWorld::physicsEvents() { impl_->deliver(); }
 void PhysicsWorld::pointerEvents() {
   impl_->interpolate();

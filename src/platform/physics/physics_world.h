@@ -2,6 +2,7 @@
 // PhysicsWorld: the engine module that owns one runtime's simulation. Components hand their
 // settings to it and never see what simulates them; game code uses the components and the
 // Physics functions instead of this class.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,12 @@ class PhysicsWorld final : public Module {
   // Wall-clock seconds spent inside the physics library's own step since the world was made:
   // what the benchmarks hold the rest of a frame against.
   double stepSeconds() const;
+  // The simulation itself, for the soft-body solver that collides against its shapes; only the
+  // engine's simulation files know what it points to.
+  void* nativeWorld() const;
+  // Counts the physics steps that freed collision shapes: what the soft bodies cached about a
+  // shape may then belong to another at the same address.
+  std::uint64_t shapesFreed() const;
 
   // --- bodies ---------------------------------------------------------------------------------
   void addBody(Rigidbody& body);

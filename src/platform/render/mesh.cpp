@@ -128,6 +128,8 @@ void Mesh::changed() {
 void Mesh::recalculateNormals() {
   normals.assign(positions.size(), Vector3(0.0f));
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    // A triangle naming a vertex the mesh does not have is left out rather than read past the end.
+    if (std::max({indices[t], indices[t + 1], indices[t + 2]}) >= positions.size()) continue;
     const Vector3& a = positions[indices[t]];
     const Vector3 n = glm::cross(positions[indices[t + 1]] - a, positions[indices[t + 2]] - a);
     for (int k = 0; k < 3; ++k) normals[indices[t + static_cast<size_t>(k)]] += n;

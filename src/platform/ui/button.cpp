@@ -65,11 +65,10 @@ bool Button::releasedOver(Vector2 point) const {
   return hits.empty() || !hits.front()->gameObject().getComponentInParent<Button>();
 }
 
-void Button::click() {
-  TraceEvent("button_click").str("object", name());
-  for (const ButtonCall& call : onClick) {
+void runCalls(const std::vector<ButtonCall>& calls, const std::string& who) {
+  for (const ButtonCall& call : calls) {
     if (!call.target) {
-      log::warning("button " + name() + ": the target of " + call.method + " is gone");
+      log::warning(who + ": the target of " + call.method + " is gone");
       continue;
     }
     Component* target = call.component.empty() ? nullptr : call.target->getComponent(call.component);
@@ -78,11 +77,16 @@ void Button::click() {
       if (c->type().method(call.method)) target = c.get();
     }
     if (!target) {
-      log::warning("button " + name() + ": " + call.target->name() + " has no method " + call.method);
+      log::warning(who + ": " + call.target->name() + " has no method " + call.method);
       continue;
     }
     callMethod(*target, call.method, convert(*target, call));
   }
+}
+
+void Button::click() {
+  TraceEvent("button_click").str("object", name());
+  runCalls(onClick, "button " + name());
 }
 
 void Button::ease(float target, float seconds) {

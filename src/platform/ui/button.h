@@ -30,6 +30,10 @@ struct ButtonCall {
   }
 };
 
+// Runs a list of calls as a click does; `who` names the caller in the warnings about calls
+// whose target or method is gone.
+void runCalls(const std::vector<ButtonCall>& calls, const std::string& who);
+
 class Button : public Component {
  public:
   bool interactable = true;

@@ -1,0 +1,37 @@
+#include "character/select_nearest_obi.h"
+
+// Particles are compared at their world positions: the solver stores them in its own space,
+// which differs from the world's as soon as the solver's object is moved or turned.
+void selectNearestObi::consider(int particle, const engine::Vector3& at, const engine::Vector3& startPos) {
+  const float d = glm::distance(startPos, at);
+  if (d < minDistanceSquared) {
+    minDistanceSquared = d;
+    nearestParticleIndex = particle;
+  }
+}
+
+void selectNearestObi::NearestParticle(engine::Vector3 startPos) {
+  if (!softbody || !target || !solver) return;
+  nearestParticleIndex = -1;
+  minDistanceSquared = std::numeric_limits<float>::max();
+  for (int i = 0; i < solver->particleCount(); ++i) consider(i, solver->worldPosition(i), startPos);
+}
+
+void selectNearestObi::NearestParticle1(engine::Vector3 startPos) {
+  if (!softbody || !target || !solver) return;
+  nearestParticleIndex = -1;
+  minDistanceSquared = std::numeric_limits<float>::max();
+  const std::vector<int>& indices = softbody->solverIndices();
+  for (std::size_t k = 0; k < indices.size(); ++k)
+    consider(indices[k], softbody->particlePosition(static_cast<int>(k)), startPos);
+}
+
+void selectNearestObi::Register(engine::TypeBuilder<selectNearestObi>& t) {
+  t.field("softbody", &selectNearestObi::softbody);
+  t.field("solver", &selectNearestObi::solver);
+  t.field("target", &selectNearestObi::target);
+  t.field("nearestParticleIndex", &selectNearestObi::nearestParticleIndex);
+  t.field("minDistanceSquared", &selectNearestObi::minDistanceSquared);
+}
+
+ENGINE_COMPONENT(selectNearestObi)
