@@ -85,15 +85,26 @@ def finish(the_doll, spot, particles):
             {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@" + particles}]}]
 
 
-def embers(name, pos, colour, active=True, burst=0):
+# Fire and sparks glow: added to the scene in their own colour, cooling to a fading red. Dust and
+# debris are blended over it and fade out; debris shows as small round chips.
+GLOW = [{"time": 0, "color": "#ffffff"}, {"time": 0.5, "color": "#ff9060d0"}, {"time": 1, "color": "#80200000"}]
+FADE = [{"time": 0, "color": "#ffffff"}, {"time": 0.6, "color": "#ffffffc0"}, {"time": 1, "color": "#ffffff00"}]
+
+
+def embers(name, pos, colour, active=True, burst=0, glow=False, sprite="Soft"):
     """A particle effect; `burst` particles at once for a one-shot flare, else a steady stream."""
     ps = {"type": "ParticleSystem", "shape": "Box", "boxSize": [1.2, 0.1, 0.9], "startLifetime": 1.4, "startSpeed": 1.2,
-          "startSize": 0.09, "endSize": 0.02, "startColor": colour, "endColor": "#ffd04000", "gravityModifier": -0.1,
+          "startSize": 0.16 if glow else 0.12, "sizeVariation": 0.5, "endSize": 0.3 if glow else 1.8,
+          "startColor": colour, "colorOverLifetime": GLOW if glow else FADE,
+          "blendMode": "Additive" if glow else "Alpha", "sprite": sprite, "gravityModifier": -0.1,
           "rateOverTime": 0 if burst else 14, "loop": not burst, "duration": 2.0, "playOnAwake": True}
+    if sprite == "Disc":
+        ps["endSize"] = 0.6
     if burst:
         ps["bursts"] = [{"time": 0, "count": burst}]
         ps["startSpeed"] = 3.5
         ps["startLifetime"] = 1.0
+        ps["startSize"] *= 1.5
     o = {"id": name.lower(), "name": name, "position": pos, "rotation": [-90, 0, 0], "components": [ps]}
     if not active:
         o["active"] = False
@@ -110,8 +121,8 @@ def level_lava():
         box("Pool Rim Back", [0.925, 0.3, 0.7], [1.85, 0.6, 0.2], "#8d8d95"),
         box("Pool Rim Front", [0.925, 0.3, -0.7], [1.85, 0.6, 0.2], "#7d7d85"),
         box("Lava", [0.925, 0.2, 0], [1.45, 0.4, 1.2], "#ff5a1f", shader="unlit"),
-        embers("Embers", [0.925, 0.45, 0], "#ffb020"),
-        embers("Flare", [0.925, 0.5, 0], "#ffe070", active=False, burst=60),
+        embers("Embers", [0.925, 0.45, 0], "#ffb020", glow=True),
+        embers("Flare", [0.925, 0.5, 0], "#ffe070", active=False, burst=60, glow=True),
         {"name": "Lava Heat", "position": [0.925, 0.8, 0], "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": [1.45, 0.8, 1.2]},
             {"type": "BreakRagdollWithTimeForceAndChangeColor",
@@ -197,7 +208,7 @@ def level_spikes():
     for i, x in enumerate([0.1, 0.5, 0.9, 1.3, 1.7]):
         for j, z in enumerate([-0.4, 0.1]):
             objects.append(cone("Spike %d%d" % (i, j), [x, 0.35, z], 0.13, 0.6, "#d0d4da"))
-    objects += [embers("Sparks", [0.9, 0.7, 0], "#fff3b0", active=False, burst=50),
+    objects += [embers("Sparks", [0.9, 0.7, 0], "#fff3b0", active=False, burst=50, glow=True),
                 generic_hazard("Spike Points", [0.9, 0.7, 0], [2.0, 0.9, 1.2], [0.55, 0.05, 0.05, 1.0],
                                ["sparks"], break_after=0.3, sound="saw"),
                 *finish(doll(spot), spot, "sparks")]
@@ -213,10 +224,10 @@ def level_bonfire():
              "components": [{"type": "MeshFilter", "mesh": "cylinder", "radius": 0.12, "height": 1.3},
                             {"type": "MeshRenderer", "material": {"color": "#6b4226"}}]}
         objects.append(o)
-    fire = embers("Flames", [-0.6, 0.3, 0], "#ff8a1a")
+    fire = embers("Flames", [-0.6, 0.3, 0], "#ff8a1a", glow=True)
     fire["components"][0].update({"rateOverTime": 60, "startSpeed": 1.8, "startSize": 0.22, "startLifetime": 0.9,
                                   "boxSize": [0.9, 0.1, 0.6], "endColor": "#ff200000", "gravityModifier": -0.3})
-    objects += [fire, embers("Blaze", [-0.6, 0.4, 0], "#ffe070", active=False, burst=80),
+    objects += [fire, embers("Blaze", [-0.6, 0.4, 0], "#ffe070", active=False, burst=80, glow=True),
                 generic_hazard("Fire Heat", [-0.6, 0.8, 0], [1.3, 1.2, 1.2], [0.1, 0.08, 0.07, 1.0], ["blaze"],
                                break_after=1.0),
                 *finish(doll(spot), spot, "blaze")]
@@ -273,7 +284,7 @@ def level_chipper():
         box("Hopper Right", [1.55, 1.35, 0.1], [0.12, 0.6, 1.0], "#c98a10", rot=[0, 0, -15]),
         axle("Drum", [1.0, 1.15, 0.1], 0.3, 0.9, "#6d6d73", 360, 0.5),
         box("Chute", [1.9, 0.9, 0.1], [0.5, 0.2, 0.5], "#c98a10", rot=[0, 0, 25]),
-        embers("Chips", [1.95, 1.0, 0.1], "#d8a56a", active=False, burst=70),
+        embers("Chips", [1.95, 1.0, 0.1], "#d8a56a", active=False, burst=70, sprite="Disc"),
         generic_hazard("Hopper", [1.0, 1.3, 0.1], [1.0, 0.8, 1.0], [0.45, 0.3, 0.15, 1.0], ["chips"],
                        break_after=0.3, push=6.0, sound="saw"),
         *finish(doll(spot), spot, "chips"),
@@ -294,7 +305,7 @@ def level_blades():
             {"type": "MeshFilter", "mesh": "torus", "radius": 0.75, "tube": 0.06},
             {"type": "MeshRenderer", "material": {"color": "#8e7cc3"}}]},
         {"name": "Blades", "position": [-0.6, 1.45, 0.2], "components": [spin([0, 0, 720], 1.0)], "children": blades},
-        embers("Shreds", [-0.6, 1.45, 0], "#f0f0f0", active=False, burst=60),
+        embers("Shreds", [-0.6, 1.45, 0], "#f0f0f0", active=False, burst=60, sprite="Disc"),
         generic_hazard("Blade Ring", [-0.6, 1.45, 0], [1.4, 1.4, 1.0], [0.6, 0.1, 0.15, 1.0], ["shreds"],
                        break_after=0.2, push=8.0, sound="saw"),
         *finish(doll(spot), spot, "shreds"),
@@ -313,7 +324,7 @@ def level_acid():
         {"name": "Acid", "position": [0.9, 1.08, 0.1], "components": [
             {"type": "MeshFilter", "mesh": "cylinder", "radius": 0.78, "height": 0.06},
             {"type": "MeshRenderer", "material": {"shader": "unlit", "color": "#7cff3a"}}]},
-        embers("Bubbles", [0.9, 1.1, 0.1], "#b6ff8a"),
+        embers("Bubbles", [0.9, 1.1, 0.1], "#b6ff8a", sprite="Disc"),
         embers("Fizz", [0.9, 1.2, 0.1], "#e4ffd0", active=False, burst=70),
         generic_hazard("Acid Fumes", [0.9, 1.4, 0.1], [1.4, 0.8, 1.4], [0.3, 0.75, 0.15, 1.0], ["fizz"],
                        break_after=1.0, sound="splash"),
@@ -492,7 +503,7 @@ def level_mousetrap():
             {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 1.1, 1.2]},
             {"type": "ApplyForceToBreakedRagdoll", "player": "@doll/Puppet/mixamorig:Hips", "puppetMaster": "@doll/Puppet",
              "isApplyForce": True, "applyForce": 5.0, "time": 0.7}]},
-        embers("Splinters", [0.15, 0.4, 0.1], "#e8d2a8", active=False, burst=60),
+        embers("Splinters", [0.15, 0.4, 0.1], "#e8d2a8", active=False, burst=60, sprite="Disc"),
         *finish(doll(spot), spot, "splinters"),
     ]
     objects[[o.get("name") for o in objects].index("Snap Bar")]["id"] = "snapbar"
@@ -516,7 +527,7 @@ def level_barrels():
                          box("Hoop %db" % i, [0, -0.25, 0], [0.62, 0.05, 0.62], "#3d3d3d", collider=False)]})
     objects += [box("Spring Board", [0.9, 0.03, 0.1], [1.8, 0.06, 1.4], "#5f7a6b"),
                 {"id": "pile", "name": "Barrels", "position": [0.9, 0.06, 0.1], "children": barrels},
-                embers("Splinters", [0.9, 1.0, 0], "#d9b48a", active=False, burst=60)]
+                embers("Splinters", [0.9, 1.0, 0], "#d9b48a", active=False, burst=60, sprite="Disc")]
     # The barrels' jump is what breaks this doll: every part gives way to it.
     bounced = giving_way(spot, "breakerImpact", 10.0)
     objects += finish(bounced, spot, "splinters")
