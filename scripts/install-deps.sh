@@ -16,8 +16,8 @@ packages=(
   libglm-dev libbullet-dev
   # audio
   libopenal-dev libsndfile1-dev
-  # text, images
-  libstb-dev fonts-dejavu-core
+  # text, images, models
+  libstb-dev fonts-dejavu-core libtinygltf-dev
   # data, store, HTTP, command line, log
   nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libcli11-dev libspdlog-dev libfmt-dev
 )

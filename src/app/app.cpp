@@ -18,6 +18,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/render/window.h"
+#include "platform/storage/directory_lock.h"
 #include "platform/storage/store.h"
 
 #ifndef SEAMS_VERSION
@@ -143,6 +144,13 @@ int lint(const AppOptions& o) {
 
 int run(const AppOptions& o) {
   engine::log::setConsoleLevel(o.quiet ? engine::log::Level::Warning : engine::log::Level::Info);
+  // Before the log file, which a second game would otherwise start afresh under the first.
+  std::string holder;
+  const std::unique_ptr<engine::DirectoryLock> lock = engine::DirectoryLock::acquire(o.dataDir, holder);
+  if (!lock) {
+    fail("the data directory " + o.dataDir + " is in use by another game (" + holder + "); one game at a time");
+    return 1;
+  }
   engine::log::setFileDirectory(o.dataDir);
   if (!o.tracePath.empty() && !engine::trace::open(o.tracePath)) {
     fail("cannot write the trace file " + o.tracePath);
@@ -250,7 +258,11 @@ int run(const AppOptions& o) {
       std::printf("seams: %lld frames, %.2f s of game time; loaded: %s\n", frames, rt.clock().time, scenes.c_str());
     }
   }
-  if (!store->save()) status = 1;
+  if (!store->save()) {
+    // The game switches the log off: this line is the player's only word of it.
+    fail("progress could not be saved to " + store->path() + ": " + store->problem());
+    status = 1;
+  }
   engine::Store::setCurrent(nullptr);
   engine::trace::close();
   return status;

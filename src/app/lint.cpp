@@ -5,6 +5,7 @@
 
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
+#include "platform/core/asset_problems.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_loader.h"
 
@@ -30,16 +31,20 @@ void checkAnimators(engine::GameObject& root, const std::string& file, LintRepor
   root.visit([&](engine::GameObject& g) {
     if (auto* a = g.getComponent<engine::Animator>()) {
       for (const auto& state : a->states) {
-        const bool isPath = state.clip.size() > 5 && state.clip.ends_with(".json");
         try {
-          engine::AnimationClip::load(isPath ? state.clip : "animations/" + state.clip + ".json");
+          engine::AnimationClip::load(engine::AnimationClip::assetPathOf(state.clip));
         } catch (const engine::DataError& e) {
-          report.problems.push_back(file + ": object '" + g.name() + "': Animator state '" + state.name + "': " +
-                                    e.what());
+          report.problems.push_back(file + ": object '" + g.name() + "': Animator state '" + state.name +
+                                    "': " + e.what());
         }
       }
     }
   });
+}
+
+// Files the loaded data names but the game could only stand in for (models, textures, fonts).
+void takeMissing(const std::string& file, LintReport& report) {
+  for (const std::string& problem : engine::takeAssetProblems()) report.problems.push_back(file + ": " + problem);
 }
 
 }  // namespace
@@ -49,6 +54,7 @@ LintReport lintAssets(const std::string& assetDir) {
   engine::RuntimeOptions options;
   options.assetDir = assetDir;
   engine::Runtime rt(options);
+  engine::takeAssetProblems();
   if (!rt.loadBuildList()) {
     report.problems.push_back("scenes/build.json: not a readable build list");
     return report;
@@ -72,6 +78,7 @@ LintReport lintAssets(const std::string& assetDir) {
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
+    takeMissing(path, report);
   }
   for (const std::string& file : filesIn(rt, "prefabs")) {
     ++report.prefabs;
@@ -80,6 +87,7 @@ LintReport lintAssets(const std::string& assetDir) {
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
+    takeMissing(file, report);
   }
   for (const std::string& file : filesIn(rt, "animations")) {
     ++report.clips;

@@ -11,7 +11,8 @@ struct LintReport {
 };
 
 // Checks the build list, every scene it names, every prefab and every animation clip under
-// `assetDir` (empty: the built-in asset directory), and the clips the state machines name.
+// `assetDir` (empty: the built-in asset directory), the clips the state machines name, and the
+// models, textures and fonts the data names (which the game itself would only stand in for).
 LintReport lintAssets(const std::string& assetDir);
 
 }  // namespace seams

@@ -86,17 +86,24 @@ TEST(Cli, LintPassesTheGamesAssetsAndNamesEveryProblemOfBadOnes) {
   const std::string d = tempDir();
   std::filesystem::create_directories(d + "/scenes");
   std::filesystem::create_directories(d + "/prefabs");
-  writeFile(d + "/scenes/build.json", R"({"scenes": ["scenes/start.json", "scenes/odd.json", "scenes/gone.json"]})");
+  writeFile(d + "/scenes/build.json",
+            R"({"scenes": ["scenes/start.json", "scenes/odd.json", "scenes/gone.json", "scenes/props.json"]})");
   writeFile(
       d + "/scenes/start.json",
       R"({"objects": [{"name": "Dancer", "components": [{"type": "Animator", "states": [{"name": "Spin", "clip": "NoSuchClip"}]}]}]})");
   writeFile(d + "/scenes/odd.json", R"({"objects": [{"name": "Odd", "components": [{"type": "NoSuchComponent"}]}]})");
+  writeFile(d + "/scenes/props.json", R"({"objects": [{"name": "Crate", "components": [
+      {"type": "MeshFilter", "mesh": "models/gone.glb#Crate"},
+      {"type": "MeshRenderer", "material": {"texture": "textures/gone.png"}}]}]})");
   writeFile(d + "/prefabs/crate.json", R"({"name": "Crate", "components": [{"type": "Rigidbody", "mas": 3}]})");
   Result bad = runSeams("lint --assets " + d);
   EXPECT_EQ(bad.status, 1) << bad.output;
-  for (const char* expected : {"scene 2 'scenes/gone.json' does not exist", "unknown component type 'NoSuchComponent'",
-                               "prefabs/crate.json: object 'Crate': Rigidbody: unknown field 'mas'",
-                               "scenes/start.json: object 'Dancer': Animator state 'Spin'", "4 problems"}) {
+  for (const char* expected :
+       {"scene 2 'scenes/gone.json' does not exist", "unknown component type 'NoSuchComponent'",
+        "prefabs/crate.json: object 'Crate': Rigidbody: unknown field 'mas'",
+        "scenes/start.json: object 'Dancer': Animator state 'Spin'",
+        "scenes/props.json: mesh \"models/gone.glb#Crate\": cannot open the model models/gone.glb",
+        "scenes/props.json: cannot load the texture textures/gone.png", "6 problems"}) {
     EXPECT_NE(bad.output.find(expected), std::string::npos) << expected << "\n" << bad.output;
   }
 }

@@ -1,6 +1,7 @@
 // Rendering pieces that need no GPU: meshes, materials, cameras and effects, run headless.
 #include <gtest/gtest.h>
 
+#include "platform/core/asset_problems.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -54,7 +55,7 @@ TEST(Materials, AssetsReadEveryPropertyKind) {
   EXPECT_EQ(Material::asset("materials/water.json"), m) << "one asset, loaded once";
 }
 
-TEST(Materials, MissingFilesAreLoadErrorsNamingTheFile) {
+TEST(Materials, MissingFilesAreLoadErrorsOrStandInsNamingTheFile) {
   test::Engine e;
   auto message = [](auto&& load) {
     try {
@@ -66,9 +67,13 @@ TEST(Materials, MissingFilesAreLoadErrorsNamingTheFile) {
   };
   EXPECT_NE(message([] { Material::asset("materials/nowhere.json"); }).find("materials/nowhere.json"),
             std::string::npos);
-  EXPECT_NE(message([] { Material::asset("materials/bad_texture.json"); }).find("textures/missing.png"),
-            std::string::npos);
   EXPECT_NE(message([] { Texture::asset("textures/gone.png"); }).find("textures/gone.png"), std::string::npos);
+  // A texture that a material names shows as the stand-in, and the linter hears of it.
+  takeAssetProblems();
+  EXPECT_EQ(Material::asset("materials/bad_texture.json")->mainTexture, Texture::standIn());
+  const auto problems = takeAssetProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("textures/missing.png"), std::string::npos) << problems[0];
 }
 
 TEST(Materials, ARenderersOwnMaterialIsCopiedOnFirstAccess) {

@@ -2,10 +2,13 @@
 // conversions, every kind of answer a configuration server can give, and the event log that
 // keeps what the collector has not yet confirmed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -278,6 +281,122 @@ TEST(EventLog, WhatOneLaunchCouldNotSendTheNextOneSends) {
   EXPECT_EQ(read[0].parameters, (engine::EventParameters{{"status", "Start"}, {"progression", "Start_Level_1"}}));
   EXPECT_EQ(read[1].parameters[1].second, "Complete_Level_1");
   EXPECT_FALSE(engine::EventLog::read((dir / "missing" / "events.db").string(), "", "", read, error));
+}
+
+// Processes that open one new event log at once each keep their events in the file, none in
+// memory only: the schema is made once and the others wait for it.
+TEST(EventLog, ANewFileOpenedByManyProcessesAtOnceKeepsEveryonesEvents) {
+  constexpr int kProcesses = 8;
+  for (int round = 0; round < 3; ++round) {
+    const std::string path = (freshDir("race_" + std::to_string(round)) / "events.db").string();
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        close(start[1]);
+        char c;
+        [[maybe_unused]] const ssize_t n = read(start[0], &c, 1);  // returns once the parent closes it
+        engine::EventLog(path, "").record("D", "process" + std::to_string(i), {});
+        _exit(0);
+      }
+      children.push_back(pid);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t pid : children) waitpid(pid, nullptr, 0);
+    std::vector<engine::StoredEvent> read;
+    std::string error;
+    ASSERT_TRUE(engine::EventLog::read(path, "", "", read, error)) << error;
+    EXPECT_EQ(read.size(), static_cast<size_t>(kProcesses)) << "round " << round;
+  }
+}
+
+// A damaged event log is set aside like a damaged store, and this launch's events are kept in a
+// fresh file rather than lost with the process.
+TEST(EventLog, ADamagedFileIsMovedAsideAndAFreshLogStarted) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  std::string garbage(8192, '\0');
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) % 251);
+  const std::vector<Case> cases{
+      {"not a database", garbage},
+      {"SQLite header, garbage after it", std::string("SQLite format 3\0", 16) + garbage},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const fs::path dir = freshDir("damaged_" + std::to_string(i));
+    const std::string path = (dir / "events.db").string();
+    std::ofstream(path, std::ios::binary) << cases[i].bytes;
+    { engine::EventLog(path, "").record("D", "Progression", {{"LevelStatus", "Start"}}); }
+
+    std::vector<engine::StoredEvent> read;
+    std::string error;
+    ASSERT_TRUE(engine::EventLog::read(path, "", "", read, error)) << error;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].name, "Progression");
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().filename().string().starts_with("events.db.corrupt-")) aside.push_back(e.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), cases[i].bytes);
+  }
+}
+
+// A collector that takes a batch and then answers a byte at a time: each export is cut off after
+// its timeout and tried again, the end of the launch does not wait for it, every event stays
+// stored for the next launch, and every send of an event carries the same id.
+TEST(EventLog, ACollectorThatTricklesItsAnswerHoldsNeitherTheExportNorTheExit) {
+  std::atomic<bool> closing{false};
+  std::mutex mutex;
+  std::vector<std::vector<std::string>> sends;  // the event ids of each request
+  test::LoopbackServer server([&](const httplib::Request& q, httplib::Response& r) {
+    std::vector<std::string> ids;
+    const nlohmann::json batch = nlohmann::json::parse(q.body);
+    for (const auto& e : batch["events"]) ids.push_back(e["eventId"]);
+    {
+      std::lock_guard lock(mutex);
+      sends.push_back(ids);
+    }
+    // 20 s of answer, unless the test ends first.
+    r.set_chunked_content_provider("application/json", [&](size_t offset, httplib::DataSink& sink) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (closing || offset >= 100) return false;
+      return sink.write(" ", 1);
+    });
+  });
+  const auto sendCount = [&] {
+    std::lock_guard lock(mutex);
+    return sends.size();
+  };
+  const fs::path dir = fs::path(freshDir("trickle")) / "events.db";
+  auto log = std::make_unique<engine::EventLog>(dir.string(), server.url("/collect"));
+  const std::string session = log->session();
+  log->record("A", "Start_Level_1", {});
+  log->record("D", "Progression", {{"LevelStatus", "Start"}, {"LevelNo", "1"}});
+  ASSERT_TRUE(eventually([&] { return sendCount() >= 2; })) << "the first export never ended";
+  // The second export is in flight as the launch ends. The bound is loose: the collector would
+  // hold it for minutes.
+  const auto exitStart = std::chrono::steady_clock::now();
+  log.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - exitStart, engine::EventLog::kExitWait + std::chrono::seconds(1));
+  closing = true;
+  std::lock_guard lock(mutex);
+  ASSERT_GE(sends.size(), 2u);
+  // The exporter may have taken its first batch before the second event was recorded.
+  EXPECT_EQ(sends[0].front(), session + "-1");
+  EXPECT_EQ(sends[1], (std::vector<std::string>{session + "-1", session + "-2"}));
+
+  std::vector<engine::StoredEvent> read;
+  std::string error;
+  ASSERT_TRUE(engine::EventLog::read(dir.string(), "", "", read, error)) << error;
+  ASSERT_EQ(read.size(), 2u);
+  for (const auto& e : read) EXPECT_FALSE(e.exported) << e.name << ": the collector never confirmed it";
 }
 
 }  // namespace

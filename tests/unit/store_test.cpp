@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -330,22 +333,201 @@ TEST_F(StoreTest, EarlierCorruptCopiesAreNeverOverwritten) {
   EXPECT_EQ(found, expected);
 }
 
-// Locked is not corrupt: moving the file aside here would lose the player's progress.
-TEST_F(StoreTest, StoreLockedByAnotherConnectionIsLeftAlone) {
-  Store::open(path_)->setInt("CurrentLevel", 5);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  {
-    auto store = Store::open(path_);
-    EXPECT_FALSE(store->hasKey("CurrentLevel"));
-    store->setInt("CurrentLevel", 6);
+// Many processes opening one new store at once: one creates the schema, the others find it.
+TEST_F(StoreTest, ANewStoreOpenedByManyProcessesAtOnceIsCreatedOnce) {
+  constexpr int kProcesses = 8;
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string path = dir_ + "/race" + std::to_string(round) + "/prefs.db";
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        close(start[1]);
+        char c;
+        [[maybe_unused]] const ssize_t n = read(start[0], &c, 1);  // returns once the parent closes it
+        auto store = Store::open(path);
+        store->setInt("process" + std::to_string(i), i);
+        _exit(store->save() && store->problem().empty() ? 0 : 1);
+      }
+      children.push_back(pid);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t pid : children) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_TRUE(asideFiles(fs::path(path).parent_path()).empty());
+    auto store = Store::open(path);
+    for (int i = 0; i < kProcesses; ++i) EXPECT_EQ(store->getInt("process" + std::to_string(i), -1), i);
   }
-  sqlite3_close(other);
-  EXPECT_TRUE(asideFiles(dir_ + "/saves").empty());
-  EXPECT_EQ(Store::open(path_)->getInt("CurrentLevel"), 5);
 }
+
+// A store that cannot be written is not damaged: the game plays on from what it holds, says so
+// once, and the file (with its -wal) is there as it was for the next launch that can write. Only
+// a file SQLite finds damaged is moved aside.
+struct OpenCase {
+  const char* name;
+  bool smallFileSystem;  // a 1 MB tmpfs of its own, which only root can mount
+  bool killedBefore;     // the last game was killed: its last save is in the -wal alone
+  std::function<void(struct OpenFixture&)> impose;
+  std::function<void(struct OpenFixture&)> lift;
+  int levelPlayed;  // -1: none, the game starts afresh
+  bool movedAside;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
+struct OpenFixture {
+  std::string dir;
+  std::string path;
+  sqlite3* other = nullptr;
+};
+
+class StoreOpen : public testing::TestWithParam<OpenCase> {
+ protected:
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "store_open-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    f_.dir = root_ + "/data";
+    f_.path = f_.dir + "/store.db";
+    fs::create_directories(f_.dir);
+    if (GetParam().smallFileSystem) {
+      if (mount("tmpfs", f_.dir.c_str(), "tmpfs", 0, "size=1m") != 0) {
+        GTEST_SKIP() << "cannot mount a small file system here (" << std::strerror(errno) << "): the case needs root";
+      }
+      mounted_ = true;
+    }
+  }
+  void TearDown() override {
+    if (f_.other) sqlite3_close(f_.other);
+    if (mounted_) {
+      umount2((f_.path).c_str(), MNT_DETACH);  // a bind mount of the file, if there is one
+      umount2(f_.dir.c_str(), MNT_DETACH);
+    }
+    fs::remove_all(root_);
+    trace::close();
+  }
+
+  // Log lines of the given levels written since the trace started.
+  std::size_t loggedLines() {
+    trace::flush();
+    std::ifstream in(root_ + "/trace.jsonl");
+    std::size_t count = 0;
+    for (std::string line; std::getline(in, line);) {
+      const nlohmann::json event = nlohmann::json::parse(line);
+      if (event["type"] == "log" && event["level"] != "info") ++count;
+    }
+    return count;
+  }
+
+  std::string root_;
+  OpenFixture f_;
+  bool mounted_ = false;
+};
+
+void fillFileSystem(const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  const std::string block(4096, 'x');
+  while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
+  }
+}
+
+void bindReadOnly(const std::string& file) {
+  ASSERT_EQ(mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+  ASSERT_EQ(mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+      << std::strerror(errno);
+}
+
+void remount(const std::string& dir, unsigned long flags) {
+  ASSERT_EQ(mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | flags, "size=1m"), 0) << std::strerror(errno);
+}
+
+TEST_P(StoreOpen, PlaysOnFromWhatCanBeReadAndMovesOnlyADamagedFileAside) {
+  const OpenCase& c = GetParam();
+  const auto writeLevel3 = [&] {
+    auto store = Store::open(f_.path);
+    for (int i = 0; i < 100; ++i) store->setString("key" + std::to_string(i), std::string(40, 'v'));
+    store->setInt("CurrentLevel", 3);
+    return store;
+  };
+  if (c.killedBefore) {
+    ASSERT_EQ(inChild([&] { return writeLevel3()->save() ? (_exit(0), 0) : 1; }), 0);
+    ASSERT_GT(fs::file_size(f_.path + "-wal"), 0u);
+  } else {
+    writeLevel3();
+  }
+  c.impose(f_);
+  ASSERT_FALSE(HasFatalFailure());
+
+  ASSERT_TRUE(trace::open(root_ + "/trace.jsonl"));
+  {
+    auto store = Store::open(f_.path);
+    EXPECT_EQ(store->getInt("CurrentLevel", -1), c.levelPlayed);
+    // The store's own saving tries every frame.
+    for (int level = 4; level < 10; ++level) {
+      store->setInt("CurrentLevel", level);
+      store->save();
+    }
+    EXPECT_EQ(store->problem().empty(), c.movedAside) << "what the game reports at its end";
+    store->setInt("CurrentLevel", 4);
+  }
+  EXPECT_EQ(loggedLines(), 1u) << "one line, once";
+  EXPECT_EQ(asideFiles(f_.dir).size(), c.movedAside ? 1u : 0u);
+
+  c.lift(f_);
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    auto store = Store::open(f_.path);
+    EXPECT_TRUE(store->problem().empty()) << store->problem();
+    EXPECT_EQ(store->getInt("CurrentLevel", -1), c.movedAside ? 4 : 3);
+    store->setInt("CurrentLevel", 5);
+  }
+  EXPECT_EQ(Store::open(f_.path)->getInt("CurrentLevel"), 5);
+}
+
+const auto nothing = [](OpenFixture&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreOpen,
+    testing::Values(OpenCase{"FullDisk", true, false, [](OpenFixture& f) { fillFileSystem(f.dir + "/fill"); },
+                             [](OpenFixture& f) { fs::remove(f.dir + "/fill"); }, 3, false},
+                    OpenCase{"FullDiskAfterAKill", true, true, [](OpenFixture& f) { fillFileSystem(f.dir + "/fill"); },
+                             [](OpenFixture& f) { fs::remove(f.dir + "/fill"); }, 3, false},
+                    OpenCase{"ReadOnlyFile", true, false, [](OpenFixture& f) { bindReadOnly(f.path); },
+                             [](OpenFixture& f) { ASSERT_EQ(umount2(f.path.c_str(), 0), 0); }, 3, false},
+                    OpenCase{"ReadOnlyDirectory", true, false, [](OpenFixture& f) { remount(f.dir, MS_RDONLY); },
+                             [](OpenFixture& f) { remount(f.dir, 0); }, 3, false},
+                    OpenCase{"ReadOnlyDirectoryAfterAKill", true, true,
+                             [](OpenFixture& f) { remount(f.dir, MS_RDONLY); },
+                             [](OpenFixture& f) { remount(f.dir, 0); }, 3, false},
+                    OpenCase{"LockedByAnotherProcess", false, false,
+                             [](OpenFixture& f) {
+                               ASSERT_EQ(sqlite3_open(f.path.c_str(), &f.other), SQLITE_OK);
+                               ASSERT_EQ(
+                                   sqlite3_exec(f.other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;",
+                                                nullptr, nullptr, nullptr),
+                                   SQLITE_OK);
+                             },
+                             [](OpenFixture& f) {
+                               sqlite3_close(f.other);
+                               f.other = nullptr;
+                             },
+                             3, false},
+                    OpenCase{"Damaged", false, false,
+                             [](OpenFixture& f) {
+                               std::string bytes = readFile(f.path);
+                               ASSERT_GT(bytes.size(), 8192u);
+                               std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\x5a');
+                               writeFile(f.path, bytes);
+                             },
+                             nothing, -1, true}),
+    [](const testing::TestParamInfo<OpenCase>& p) { return std::string(p.param.name); });
 
 TEST_F(StoreTest, UnwritableLocationFallsBackToMemory) {
   writeFile(dir_ + "/file", "in the way");

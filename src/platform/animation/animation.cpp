@@ -17,9 +17,8 @@ bool Animation::bindClip() {
     log::warning("Animation on '" + gameObject().name() + "' has no clip");
     return false;
   }
-  const bool isPath = clip.size() > 5 && clip.compare(clip.size() - 5, 5, ".json") == 0;
   try {
-    binding_ = ClipBinding(AnimationClip::load(isPath ? clip : "animations/" + clip + ".json"), gameObject());
+    binding_ = ClipBinding(AnimationClip::load(AnimationClip::assetPathOf(clip)), gameObject());
   } catch (const DataError& e) {
     log::error("Animation on '" + gameObject().name() + "': " + e.what());
   }

@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/trace.h"
+#include "platform/render/model.h"
 
 namespace engine {
 
@@ -168,10 +169,37 @@ std::string trackName(const DataNode& t, const char* kind, size_t index) {
 
 }  // namespace
 
+std::string AnimationClip::assetPathOf(const std::string& clip) {
+  std::string file, part;
+  if (clip.ends_with(".json") || Model::splitReference(clip, file, part)) return clip;
+  return "animations/" + clip + ".json";
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::make(std::string name, float length, ClipWrap wrap,
+                                                         std::vector<BoneTrack> bones) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name_ = std::move(name);
+  clip->length_ = length;
+  clip->wrap_ = wrap;
+  clip->bones_ = std::move(bones);
+  return clip;
+}
+
 std::shared_ptr<const AnimationClip> AnimationClip::load(const std::string& assetPath) {
   AnimationModule* module = Runtime::current().module<AnimationModule>();
   if (module) {
     if (auto cached = module->cachedClip(assetPath)) return cached;
+  }
+  std::string file, part;
+  if (Model::splitReference(assetPath, file, part)) {
+    const std::shared_ptr<const Model> model = Model::asset(file);
+    std::shared_ptr<const AnimationClip> clip = model->clip(part);
+    if (!clip) {
+      std::string names;
+      for (const auto& c : model->clips()) names += (names.empty() ? "" : ", ") + c->name();
+      throw DataError(file + ": no clip '" + part + "' (its clips: " + (names.empty() ? "none" : names) + ")");
+    }
+    return clip;
   }
   const std::string full = Runtime::current().assetPath(assetPath);
   std::ifstream in(full, std::ios::binary);

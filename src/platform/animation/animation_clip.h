@@ -65,6 +65,12 @@ class AnimationClip {
   static std::shared_ptr<const AnimationClip> load(const std::string& assetPath);
   // Parses clip text; `file` names the source in error messages.
   static std::shared_ptr<const AnimationClip> parse(const std::string& text, const std::string& file);
+  // A clip built in code; a model's clips are converted into this form.
+  static std::shared_ptr<const AnimationClip> make(std::string name, float length, ClipWrap wrap,
+                                                   std::vector<BoneTrack> bones);
+  // Where the clip named in data lives: "Wave" is animations/Wave.json; a path ending in .json
+  // and a clip of a model ("models/x.glb#Open") stand as they are.
+  static std::string assetPathOf(const std::string& clip);
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }

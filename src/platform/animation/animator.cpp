@@ -11,11 +11,6 @@ namespace engine {
 namespace {
 constexpr double kFreshStart = -1.0;  // events at time 0 of a state that was just entered still fire
 
-std::string clipPath(const std::string& clip) {
-  if (clip.size() > 5 && clip.compare(clip.size() - 5, 5, ".json") == 0) return clip;
-  return "animations/" + clip + ".json";
-}
-
 int goalIndex(IKGoal g) { return static_cast<int>(g); }
 
 // Any vector perpendicular to v.
@@ -97,7 +92,7 @@ ClipBinding Animator::bind(int state) {
   const AnimatorState& s = states[static_cast<size_t>(state)];
   if (s.clip.empty()) return {};
   try {
-    return ClipBinding(AnimationClip::load(clipPath(s.clip)), gameObject());
+    return ClipBinding(AnimationClip::load(AnimationClip::assetPathOf(s.clip)), gameObject());
   } catch (const DataError& e) {
     log::error("Animator on '" + gameObject().name() + "', state '" + s.name + "': " + e.what());
     return {};

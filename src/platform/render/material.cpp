@@ -72,7 +72,7 @@ void readInto(Material& m, const DataNode& n) {
     else if (key == "color")
       m.color = readColour(v);
     else if (key == "texture")
-      m.mainTexture = Texture::asset(v.asString());
+      m.mainTexture = Texture::assetOrStandIn(v.asString());
     else if (key == "textureOffset")
       m.mainTextureOffset = detail::readVec<2>(v);
     else if (key == "textureScale")
@@ -84,7 +84,7 @@ void readInto(Material& m, const DataNode& n) {
     } else if (key == "colors") {
       for (const std::string& p : v.keys()) m.setColor(p, readColour(v[p]));
     } else if (key == "textures") {
-      for (const std::string& p : v.keys()) m.setTexture(p, Texture::asset(v[p].asString()));
+      for (const std::string& p : v.keys()) m.setTexture(p, Texture::assetOrStandIn(v[p].asString()));
     } else {
       throw DataError("unknown material key \"" + key + "\"");
     }
@@ -124,6 +124,16 @@ std::shared_ptr<Material> Material::asset(const std::string& relativePath) {
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   auto m = load(path);
   cache[path] = m;
+  return m;
+}
+
+std::shared_ptr<Material> Material::standIn() {
+  static const std::shared_ptr<Material> m = [] {
+    auto standIn = std::make_shared<Material>("unlit");
+    standIn->name = "missing";
+    standIn->mainTexture = Texture::standIn();
+    return standIn;
+  }();
   return m;
 }
 

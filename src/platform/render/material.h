@@ -51,6 +51,8 @@ class Material {
   static std::shared_ptr<Material> asset(const std::string& relativePath);
   // Builds a material from an inline description (the asset format) found in a data file.
   static std::shared_ptr<Material> fromData(const DataNode& node);
+  // Unlit, with the magenta checker: what draws a mesh that could not be loaded.
+  static std::shared_ptr<Material> standIn();
 
  private:
   std::map<std::string, float> floats_;

@@ -85,6 +85,7 @@ Mesh::Mesh(const Mesh& o)
       indices(o.indices),
       boneWeights(o.boneWeights),
       bindPoses(o.bindPoses),
+      boneNames(o.boneNames),
       blendShapes(o.blendShapes),
       submeshes(o.submeshes),
       bounds_(o.bounds_) {}
@@ -98,6 +99,7 @@ Mesh& Mesh::operator=(const Mesh& o) {
   indices = o.indices;
   boneWeights = o.boneWeights;
   bindPoses = o.bindPoses;
+  boneNames = o.boneNames;
   blendShapes = o.blendShapes;
   submeshes = o.submeshes;
   changed();

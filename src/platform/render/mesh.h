@@ -44,6 +44,7 @@ class Mesh {
   std::vector<std::uint32_t> indices;  // triangles
   std::vector<BoneWeight> boneWeights;
   std::vector<Matrix4> bindPoses;
+  std::vector<std::string> boneNames;  // empty, or the name of each bind pose's bone (a model's skin)
   std::vector<BlendShape> blendShapes;
   // Index ranges drawn with one material each; empty: the whole list is one.
   struct SubMesh {

@@ -1,6 +1,8 @@
 #include "platform/render/mesh_filter.h"
 
+#include "platform/core/asset_problems.h"
 #include "platform/core/data.h"
+#include "platform/render/model.h"
 
 namespace engine {
 
@@ -21,12 +23,33 @@ Mesh& MeshFilter::ownMesh() {
 }
 
 void MeshFilter::setMeshName(const std::string& name) {
-  if (!name.empty() && !Mesh::builtin(name)) {
+  std::string file, part;
+  const bool fromModel = Model::splitReference(name, file, part);
+  if (!fromModel && !name.empty() && !Mesh::builtin(name)) {
     throw DataError("unknown mesh \"" + name +
-                    "\" (builtins: cube, sphere, capsule, cylinder, cone, plane, quad, torus)");
+                    "\" (builtins: cube, sphere, capsule, cylinder, cone, plane, quad, torus, or a model's "
+                    "\"models/<file>.glb#<node>\")");
   }
   meshName_ = name;
-  dirty_ = true;
+  fromModel_ = fromModel;
+  standIn_ = false;
+  modelMaterials_.clear();
+  if (!fromModel) {
+    dirty_ = true;
+    return;
+  }
+  dirty_ = false;
+  try {
+    const std::shared_ptr<const Model> model = Model::asset(file);
+    mesh_ = model->mesh(part);
+    if (!mesh_) throw DataError(file + ": no node or mesh '" + part + "'");
+    modelMaterials_ = model->materials(part);
+  } catch (const DataError& e) {
+    reportAssetProblem(std::string("mesh \"") + name + "\": " + e.what());
+    mesh_ = Mesh::builtin("cube");
+    modelMaterials_ = {Material::standIn()};
+    standIn_ = true;
+  }
 }
 
 void MeshFilter::setSegments(int segments) {
@@ -38,6 +61,7 @@ void MeshFilter::setSegments(int segments) {
 
 void MeshFilter::build() const {
   dirty_ = false;
+  if (fromModel_) return;
   auto pick = [](float v, float fallback) { return v > 0.0f ? v : fallback; };
   const int seg = segments_ > 2 ? segments_ : 24;
   const bool custom = radius_ > 0.0f || height_ > 0.0f || tube_ > 0.0f || size_.x > 0.0f || segments_ > 2;
@@ -68,6 +92,9 @@ void MeshFilter::copyStateFrom(const Component& original) {
   const auto& o = static_cast<const MeshFilter&>(original);
   mesh_ = o.mesh_;
   dirty_ = o.dirty_;
+  fromModel_ = o.fromModel_;
+  standIn_ = o.standIn_;
+  modelMaterials_ = o.modelMaterials_;
 }
 
 void MeshFilter::Register(TypeBuilder<MeshFilter>& t) {

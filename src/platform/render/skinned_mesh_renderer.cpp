@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/asset_problems.h"
+#include "platform/core/data.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
+#include "platform/render/model.h"
 
 namespace engine {
 
@@ -17,8 +21,60 @@ float SkinnedMeshRenderer::getBlendShapeWeight(int index) const {
   return index >= 0 && static_cast<size_t>(index) < weights_.size() ? weights_[static_cast<size_t>(index)] : 0.0f;
 }
 
+void SkinnedMeshRenderer::setMeshName(const std::string& name) {
+  meshName_ = name;
+  builtin_.clear();
+  modelMaterials_.clear();
+  standIn_ = false;
+  std::string file, part;
+  if (!Model::splitReference(name, file, part)) {
+    builtin_ = name;
+    return;
+  }
+  try {
+    const std::shared_ptr<const Model> model = Model::asset(file);
+    sharedMesh = model->mesh(part);
+    if (!sharedMesh) throw DataError(file + ": no node or mesh '" + part + "'");
+    modelMaterials_ = model->materials(part);
+  } catch (const DataError& e) {
+    reportAssetProblem(std::string("mesh \"") + name + "\": " + e.what());
+    sharedMesh = Mesh::builtin("cube");
+    modelMaterials_ = {Material::standIn()};
+    standIn_ = true;
+  }
+}
+
+void SkinnedMeshRenderer::Awake() {
+  adoptModelMaterials();
+  if (standIn_) setSharedMaterials(modelMaterials_);
+}
+
+void SkinnedMeshRenderer::adoptModelMaterials() {
+  if (sharedMaterials().empty() && !modelMaterials_.empty()) setSharedMaterials(modelMaterials_);
+}
+
+void SkinnedMeshRenderer::bindBonesByName() {
+  if (!sharedMesh || sharedMesh->boneNames.empty() || !bones.empty()) return;
+  Transform* root = rootBone ? rootBone.get() : transform().parent();
+  if (!root) root = &transform();
+  std::string missing;
+  for (const std::string& boneName : sharedMesh->boneNames) {
+    Transform* found = nullptr;
+    root->gameObject().visit([&](GameObject& g) {
+      if (!found && g.name() == boneName) found = &g.transform();
+    });
+    if (!found) missing += (missing.empty() ? "'" : ", '") + boneName + "'";
+    bones.emplace_back(found);
+  }
+  if (!missing.empty()) {
+    log::warning(name() + ": no bone " + missing + " under '" + root->gameObject().name() +
+                 "'; those parts stay at their bind pose");
+  }
+}
+
 void SkinnedMeshRenderer::bakeMesh(Mesh& out) {
   resolveBuiltin();
+  bindBonesByName();
   if (!sharedMesh) {
     out = Mesh();
     return;
@@ -73,6 +129,7 @@ void SkinnedMeshRenderer::bakeMesh(Mesh& out) {
 void SkinnedMeshRenderer::submit(DrawList& list) {
   resolveBuiltin();
   if (!sharedMesh) return;
+  adoptModelMaterials();
   bakeMesh(*baked_);
   submitMesh(list, *baked_, transform().localToWorldMatrix());
 }
@@ -82,6 +139,10 @@ void SkinnedMeshRenderer::copyStateFrom(const Component& original) {
   const auto& o = static_cast<const SkinnedMeshRenderer&>(original);
   sharedMesh = o.sharedMesh;
   weights_ = o.weights_;
+  meshName_ = o.meshName_;
+  builtin_ = o.builtin_;
+  modelMaterials_ = o.modelMaterials_;
+  standIn_ = o.standIn_;
 }
 
 void SkinnedMeshRenderer::resolveBuiltin() {
@@ -93,7 +154,7 @@ void SkinnedMeshRenderer::resolveBuiltin() {
 
 void SkinnedMeshRenderer::Register(TypeBuilder<SkinnedMeshRenderer>& t) {
   t.inherit<Renderer>();
-  t.field("mesh", &SkinnedMeshRenderer::builtin_);
+  t.property("mesh", &SkinnedMeshRenderer::meshName, &SkinnedMeshRenderer::setMeshName);
   t.field("bones", &SkinnedMeshRenderer::bones);
   t.field("rootBone", &SkinnedMeshRenderer::rootBone);
 }

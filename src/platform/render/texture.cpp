@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/asset_problems.h"
 #include "platform/core/data.h"
 #include "platform/core/runtime.h"
 #include "platform/render/mesh.h"
@@ -50,6 +51,32 @@ std::shared_ptr<Texture> Texture::asset(const std::string& relativePath) {
   if (auto t = cache[path].lock()) return t;
   auto t = load(path);
   cache[path] = t;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::assetOrStandIn(const std::string& relativePath) {
+  try {
+    return asset(relativePath);
+  } catch (const DataError& e) {
+    std::string message = e.what();
+    const std::string full = Runtime::current().assetPath(relativePath);
+    if (const auto at = message.find(full); at != std::string::npos) message.replace(at, full.size(), relativePath);
+    reportAssetProblem(message);
+    return standIn();
+  }
+}
+
+std::shared_ptr<Texture> Texture::standIn() {
+  static const std::shared_ptr<Texture> t = [] {
+    constexpr int kSide = 8;
+    auto checker = std::make_shared<Texture>(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x)
+        checker->setPixel(x, y, (x / 2 + y / 2) % 2 ? Color(0, 0, 0, 1) : Color(1, 0, 1, 1));
+    }
+    checker->smooth = false;
+    return checker;
+  }();
   return t;
 }
 

@@ -21,6 +21,11 @@ class Texture {
   static std::shared_ptr<Texture> load(const std::string& path);
   // Loads once per path through the asset directory of the running engine.
   static std::shared_ptr<Texture> asset(const std::string& relativePath);
+  // As asset(), but a file that cannot be read is reported (reportAssetProblem) and drawn as
+  // the stand-in: what scene data gets, so that a missing texture shows and never stops a level.
+  static std::shared_ptr<Texture> assetOrStandIn(const std::string& relativePath);
+  // A magenta and black checker, loud on purpose, drawn in place of what could not be loaded.
+  static std::shared_ptr<Texture> standIn();
   // A 1x1 white texture: what untextured materials sample.
   static std::shared_ptr<Texture> white();
   // A single-channel texture of coverage, all zero: a quarter of the memory of RGBA on either side.

@@ -12,6 +12,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/http_client.h"
+#include "platform/storage/move_aside.h"
 
 namespace engine {
 
@@ -19,16 +20,35 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* const kSchema =
+// Settings of the connection, and of the file when it is new.
+const char* const kSettings =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
     // Written at the end and read in order: a small page cache keeps memory flat as the log grows.
-    "PRAGMA cache_size=-128;"
+    "PRAGMA cache_size=-128;";
+const char* const kSchema =
+    "BEGIN IMMEDIATE;"
     "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, time REAL NOT NULL,"
     " session TEXT NOT NULL, service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL,"
     " token TEXT NOT NULL DEFAULT '', exported INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS events_pending ON events (exported, id);"
-    "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "COMMIT;";
+
+// Where waiting could deadlock SQLite gives up at once, without the busy handler: two processes
+// turning one new file to WAL, say. Trying again a moment later gets through.
+int execPatiently(sqlite3* db, const char* sql) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  for (;;) {
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    const int primary = code & 0xff;
+    if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= until) {
+      return code;
+    }
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
 
 std::string newSession() {
   std::random_device rd;
@@ -96,6 +116,7 @@ StoredEvent row(sqlite3_stmt* s) {
 }
 
 const char* const kSelect = "SELECT id, time, session, service, name, parameters, exported, token FROM events";
+const char* const kInsert = "INSERT INTO events (time, session, service, name, parameters, token) VALUES (?,?,?,?,?,?)";
 
 }  // namespace
 
@@ -109,8 +130,12 @@ struct EventLog::Impl {
   std::condition_variable wake;
   bool stop = false;
   bool pending = true;  // events of earlier launches may still wait
+  http::Cutoff cutoff;
 
   ~Impl() {
+    // An export in flight gets a moment to finish; what the collector has not confirmed by then
+    // stays stored for the next launch.
+    cutoff.bringForward(http::Cutoff::Clock::now() + kExitWait);
     {
       std::lock_guard lock(wakeMutex);
       stop = true;
@@ -120,16 +145,83 @@ struct EventLog::Impl {
     sqlite3_close(db);
   }
 
+  // A file that SQLite finds damaged, or that is not an event log of this game, is moved aside and
+  // replaced, as the store does it. Anything else (a full disk, a read-only file, a lock held too
+  // long) leaves the file for a later launch and keeps this launch's events in memory.
   bool open(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
-      sqlite3_busy_timeout(db, 2000);
-      return true;
+    std::string problem;
+    int code = attach(path, problem);
+    if (damaged(code)) {
+      std::string error;
+      const std::string aside = moveAside(path, error);
+      if (aside.empty()) {
+        log::error("event log " + path + ": " + problem + "; cannot move it aside: " + error);
+      } else {
+        log::warning("event log " + path + ": " + problem + "; moved it to " + aside + " and started a new log");
+        code = attach(path, problem);
+      }
     }
-    log::error("cannot use the event store " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    if (code == SQLITE_OK) return true;
+    log::error("cannot use the event store " + path + ": " + problem + "; this launch's events are kept in memory");
+    return false;
+  }
+
+  static bool damaged(int code) { return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
+
+  // SQLITE_OK with `db` open, or the reason it is not.
+  int attach(const std::string& path, std::string& problem) {
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) {
+      // Before the schema: a second process creating the same new file has to wait, not fail.
+      sqlite3_busy_timeout(db, 2000);
+      // Until the file has passed the checks it stays exactly as it was found.
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      code = execPatiently(db, kSettings);
+      if (code == SQLITE_OK) code = execPatiently(db, kSchema);
+      // The tables exist but are not the ones the schema would make.
+      if (code == SQLITE_ERROR) {
+        problem = std::string("not an event log of this game: ") + sqlite3_errmsg(db);
+        code = SQLITE_CORRUPT;
+      } else if (code != SQLITE_OK) {
+        problem = sqlite3_errmsg(db);
+      }
+    } else {
+      problem = db ? sqlite3_errmsg(db) : "out of memory";
+    }
+    if (code == SQLITE_OK) code = check(problem);
+    if (code == SQLITE_OK) {
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+      return code;
+    }
     sqlite3_close(db);
     db = nullptr;
-    return false;
+    return code;
+  }
+
+  int check(std::string& problem) {
+    {
+      Statement s(db, "PRAGMA quick_check");
+      if (!s || !s.step()) {
+        problem = sqlite3_errmsg(db);
+        return sqlite3_errcode(db) == SQLITE_OK ? SQLITE_CORRUPT : sqlite3_errcode(db);
+      }
+      if (text(s.get(), 0) != "ok") {
+        problem = "quick_check: " + text(s.get(), 0);
+        return SQLITE_CORRUPT;
+      }
+    }
+    for (const std::string& sql : {std::string(kSelect), std::string(kInsert)}) {
+      if (!Statement(db, sql.c_str())) {
+        problem = std::string("not an event log of this game: ") + sqlite3_errmsg(db);
+        return SQLITE_CORRUPT;
+      }
+    }
+    // SQLite opens a write-protected file for reading only, without saying so.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      problem = "the file is read-only";
+      return SQLITE_READONLY;
+    }
+    return SQLITE_OK;
   }
 
   // The next batch that waits for the collector, as the JSON the collector receives.
@@ -143,8 +235,10 @@ struct EventLog::Impl {
       const StoredEvent e = row(s.get());
       Json pairs = Json::array();
       for (const auto& [k, v] : e.parameters) pairs.push_back(Json::array({k, v}));
-      Json j{{"id", e.id},           {"time", e.time}, {"session", e.session},
-             {"service", e.service}, {"name", e.name}, {"parameters", pairs}};
+      Json j{{"id", e.id},           {"eventId", e.session + "-" + std::to_string(e.id)},
+             {"time", e.time},       {"session", e.session},
+             {"service", e.service}, {"name", e.name},
+             {"parameters", pairs}};
       if (const std::string token = text(s.get(), 7); !token.empty()) j["token"] = token;
       events.push_back(std::move(j));
       ids.push_back(e.id);
@@ -177,7 +271,7 @@ struct EventLog::Impl {
       lock.unlock();
       std::string body;
       const std::vector<std::int64_t> ids = nextBatch(body);
-      const bool sent = ids.empty() || http::postJson(collector, body, kTimeoutSeconds).ok();
+      const bool sent = ids.empty() || http::postJson(collector, body, kTimeoutSeconds, &cutoff).ok();
       if (sent && !ids.empty()) markExported(ids);
       lock.lock();
       if (sent) {
@@ -210,7 +304,7 @@ void EventLog::record(const std::string& service, const std::string& name, const
   {
     std::lock_guard lock(impl_->dbMutex);
     if (!impl_->db) return;
-    Statement s(impl_->db, "INSERT INTO events (time, session, service, name, parameters, token) VALUES (?,?,?,?,?,?)");
+    Statement s(impl_->db, kInsert);
     s.bind(1, now());
     s.bind(2, session_);
     s.bind(3, service);

@@ -4,7 +4,11 @@
 // ("analytics.collectorUrl") a background thread sends the events that are not yet exported in
 // batches (POST of JSON), backing off 1, 2, 4 ... up to 60 s while the collector cannot be
 // reached. An event is marked exported only once the collector answered 2xx, so nothing stored is
-// ever lost. docs/services.md describes the file and the batches.
+// ever lost; as the answer can be lost after the collector took a batch, each exported event
+// carries an id that stays the same at every send ("eventId"), for the collector to drop what it
+// already has. A damaged file is moved aside like a damaged store. docs/services.md describes the
+// file and the batches.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +34,7 @@ class EventLog {
   // Never fails: a file that cannot be opened is logged and the events are kept in memory.
   // An empty path keeps them in memory; an empty collector address exports nothing.
   EventLog(const std::string& path, const std::string& collectorUrl);
-  ~EventLog();  // stops the export thread (a request in flight ends within its timeout)
+  ~EventLog();  // stops the export thread, cutting a request in flight short after kExitWait
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 
@@ -53,7 +57,10 @@ class EventLog {
 
   static constexpr int kBatchSize = 100;
   static constexpr int kMaxBackoffSeconds = 60;
+  // Bounds a whole export request, however slowly the collector answers.
   static constexpr int kTimeoutSeconds = 3;
+  // How long the end of a launch waits for an export in flight.
+  static constexpr std::chrono::milliseconds kExitWait{1000};
 
  private:
   struct Impl;

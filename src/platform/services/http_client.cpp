@@ -2,8 +2,13 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace engine::http {
 
@@ -62,6 +67,47 @@ Result finish(const httplib::Result& r, std::string body) {
   return out;
 }
 
+// Ends the request a client is making once its time is up. The socket timeouts bound each read
+// and write, which a server that answers a byte at a time never reaches.
+class Watchdog {
+ public:
+  Watchdog(httplib::Client& c, Cutoff::Clock::time_point deadline, const Cutoff* cutoff)
+      : thread_([this, &c, deadline, cutoff] {
+          std::unique_lock lock(mutex_);
+          while (!done_) {
+            if (Cutoff::Clock::now() >= (cutoff ? std::min(deadline, cutoff->latest()) : deadline)) {
+              fired_ = true;
+              // Again at every look: a request still connecting at the first call has no socket yet.
+              c.stop();
+            }
+            // A cutoff can move at any moment, so the watchdog looks rather than sleeps to the end.
+            wake_.wait_for(lock, std::chrono::milliseconds(20));
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+  bool fired() {
+    std::lock_guard lock(mutex_);
+    return fired_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  bool fired_ = false;
+  std::thread thread_;  // last: it uses the members above
+};
+
 }  // namespace
 
 Result get(const std::string& url, int timeoutSeconds, size_t maxBytes) {
@@ -87,12 +133,23 @@ Result get(const std::string& url, int timeoutSeconds, size_t maxBytes) {
   return finish(r, std::move(body));
 }
 
-Result postJson(const std::string& url, const std::string& body, int timeoutSeconds) {
+Result postJson(const std::string& url, const std::string& body, int timeoutSeconds, const Cutoff* cutoff) {
   Address a;
   Result out;
   if (!parse(url, a, out.error)) return out;
   httplib::Client c = client(a, timeoutSeconds);
-  return finish(c.Post(a.path, body, "application/json"), {});
+  std::optional<httplib::Result> r;
+  bool late = false;
+  {
+    Watchdog watchdog(c, Cutoff::Clock::now() + std::chrono::seconds(timeoutSeconds), cutoff);
+    r.emplace(c.Post(a.path, body, "application/json"));
+    late = watchdog.fired();
+  }
+  if (late) {
+    out.error = "no whole answer in time";
+    return out;
+  }
+  return finish(*r, {});
 }
 
 }  // namespace engine::http

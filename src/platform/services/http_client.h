@@ -1,9 +1,28 @@
 #pragma once
 // The small HTTP client the service clients share (plain http only: the services are reached on
 // the local network or loopback in this build). Blocking: call it from a background thread.
+#include <atomic>
+#include <chrono>
 #include <string>
 
 namespace engine::http {
+
+// Lets another thread end the requests that share it sooner than their own timeout.
+class Cutoff {
+ public:
+  using Clock = std::chrono::steady_clock;
+  // Requests in flight and later ones give up by `latest` at the latest.
+  void bringForward(Clock::time_point latest) {
+    Clock::rep now = at_.load();
+    while (latest.time_since_epoch().count() < now &&
+           !at_.compare_exchange_weak(now, latest.time_since_epoch().count())) {
+    }
+  }
+  Clock::time_point latest() const { return Clock::time_point(Clock::duration(at_.load())); }
+
+ private:
+  std::atomic<Clock::rep> at_{Clock::time_point::max().time_since_epoch().count()};
+};
 
 struct Result {
   int status = 0;  // 0: no answer (bad address, refused, timed out, too long)
@@ -15,6 +34,8 @@ struct Result {
 
 // `url` is http://host[:port][/path].
 Result get(const std::string& url, int timeoutSeconds, size_t maxBytes);
-Result postJson(const std::string& url, const std::string& body, int timeoutSeconds);
+// The timeout bounds the whole request: connecting, sending, the headers and the body of the
+// answer, however slowly the server sends them.
+Result postJson(const std::string& url, const std::string& body, int timeoutSeconds, const Cutoff* cutoff = nullptr);
 
 }  // namespace engine::http

@@ -11,10 +11,12 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <variant>
 
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include "platform/storage/move_aside.h"
 
 namespace engine {
 
@@ -31,10 +33,8 @@ constexpr int kKindString = 2;
 // The user_version that kCreateSchema sets.
 constexpr int kSchemaVersion = 1;
 constexpr const char* kCreateSchema =
-    "BEGIN;"
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT);"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+    "PRAGMA user_version = 1;";
 // PRAGMA table_info(prefs) of kCreateSchema as "name type notnull pk|". Compared column by column
 // rather than as CREATE text, so rewording kCreateSchema cannot turn existing stores into
 // "corrupt" ones.
@@ -43,14 +43,18 @@ constexpr const char* kExpectedColumns = "key TEXT 1 1|kind INTEGER 1 0|ivalue I
 // Long enough to ride out a save by a second instance of the game, short enough not to stall.
 constexpr int kBusyTimeoutMs = 250;
 
-constexpr const char* kSideFiles[] = {"-wal", "-shm"};
-
 Store* currentStore = nullptr;
 
 class SqlError : public std::runtime_error {
  public:
   SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
-  // The file is held by another connection: it is fine, just not usable right now.
+  // SQLite read the file and found it damaged, or it is not a store of this game. Anything else
+  // (a full disk, an I/O error, a lock held by another connection, a read-only file) says nothing
+  // about the player's progress in it.
+  bool damaged() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  }
   bool busy() const {
     const int primary = code_ & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -77,6 +81,21 @@ using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 void exec(sqlite3* db, const char* sql) {
   const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) fail(db, rc, sql);
+}
+
+// Where waiting could deadlock SQLite gives up at once, without the busy handler: two processes
+// turning one new file to WAL, say. Trying again a moment later gets through.
+void execPatiently(sqlite3* db, const char* sql) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  for (;;) {
+    try {
+      exec(db, sql);
+      return;
+    } catch (const SqlError& e) {
+      if (!e.busy() || std::chrono::steady_clock::now() >= until) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 Stmt prepare(sqlite3* db, const char* sql) {
@@ -126,9 +145,9 @@ int firstInt(sqlite3* db, const char* sql) {
   return step(stmt.get()) ? sqlite3_column_int(stmt.get(), 0) : 0;
 }
 
-Db openFile(const std::string& path) {
+Db openFile(const std::string& path, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   Db db(raw);
   if (rc != SQLITE_OK) fail(raw, rc, "open");
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -157,16 +176,32 @@ std::string prefsColumns(sqlite3* db) {
   return columns;
 }
 
-// A database without any table is new, or one whose creation was cut short: both get the schema.
-void ensureSchema(sqlite3* db) {
+void checkSchema(sqlite3* db) {
   const int version = firstInt(db, "PRAGMA user_version");
-  if (version == 0 && firstInt(db, "SELECT count(*) FROM sqlite_master") == 0) {
-    exec(db, kCreateSchema);
-    return;
-  }
   if (version != kSchemaVersion || prefsColumns(db) != kExpectedColumns) {
     throw SqlError(SQLITE_CORRUPT, "not a store of this game (user_version " + std::to_string(version) + ")");
   }
+}
+
+bool blank(sqlite3* db) {
+  return firstInt(db, "PRAGMA user_version") == 0 && firstInt(db, "SELECT count(*) FROM sqlite_master") == 0;
+}
+
+// A database without any table is new, or one whose creation was cut short: both get the schema.
+// Two processes may find the same new file blank; the one that gets the write lock second sees
+// the schema the other made.
+void ensureSchema(sqlite3* db) {
+  if (blank(db)) {
+    exec(db, "BEGIN IMMEDIATE");
+    try {
+      if (blank(db)) exec(db, kCreateSchema);
+      exec(db, "COMMIT");
+    } catch (const SqlError&) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+  checkSchema(db);
 }
 
 // Only save() writes the file, so a row it would not have written means the file was damaged.
@@ -190,41 +225,26 @@ std::map<std::string, Value> loadValues(sqlite3* db) {
   return values;
 }
 
-// Without following links: a dangling link in the way still has to be moved.
+// The characters that would end or escape the path part of a file: URI.
+std::string fileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : fs::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr const char* kHex = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+// Without following links.
 bool present(const std::string& file) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(file, ec));
-}
-
-bool anyPresent(const std::string& base) {
-  return present(base) || std::any_of(std::begin(kSideFiles), std::end(kSideFiles),
-                                      [&](const char* side) { return present(base + side); });
-}
-
-std::string asideName(const std::string& path) {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const std::string base = path + ".corrupt-" + std::to_string(std::chrono::floor<std::chrono::seconds>(now).count());
-  std::string name = base;
-  for (int n = 1; anyPresent(name); ++n) name = base + "-" + std::to_string(n);
-  return name;
-}
-
-// Keeps a bad file for inspection rather than deleting it. Its -wal file has to go with it: left
-// behind, SQLite would replay it into the fresh database. Returns whether anything was moved.
-bool moveAside(const std::string& path, const std::string& reason) {
-  if (!present(path)) return false;
-  const std::string aside = asideName(path);
-  std::error_code ec;
-  fs::rename(path, aside, ec);
-  for (const char* side : kSideFiles) {
-    if (!ec && present(path + side)) fs::rename(path + side, aside + side, ec);
-  }
-  if (ec) {
-    log::error("store " + path + ": " + reason + "; cannot move it aside: " + ec.message());
-    return false;
-  }
-  log::warning("store " + path + ": " + reason + "; moved it to " + aside + " and started a new store");
-  return true;
 }
 
 void createParentDirectories(const std::string& path) {
@@ -244,16 +264,24 @@ struct Store::Impl {
   std::map<std::string, Value> values;
   // Keys changed since the last save; one that is no longer in `values` is deleted by the save.
   std::set<std::string> pending;
+  // Why changes do not reach the file, if they do not.
+  std::string problem;
 
-  // The problem that keeps the file from being used, if any.
+  // The problem that keeps the file from being used, if any. A file that can be read but not
+  // written still gives its values.
   std::optional<SqlError> attach() {
     try {
       Db file = openFile(path);
       checkIntegrity(file.get());
       ensureSchema(file.get());
       std::map<std::string, Value> loaded = loadValues(file.get());
+      // SQLite opens a write-protected file for reading only, without saying so.
+      if (sqlite3_db_readonly(file.get(), "main") == 1) {
+        values = std::move(loaded);
+        return SqlError(SQLITE_READONLY, "the file is read-only");
+      }
       // WAL commits are atomic and, unlike rollback journals, need no fsync per save.
-      exec(file.get(), "PRAGMA journal_mode=WAL");
+      execPatiently(file.get(), "PRAGMA journal_mode=WAL");
       exec(file.get(), "PRAGMA synchronous=NORMAL");
       sqlite3_db_config(file.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
       db = std::move(file);
@@ -262,6 +290,30 @@ struct Store::Impl {
     } catch (const SqlError& e) {
       return e;
     }
+  }
+
+  // For a file that cannot be opened for writing (a full disk, a read-only directory, a lock held
+  // by another process): its values as far as they can be read without changing anything, so
+  // that the player plays on from them. The file and its -wal stay as they are for a later
+  // launch that can write.
+  bool peek() {
+    std::vector<std::string> names = {fileUri(path) + "?mode=ro"};
+    // Without a -shm file that can be written, or past another connection's lock, only the main
+    // file can be read. That is the store as the last save left it as long as no -wal or
+    // -journal file holds something newer.
+    std::error_code walError;
+    const bool walEmpty = fs::file_size(path + "-wal", walError) == 0 || walError;
+    if (walEmpty && !present(path + "-journal")) names.push_back(names[0] + "&immutable=1");
+    for (const std::string& name : names) {
+      try {
+        Db file = openFile(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        checkSchema(file.get());
+        values = loadValues(file.get());
+        return true;
+      } catch (const SqlError&) {
+      }
+    }
+    return false;
   }
 
   void put(const std::string& key, Value value) {
@@ -293,9 +345,13 @@ struct Store::Impl {
         writePending();
       } catch (const SqlError& e) {
         if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        log::error("store " + path + ": save failed, the changes stay pending: " + e.what());
+        // The store's own saving retries every frame: one line while it keeps failing.
+        if (problem.empty()) log::error("store " + path + ": save failed, the changes stay pending: " + e.what());
+        problem = std::string("save failed: ") + e.what();
         return false;
       }
+      if (!problem.empty()) log::info("store " + path + ": saved again");
+      problem.clear();
       TraceEvent("store_written").integer("keys", static_cast<std::int64_t>(pending.size()));
     }
     pending.clear();
@@ -307,9 +363,21 @@ std::unique_ptr<Store> Store::open(const std::string& path) {
   auto impl = std::make_unique<Impl>(path);
   createParentDirectories(path);
   std::optional<SqlError> problem = impl->attach();
-  if (problem && !problem->busy() && moveAside(path, problem->what())) problem = impl->attach();
+  if (problem && problem->damaged()) {
+    std::string error;
+    const std::string aside = moveAside(path, error);
+    if (aside.empty()) {
+      log::error("store " + path + ": " + problem->what() + "; cannot move it aside: " + error);
+    } else {
+      log::warning("store " + path + ": " + problem->what() + "; moved it to " + aside + " and started a new store");
+      problem = impl->attach();
+    }
+  }
   if (problem) {
-    log::warning("store " + path + ": " + problem->what() + "; settings are kept in memory only and will not be saved");
+    const bool read = !problem->damaged() && (!impl->values.empty() || impl->peek());
+    impl->problem = problem->what();
+    log::warning("progress cannot be saved this time: the store " + path + " cannot be written (" + problem->what() +
+                 "); playing on from " + (read ? "what it holds" : "the start"));
   }
   return std::unique_ptr<Store>(new Store(std::move(impl)));
 }
@@ -355,6 +423,8 @@ bool Store::save() { return impl_->save(); }
 bool Store::dirty() const { return !impl_->pending.empty(); }
 
 const std::string& Store::path() const { return impl_->path; }
+
+const std::string& Store::problem() const { return impl_->problem; }
 
 void Store::setCurrent(Store* store) { currentStore = store; }
 

@@ -10,8 +10,10 @@ namespace engine {
 
 class Store {
  public:
-  // Never fails. A file that cannot be used is moved aside and replaced by a fresh store; if no
-  // file can be created at all, the store keeps its values in memory only. Both are logged.
+  // Never fails. A file that SQLite finds damaged, or that is not a store, is moved aside and
+  // replaced by a fresh store. A file that cannot be written (full disk, read-only file or
+  // directory, locked by another process) is left as it is: the store starts from what can be
+  // read of it and keeps its changes in memory only. Each case logs one warning.
   static std::unique_ptr<Store> open(const std::string& path);
   // A store that is never written anywhere, for tests and as the fallback of PlayerPrefs.
   static std::unique_ptr<Store> inMemory();
@@ -38,6 +40,9 @@ class Store {
   bool dirty() const;
   // The file asked for at open, even if the store fell back to memory; empty for inMemory().
   const std::string& path() const;
+  // Why changes are not reaching the file: the reason it could not be used at open, or the error
+  // of the last save while saving fails. Empty while saving works.
+  const std::string& problem() const;
 
   // The store behind PlayerPrefs, not owned. A store destroyed while current unsets itself.
   static void setCurrent(Store* store);

@@ -13,7 +13,7 @@ namespace engine {
 
 void Image::setSpritePath(const std::string& relativePath) {
   spritePath_ = relativePath;
-  sprite = relativePath.empty() ? nullptr : Texture::asset(relativePath);
+  sprite = relativePath.empty() ? nullptr : Texture::assetOrStandIn(relativePath);
 }
 
 namespace {

@@ -1,0 +1,38 @@
+#include "platform/core/asset_problems.h"
+
+#include <set>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+
+struct Problems {
+  std::vector<std::string> pending;
+  std::set<std::string> logged;
+};
+
+Problems& problems() {
+  static Problems p;
+  return p;
+}
+
+// A long run that nobody lints keeps no more than this.
+constexpr std::size_t kKept = 1000;
+
+}  // namespace
+
+void reportAssetProblem(const std::string& message) {
+  Problems& p = problems();
+  if (p.logged.insert(message).second) log::warning(message + "; drawn with a stand-in");
+  if (p.pending.size() < kKept) p.pending.push_back(message);
+}
+
+std::vector<std::string> takeAssetProblems() {
+  std::vector<std::string> out;
+  out.swap(problems().pending);
+  return out;
+}
+
+}  // namespace engine
