@@ -462,7 +462,7 @@ class Device {
     if (depth) {
       glGenRenderbuffers(1, depth);
       glBindRenderbuffer(GL_RENDERBUFFER, *depth);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, width, height);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT16, width, height);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
     }
     return fbo;
