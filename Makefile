@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps build run test bench soak asan-test fuzz clean
+.PHONY: all deps build run test bench soak asan-test fuzz clean assets
 
 all: build
 
@@ -15,11 +15,26 @@ build/release/CMakeCache.txt:
 build: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
 
+# Status 2 is the game's own "no display" refusal, already said in one line: make adds nothing to it.
 run: build
-	./build/release/seams --config config/default.json $(RUN_ARGS)
+	@./build/release/seams --config config/default.json $(RUN_ARGS); status=$$?; [ $$status -eq 2 ] || exit $$status
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+# Regenerates the committed textures and models: the pattern textures first (models embed some),
+# then one Blender run per model family in tools/art/. Two runs write the same bytes.
+ART_FAMILIES = $(filter-out style,$(patsubst tools/art/%.py,%,$(wildcard tools/art/*.py)))
+
+assets:
+	@bash scripts/install-art-deps.sh
+	python3 tools/make_textures.py
+	@mkdir -p assets/models build
+	@for f in $(ART_FAMILIES); do \
+	  blender -b --factory-startup --python-exit-code 1 --python tools/art/$$f.py -- assets/models/$$f.glb \
+	    >build/art-$$f.log 2>&1 || { echo "assets: $$f failed, see build/art-$$f.log"; exit 1; }; \
+	  echo "wrote assets/models/$$f.glb"; \
+	done
 
 # The engine's Google benchmarks, then the game's own figures (`seams bench`), in one output.
 bench: build

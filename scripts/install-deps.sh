@@ -18,6 +18,8 @@ packages=(
   libopenal-dev libsndfile1-dev
   # text, images, models
   libstb-dev fonts-dejavu-core libtinygltf-dev
+  # the interface's rounded display face and its icons
+  fonts-quicksand fonts-font-awesome
   # data, store, HTTP, command line, log
   nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libcli11-dev libspdlog-dev libfmt-dev
 )

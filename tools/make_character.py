@@ -32,8 +32,8 @@ BONES = [
     ("RightHand", "RightForeArm", (0, -0.26, 0), 0.15, ("box", (0, -0.06, 0), (0.05, 0.12, 0.09)), (-40, 40, 20, 30)),
 ]
 
-# The doll skin's part colours, in material-index order (src/platform/puppet/doll_skin.cpp);
-# a broken doll wears them greyed.
+# The doll's material colours, in material-index order (assets/models/doll.glb, written by
+# tools/art/doll.py); a broken doll wears them greyed.
 SKIN = ["#3f5f9e", "#4a2f1a", "#c23232", "#d63a3a", "#f2e6d0", "#f5c542", "#a92a2a", "#eec19a",
         "#f1c7a0", "#8a4b22", "#1c1c1c", "#1c1c1c", "#6a2a2a", "#e9b48c", "#f29a9a", "#d63a3a",
         "#d63a3a", "#f1c7a0", "#f1c7a0", "#f1c7a0", "#f1c7a0", "#3f5f9e", "#3f5f9e", "#395690",
@@ -125,7 +125,10 @@ def animator():
 
 
 def model():
-    body = {"name": "Body", "components": [{"type": "SkinnedMeshRenderer"}, {"type": "DollSkin", "model": "@model"}]}
+    # The sewn doll of assets/models/doll.glb (tools/art/doll.py), its joints bound by name to the
+    # bones under the hips.
+    body = {"name": "Body", "components": [{"type": "SkinnedMeshRenderer", "mesh": "models/doll.glb#Doll",
+                                            "rootBone": "@model/mixamorig:Hips"}]}
     return {"id": "model", "name": "Model", "components": [animator()],
             "children": tree(lambda i, b, c: model_bone(b, c)) + [body]}
 

@@ -176,10 +176,41 @@ def crunchy_break(rng):
     return fade_edges(normalise(soft_clip(out, 1.5)))
 
 
+def win_break(rng):
+    """The win: the crunch with a heavy thump under it, pressed loud, then a bright sting (a major
+    chord stab that rises an octave, over a shimmer) that says "done!"."""
+    n = 1.2
+    out = silence(n)
+    thump = envelope(tone(0.35, lambda t: 50.0 + 90.0 * math.exp(-t * 18.0), ((1, 1.0), (2, 0.25))), 0.002, 0.09)
+    mix_into(out, thump, 0.0, 1.4)
+    mix_into(out, crunchy_break(rng), 0.0, 1.0)
+    stab = silence(1.1)
+    for k, name in enumerate(("C5", "E5", "G5", "C6")):
+        f = note_hz(name)
+        glide = lambda t, f=f: f * (1.0 + 0.06 * min(t / 0.05, 1.0))
+        voice = envelope(tone(1.1, glide, saw_partials(10), phase=rng.uniform(0, TAU)), 0.006, 0.16)
+        mix_into(stab, lowpass(voice, lambda t: 1500.0 + 5000.0 * math.exp(-t * 6.0)), 0.0, 0.5 - 0.06 * k)
+    zing = envelope(tone(0.3, lambda t: 1046.5 * 2.0 ** min(t / 0.12, 1.0), ((1, 1.0), (2, 0.3))), 0.003, 0.09)
+    mix_into(stab, zing, 0.0, 0.35)
+    shimmer = envelope(highpass(noise(0.7, rng), 6000.0), 0.01, 0.18)
+    mix_into(stab, shimmer, 0.0, 0.25)
+    mix_into(out, stab, 0.09, 0.9)
+    return fade_edges(normalise(soft_clip(normalise(out), 2.2), 0.95), 0.01)
+
+
 def pick_blip(rng):
     """A short, friendly rising blip."""
     x = tone(0.09, lambda t: 620.0 + 9000.0 * t, square_partials(5))
     return fade_edges(normalise(envelope(x, 0.003, 0.025)))
+
+
+def ui_click(rng):
+    """A soft, rounded tap for interface buttons: a short woody knock with a hint of pitch."""
+    x = tone(0.06, lambda t: 1100.0 - 4000.0 * t, ((1, 1.0), (2, 0.25)))
+    x = envelope(x, 0.0015, 0.012)
+    knock = envelope(bandpass(noise(0.01, rng), 2400.0, 3.0), 0.0003, 0.003)
+    mix_into(x, knock, 0.0, 0.5)
+    return fade_edges(normalise(x, 0.6))
 
 
 def gun_shot(rng):
@@ -432,8 +463,9 @@ def bonus_music(rng):
 
 
 CLIPS = {
-    "break": crunchy_break,
+    "break": win_break,
     "pick": pick_blip,
+    "click": ui_click,
     "music_gameplay": gameplay_music,
     "music_bonus": bonus_music,
     "shot": gun_shot,

@@ -1,14 +1,20 @@
 #include "app/app.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/lint.h"
+#include "core/prefs_keys.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -32,18 +38,50 @@ namespace {
 // Headless runs with no bound given stop after this many frames.
 constexpr long long kDefaultHeadlessFrames = 600;
 
-void fail(const std::string& message) { std::fprintf(stderr, "seams: %s\n", message.c_str()); }
+// Prints the one line of a refusal; returns the exit status that goes with it.
+int fail(const std::string& message) {
+  std::fprintf(stderr, "seams: %s\n", message.c_str());
+  return 1;
+}
 
 bool isNumber(const std::string& s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos && s.size() < 9;
 }
+
+// The largest window side the game opens. Far beyond a phone-shaped window; software
+// rasterisers have been seen to crash on framebuffers well below the maximum they report.
+constexpr int kMaxWindowSide = 8192;
 
 bool parseSize(const std::string& text, int& w, int& h) {
   const auto x = text.find('x');
   if (x == std::string::npos || !isNumber(text.substr(0, x)) || !isNumber(text.substr(x + 1))) return false;
   w = std::stoi(text.substr(0, x));
   h = std::stoi(text.substr(x + 1));
-  return w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+  return w >= 16 && h >= 16 && w <= kMaxWindowSide && h <= kMaxWindowSide;
+}
+
+// Numbers are read here rather than by the parser library, which takes a number beyond its
+// type for an endless run and prints its ranges as 309-digit numbers.
+std::optional<std::uint64_t> wholeNumber(const std::string& text, std::uint64_t min, std::uint64_t max) {
+  std::uint64_t v = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, v);
+  if (text.empty() || error != std::errc() || at != end || v < min || v > max) return std::nullopt;
+  return v;
+}
+
+std::optional<double> parseSeconds(const std::string& text, double min, double max) {
+  double v = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, v);
+  if (text.empty() || error != std::errc() || at != end || !std::isfinite(v) || v < min || v > max) return std::nullopt;
+  return v;
+}
+
+std::string shortNumber(double v) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%g", v);
+  return text.data();
 }
 
 int resolveScene(const engine::Runtime& rt, const std::string& scene) {
@@ -72,26 +110,32 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   CLI::App app{"seams: drag the rag doll into the hazard and watch it come apart at the seams"};
   app.set_version_flag("--version", SEAMS_VERSION);
   app.add_flag("--headless", o.headless, "No window: virtual clock, scripted input");
-  app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-  app.add_option("--seconds", o.seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
-  app.add_option("--frame-time", o.frameTime, "Seconds each headless frame advances the clocks")
-      ->check(CLI::Range(1e-4, 1.0));
-  app.add_option("--scene", o.scene, "Start scene: a name or build index, or a scene file (default 0)");
-  app.add_option("--input", o.inputScript, "Input script for headless runs (JSON lines)")->check(CLI::ExistingFile);
-  app.add_option("--trace", o.tracePath, "Write the JSON-lines trace to FILE");
-  app.add_option("--data-dir", o.dataDir, "Where progress and logs are kept (default $XDG_DATA_HOME/seams)");
-  app.add_option("--config", o.configPath, "The game's JSON settings file")->check(CLI::ExistingFile);
-  app.add_option("--assets", o.assetDir, "Asset directory (default: the source tree's assets)");
-  app.add_option("--seed", o.seed, "Seed of the general-purpose random generator (default: random)")
-      ->check(CLI::NonNegativeNumber);
+  std::string frames, seconds, frameTime, seed, screenshotFrame, level, windowSize;
+  app.add_option("--frames", frames, "Stop after N frames")->type_name("N");
+  app.add_option("--seconds", seconds, "Stop after S seconds of game time")->type_name("S");
+  app.add_option("--frame-time", frameTime, "Seconds each headless frame advances the clocks (default 1/60)")
+      ->type_name("SEC");
+  CLI::Option* scene =
+      app.add_option("--scene", o.scene, "Start scene: a name or build index, or a scene file (default 0)");
+  CLI::Option* input =
+      app.add_option("--input", o.inputScript, "Input script for headless runs (JSON lines)")->check(CLI::ExistingFile);
+  CLI::Option* trace = app.add_option("--trace", o.tracePath, "Write the JSON-lines trace to FILE");
+  CLI::Option* dataDir =
+      app.add_option("--data-dir", o.dataDir, "Where progress and logs are kept (default $XDG_DATA_HOME/seams)");
+  CLI::Option* config =
+      app.add_option("--config", o.configPath, "The game's JSON settings file")->check(CLI::ExistingFile);
+  CLI::Option* assets = app.add_option("--assets", o.assetDir, "Asset directory (default: the source tree's assets)");
+  app.add_option("--seed", seed, "Seed of the general-purpose random generator (default: random)")->type_name("N");
+  app.add_option("--level", level, "Start at level N: sets the stored level to N")->type_name("N");
   app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
-  app.add_option("--audio-out", o.audioOut, "Record what would be heard into FILE (WAV) instead of playing it");
-  std::string windowSize;
-  app.add_option("--window", windowSize, "Window size in pixels, WxH (default 540x960)");
+  CLI::Option* audioOut = app.add_option("--audio-out", o.audioOut,
+                                         "Record what would be heard into FILE (.wav or .ogg) instead of playing it");
+  CLI::Option* window =
+      app.add_option("--window", windowSize, "Window size in pixels, WxH (default 540x960)")->type_name("WxH");
   app.add_flag("--render", o.render, "Headless runs draw real pixels offscreen");
-  app.add_option("--screenshot", o.screenshotPath, "Save the frame given by --screenshot-frame as a PNG");
-  app.add_option("--screenshot-frame", o.screenshotFrame, "Which frame --screenshot saves (default 1)")
-      ->check(CLI::PositiveNumber);
+  CLI::Option* screenshot =
+      app.add_option("--screenshot", o.screenshotPath, "Save the frame given by --screenshot-frame as a PNG");
+  app.add_option("--screenshot-frame", screenshotFrame, "Which frame --screenshot saves (default 1)")->type_name("N");
   CLI::App* lintCommand = app.add_subcommand("lint", "Check the build list, scenes, prefabs and clips, then stop");
   lintCommand->fallthrough();
   CLI::App* serveCommand = app.add_subcommand("serve-config", "Serve a remote configuration file on 127.0.0.1");
@@ -109,7 +153,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   benchCommand->add_option("--scripts", o.scripts, "Solution scripts (default: tests/playthrough beside the assets)");
   CLI::App* soakCommand = app.add_subcommand("soak", "Play level after level with random touches, then stop");
   soakCommand->fallthrough();
-  soakCommand->add_option("--levels", o.soakLevels, "How many levels (default 500)")->check(CLI::PositiveNumber);
+  soakCommand->add_option("--levels", o.soakLevels, "How many levels (default 500)")
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -120,8 +165,66 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
     fail(e.what());
     return 1;
   }
-  if (!windowSize.empty() && !parseSize(windowSize, o.windowWidth, o.windowHeight)) {
-    fail("--window takes WxH, e.g. 540x960; got '" + windowSize + "'");
+  for (CLI::Option* path : {scene, input, trace, dataDir, config, assets, audioOut, screenshot}) {
+    if (path->count() > 0 && path->as<std::string>().empty()) {
+      fail(path->get_name() + " needs a " + (path == dataDir || path == assets ? "directory" : "file name"));
+      return 1;
+    }
+  }
+  constexpr auto kMaxCount = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
+  if (app.count("--frames")) {
+    const auto n = wholeNumber(frames, 0, kMaxCount);
+    if (!n)
+      return fail("--frames takes a whole number from 0 to " + std::to_string(kMaxCount) + "; got '" + frames + "'");
+    o.frames = static_cast<long long>(*n);
+  }
+  if (app.count("--seconds")) {
+    const auto s = parseSeconds(seconds, 0.0, std::numeric_limits<double>::max());
+    if (!s) return fail("--seconds takes a finite number of seconds, 0 or more; got '" + seconds + "'");
+    o.seconds = *s;
+  }
+  if (app.count("--frame-time")) {
+    constexpr double kMin = 1e-4, kMax = 1.0;
+    const auto s = parseSeconds(frameTime, kMin, kMax);
+    if (!s) {
+      return fail("--frame-time takes seconds from " + shortNumber(kMin) + " to " + shortNumber(kMax) + "; got '" +
+                  frameTime + "'");
+    }
+    o.frameTime = *s;
+  }
+  if (app.count("--seed")) {
+    const auto n = wholeNumber(seed, 0, std::numeric_limits<std::uint64_t>::max());
+    if (!n) {
+      fail("--seed takes a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+           "; got '" + seed + "'");
+      return 1;
+    }
+    o.seeded = true;
+    o.seed = *n;
+  }
+  if (app.count("--level")) {
+    constexpr auto kMaxLevel = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    const auto n = wholeNumber(level, 1, kMaxLevel);
+    if (!n)
+      return fail("--level takes a level number from 1 to " + std::to_string(kMaxLevel) + "; got '" + level + "'");
+    o.level = static_cast<int>(*n);
+  }
+  if (app.count("--screenshot-frame")) {
+    const auto n = wholeNumber(screenshotFrame, 1, kMaxCount);
+    if (!n) {
+      fail("--screenshot-frame takes a frame number from 1 to " + std::to_string(kMaxCount) + "; got '" +
+           screenshotFrame + "'");
+      return 1;
+    }
+    o.screenshotFrame = static_cast<long long>(*n);
+  }
+  if (window->count() > 0 && !parseSize(windowSize, o.windowWidth, o.windowHeight)) {
+    fail("--window takes WxH with each side from 16 to " + std::to_string(kMaxWindowSide) + ", e.g. 540x960; got '" +
+         windowSize + "'");
+    return 1;
+  }
+  if (!o.audioOut.empty() && !engine::Audio::recordingFormatKnown(o.audioOut)) {
+    fail("--audio-out records .wav or .ogg files; got '" + o.audioOut + "'");
     return 1;
   }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
@@ -160,13 +263,16 @@ int run(const AppOptions& o) {
   std::unique_ptr<engine::InputScript> script;
   try {
     if (!o.configPath.empty()) engine::Settings::load(o.configPath);
-    if (!o.inputScript.empty()) script = std::make_unique<engine::InputScript>(engine::InputScript::load(o.inputScript));
+    if (!o.inputScript.empty())
+      script = std::make_unique<engine::InputScript>(engine::InputScript::load(o.inputScript));
   } catch (const engine::DataError& e) {
     fail(e.what());
     return 1;
   }
 
   std::unique_ptr<engine::Store> store = engine::Store::open(o.dataDir + "/store.db");
+  // The game reads the level it starts at from the store, as it does on every launch.
+  if (o.level > 0) store->setInt(keys::CurrentLevel, o.level);
   engine::Store::setCurrent(store.get());
 
   engine::Audio::setOutputFile(o.audioOut);
@@ -200,11 +306,13 @@ int run(const AppOptions& o) {
   ro.assetDir = o.assetDir;
   ro.frameTime = o.frameTime;
   ro.headless = o.headless;
-  ro.seeded = o.seed >= 0;
-  ro.seed = static_cast<std::uint64_t>(o.seed < 0 ? 0 : o.seed);
+  ro.seeded = o.seeded;
+  ro.seed = o.seed;
   int status = 0;
   {
     engine::Runtime rt(ro);
+    // A recording that cannot even be opened would be lost whole: stop before playing.
+    if (engine::Audio::recordingFailed()) return 1;
     if (!rt.loadBuildList()) return 1;
     // A scene file outside the build list (the engine's demo, a scene being made) starts too.
     const bool file = o.scene.ends_with(".json");
@@ -214,7 +322,8 @@ int run(const AppOptions& o) {
       return 1;
     }
     try {
-      rt.loadSceneNow(file ? o.scene : rt.buildList()[static_cast<size_t>(start)], engine::LoadSceneMode::Single, start);
+      rt.loadSceneNow(file ? o.scene : rt.buildList()[static_cast<size_t>(start)], engine::LoadSceneMode::Single,
+                      start);
     } catch (const engine::DataError& e) {
       fail(e.what());
       return 1;
@@ -258,6 +367,7 @@ int run(const AppOptions& o) {
       std::printf("seams: %lld frames, %.2f s of game time; loaded: %s\n", frames, rt.clock().time, scenes.c_str());
     }
   }
+  if (engine::Audio::recordingFailed()) status = 1;
   if (!store->save()) {
     // The game switches the log off: this line is the player's only word of it.
     fail("progress could not be saved to " + store->path() + ": " + store->problem());

@@ -1,5 +1,6 @@
 #pragma once
 // The `seams` program: command line, boot and the frame loop driver.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,32 +8,34 @@ namespace seams {
 
 struct AppOptions {
   bool headless = false;
-  long long frames = -1;      // -1: not bounded by frames
-  double seconds = -1.0;      // game time; -1: not bounded by time
+  long long frames = -1;  // -1: not bounded by frames
+  double seconds = -1.0;  // game time; -1: not bounded by time
   double frameTime = 1.0 / 60.0;
-  std::string scene = "0";    // name or build index
+  std::string scene = "0";  // name or build index
   std::string inputScript;
   std::string tracePath;
   std::string dataDir;
   std::string configPath;
   std::string assetDir;
-  long long seed = -1;        // -1: random
+  bool seeded = false;  // false: a random seed
+  std::uint64_t seed = 0;
   bool quiet = false;
-  bool lint = false;          // `seams lint`: check the assets instead of running
-  bool bench = false;         // `seams bench`: print the game's figures instead of running
-  std::string scripts;        // bench: the folder of the levels' solution scripts
-  bool soak = false;          // `seams soak`: play levels with random input, check memory stays flat
+  bool lint = false;    // `seams lint`: check the assets instead of running
+  bool bench = false;   // `seams bench`: print the game's figures instead of running
+  std::string scripts;  // bench: the folder of the levels' solution scripts
+  bool soak = false;    // `seams soak`: play levels with random input, check memory stays flat
   int soakLevels = 500;
-  std::string audioOut;        // record what would be heard into this WAV file
+  std::string audioOut;  // record what would be heard into this WAV or Ogg file
+  int level = 0;         // --level N: start at level N; 0: the stored level
   int windowWidth = 540;
   int windowHeight = 960;
-  bool render = false;        // headless runs: draw offscreen pixels
+  bool render = false;  // headless runs: draw offscreen pixels
   std::string screenshotPath;
   long long screenshotFrame = 1;
   bool serveConfig = false;  // `seams serve-config FILE`: serve a remote configuration file
   std::string serveConfigFile;
   int servePort = 8765;
-  bool events = false;       // `seams events`: print the stored analytics events
+  bool events = false;  // `seams events`: print the stored analytics events
   std::string eventService;
   std::string eventName;
 };

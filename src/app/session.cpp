@@ -7,13 +7,13 @@
 
 namespace seams {
 
-std::unique_ptr<engine::Runtime> startHeadlessGame(const AppOptions& o, long long seed) {
+std::unique_ptr<engine::Runtime> startHeadlessGame(const AppOptions& o, std::uint64_t seed) {
   engine::RuntimeOptions ro;
   ro.assetDir = o.assetDir;
   ro.frameTime = o.frameTime;
   ro.headless = true;
   ro.seeded = true;
-  ro.seed = static_cast<std::uint64_t>(seed);
+  ro.seed = seed;
   auto rt = std::make_unique<engine::Runtime>(ro);
   if (!rt->loadBuildList() || rt->buildList().empty()) throw engine::DataError("no build list in the assets");
   rt->loadSceneNow(rt->buildList().front(), engine::LoadSceneMode::Single, 0);

@@ -11,7 +11,7 @@ namespace seams {
 
 // A runtime on the virtual clock with the build list read and its first scene loaded, playing
 // against whatever store is current. Throws engine::DataError when the assets cannot be read.
-std::unique_ptr<engine::Runtime> startHeadlessGame(const AppOptions& options, long long seed);
+std::unique_ptr<engine::Runtime> startHeadlessGame(const AppOptions& options, std::uint64_t seed);
 
 // True while a scene of that name is loaded.
 bool sceneLoaded(const engine::Runtime& runtime, const std::string& name);

@@ -111,7 +111,7 @@ struct SoakResult {
 
 SoakResult play(const AppOptions& o, int levels, std::uint64_t seed) {
   SoakResult result;
-  std::unique_ptr<engine::Runtime> rt = startHeadlessGame(o, static_cast<long long>(seed));
+  std::unique_ptr<engine::Runtime> rt = startHeadlessGame(o, seed);
   RandomHand hand(seed);
   rt->setInputFeeder([&hand](engine::InputState& in, double now) { hand.feed(in, now); });
   double levelSince = 0.0;
@@ -147,7 +147,7 @@ int soak(const AppOptions& o) {
   engine::log::setConsoleLevel(engine::log::Level::Error);
   const fs::path dir = fs::temp_directory_path() / ("seams_soak_" + std::to_string(getpid()));
   fs::remove_all(dir);
-  const std::uint64_t seed = o.seed >= 0 ? static_cast<std::uint64_t>(o.seed) : std::random_device{}();
+  const std::uint64_t seed = o.seeded ? o.seed : std::random_device{}();
   std::printf("soak: %d levels, seed %llu\n", o.soakLevels, static_cast<unsigned long long>(seed));
   SoakResult r;
   {

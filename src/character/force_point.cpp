@@ -1,12 +1,13 @@
 #include "character/force_point.h"
 
 #include "character/select_nearest_joint.h"
+#include "core/utils.h"
 #include "flow/game_manager.h"
 #include "flow/shop_manager.h"
 #include "flow/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/rect_transform.h"
-#include "core/utils.h"
+#include "services/firebasecall.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ engine::Vector3 direction(engine::Vector3 v) {
   return len > 0.00001f ? v / len : engine::Vector3(0.0f);
 }
 
-bool isHand(const engine::GameObject& g) { return g.name() == "mixamorig:LeftHand" || g.name() == "mixamorig:RightHand"; }
+bool isHand(const engine::GameObject& g) {
+  return g.name() == "mixamorig:LeftHand" || g.name() == "mixamorig:RightHand";
+}
 
 engine::GameObject* fingerIconObject() {
   GameManager* gm = GameManager::instance.get();
@@ -46,6 +49,13 @@ engine::Vector3 forcePoint::worldPoint(engine::Vector3 screen) const {
 void forcePoint::Update() {
   currentMousePosition = engine::Input::mousePosition();
   currentMousePositionWithRespToWorld = worldPoint(currentMousePosition);
+  const float dt = engine::Time::deltaTime();
+  if (engine::Input::GetMouseButtonDown(0)) {
+    fingerVelocity_ = engine::Vector3(0.0f);
+  } else if (dt > 0.0f) {
+    fingerVelocity_ = (currentMousePositionWithRespToWorld - lastFingerPoint_) / dt;
+  }
+  lastFingerPoint_ = currentMousePositionWithRespToWorld;
   if (engine::Input::GetMouseButtonDown(0) && !ShopManager::IsPointerOverUIObject()) {
     startTouchPosition = engine::Vector2(currentMousePosition);
     startPos = worldPoint(currentMousePosition);
@@ -59,11 +69,43 @@ void forcePoint::Update() {
   if (engine::Input::GetMouseButtonUp(0)) release();
   engine::GameObject* icon = fingerIconObject();
   if (icon && icon->activeSelf()) {
-    if (auto* rect = icon->getComponent<engine::RectTransform>()) rect->setScreenPosition(engine::Vector2(currentMousePosition));
+    if (auto* rect = icon->getComponent<engine::RectTransform>())
+      rect->setScreenPosition(engine::Vector2(currentMousePosition));
   }
 }
 
+void forcePoint::holdCalm(const engine::Rigidbody& pulled) {
+  if (!held_.empty()) return;
+  for (engine::Puppet* puppet : {puppetMaster.get(), istheretwoBody ? puppetMaster1.get() : nullptr}) {
+    if (!puppet || puppet->muscleIndexOf(pulled) < 0) continue;
+    for (const engine::Muscle& m : puppet->muscles) {
+      if (!m.body) continue;
+      held_.push_back({m.body, m.body->angularDrag()});
+      m.body->setAngularDrag(std::max(m.body->angularDrag(), heldAngularDrag));
+    }
+    return;
+  }
+}
+
+void forcePoint::dampTowardsFinger() {
+  for (const HeldBody& h : held_) {
+    if (h.body && !h.body->isKinematic()) {
+      h.body->addForce(heldDrag * (fingerVelocity_ - h.body->velocity()), engine::ForceMode::Acceleration);
+    }
+  }
+}
+
+void forcePoint::letGo() {
+  for (const HeldBody& h : held_) {
+    if (h.body) h.body->setAngularDrag(h.angularDrag);
+  }
+  held_.clear();
+}
+
+void forcePoint::OnDisable() { letGo(); }
+
 void forcePoint::release() {
+  letGo();
   endTouchPosition = engine::Vector2(currentMousePosition);
   if (selectNearestJoint) selectNearestJoint->closestDistance = std::numeric_limits<float>::max();
   setLineVisible(false);
@@ -79,11 +121,14 @@ void forcePoint::release() {
 }
 
 void forcePoint::FixedUpdate() {
+  // A broken doll flies apart freely, held or not.
+  if (GameManager* gm = GameManager::instance.get(); gm && gm->isWin) letGo();
   if (!isPicked || ShopManager::IsPointerOverUIObject() || !selectNearestJoint) return;
   class selectNearestJoint& picker = *selectNearestJoint;
   if (picker.closestCollider && picker.closestDistance < distanceAllowedForLine) {
     applyforceToDoll(picker.closestCollider->transform().position());
   }
+  dampTowardsFinger();
   if (!istheretwoBody) {
     if (picker.choosenRagdoll != 0.0f && puppetMaster) puppetMaster->pinWeight = kHeldPin;
     return;
@@ -129,7 +174,12 @@ void forcePoint::applyforceToDoll(engine::Vector3 nearestcolliderPos) {
       G = (u * F - v) * 1.1f;
     }
   }
-  if (pulled) pulled->addForce(G * engine::Time::fixedDeltaTime() * 1000.0f, engine::ForceMode::Force);
+  if (!pulled) return;
+  pulled->addForce(G * engine::Time::fixedDeltaTime() * 1000.0f, engine::ForceMode::Force);
+  // The pick sound answers a grab that pulls, not every touch of the screen (once per touch).
+  if (firebasecall::levelSounds && SoundManager::instance) SoundManager::instance->PickRagdollSound();
+  const GameManager* gm = GameManager::instance.get();
+  if (!gm || !gm->isWin) holdCalm(*pulled);
 }
 
 void forcePoint::setLineVisible(bool on) {
@@ -146,6 +196,8 @@ void forcePoint::Register(engine::TypeBuilder<forcePoint>& t) {
   t.field("puppetMaster", &forcePoint::puppetMaster);
   t.field("puppetMaster1", &forcePoint::puppetMaster1);
   t.field("istheretwoBody", &forcePoint::istheretwoBody);
+  t.field("heldAngularDrag", &forcePoint::heldAngularDrag);
+  t.field("heldDrag", &forcePoint::heldDrag);
   t.field("IsPicked", &forcePoint::IsPicked);
   t.method("PickUpObi", &forcePoint::PickUpObi);
   t.method("dropObi", &forcePoint::dropObi);

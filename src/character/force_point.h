@@ -3,6 +3,7 @@
 // picked body part towards the point under the finger with a damped spring on every physics
 // step, makes the grabbed character limp, draws the drag line and shows the finger icon.
 #include <limits>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/puppet/puppet.h"
@@ -23,6 +24,13 @@ class forcePoint : public engine::Component {
   engine::Ref<engine::Puppet> puppetMaster;
   engine::Ref<engine::Puppet> puppetMaster1;
   bool istheretwoBody = false;
+  // While a part is pulled, every body of its doll is damped: its turning by heldAngularDrag
+  // (per second), its speed towards the finger's own speed by heldDrag (per second). The doll
+  // then hangs calm under a still finger and follows a moving one, a flick still throws it, and
+  // it does not swing or spin round the finger. Release, the win and the controller going give
+  // the bodies their own drag back.
+  float heldAngularDrag = 20.0f;
+  float heldDrag = 10.0f;
 
   // State.
   engine::Ref<engine::LineRenderer> lineRenderer;
@@ -40,6 +48,7 @@ class forcePoint : public engine::Component {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  void OnDisable() override;
 
   // One force step towards the finger point, for the picked part now at `nearestcolliderPos`.
   void applyforceToDoll(engine::Vector3 nearestcolliderPos);
@@ -49,6 +58,18 @@ class forcePoint : public engine::Component {
   static void Register(engine::TypeBuilder<forcePoint>& t);
 
  private:
+  struct HeldBody {
+    engine::Ref<engine::Rigidbody> body;
+    float angularDrag;
+  };
+  // The damped bodies of the doll being pulled, with their own angular drag.
+  std::vector<HeldBody> held_;
+  engine::Vector3 lastFingerPoint_{0.0f};
+  engine::Vector3 fingerVelocity_{0.0f};  // of the finger point, in world units per second
+
+  void holdCalm(const engine::Rigidbody& pulled);
+  void dampTowardsFinger();
+  void letGo();
   void release();
   void setLineVisible(bool on);
   engine::Vector3 worldPoint(engine::Vector3 screen) const;

@@ -1,15 +1,12 @@
 #include "character/select_nearest_joint.h"
 
 #include "character/ragdoll_ref.h"
-#include "flow/sound_manager.h"
-#include "services/firebasecall.h"
 
 void selectNearestJoint::nearest(engine::Vector3 startpos) {
   closestCollider.reset();
   startpo = startpos;
   closestDistance = std::numeric_limits<float>::infinity();
   const std::vector<engine::Collider*> found = engine::Physics::overlapSphere(startpos, searchRadius);
-  if (firebasecall::levelSounds && SoundManager::instance) SoundManager::instance->PickRagdollSound();
   engine::Collider* best = nullptr;
   for (engine::Collider* c : found) {
     if (!c->compareTag("ragdoll") && c->name() != "spike") continue;

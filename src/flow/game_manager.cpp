@@ -88,6 +88,16 @@ void GameManager::Win() {
   if (firebasecall::textOnly || firebasecall::soundOnly) ShowSkullAndVariations();
   if (SoundManager::instance && SoundManager::instance->pickRagdoll) SoundManager::instance->pickRagdoll->stop();
   isLevelReload = false;
+  startRoutine(WinSlowMotion(), "WinSlowMotion");
+}
+
+engine::Routine GameManager::WinSlowMotion() {
+  const float before = engine::Time::timeScale();
+  if (before != 1.0f || winSlowMotionScale >= before || winSlowMotionSeconds <= 0.0f) co_return;
+  engine::Time::setTimeScale(winSlowMotionScale);
+  const float slowed = engine::Time::timeScale();
+  co_await engine::WaitForSecondsRealtime{winSlowMotionSeconds};
+  if (engine::Time::timeScale() == slowed) engine::Time::setTimeScale(before);
 }
 
 void GameManager::ShowSkullAndVariations() {
@@ -253,6 +263,8 @@ void GameManager::Register(engine::TypeBuilder<GameManager>& t) {
   t.field("bonousLevelPanel", &GameManager::bonousLevelPanel);
   t.field("timer", &GameManager::timer);
   t.field("firstLevelBuildIndex", &GameManager::firstLevelBuildIndex);
+  t.field("winSlowMotionScale", &GameManager::winSlowMotionScale);
+  t.field("winSlowMotionSeconds", &GameManager::winSlowMotionSeconds);
   t.method("Win", &GameManager::Win);
   t.method("reloadLevel", &GameManager::reloadLevel);
   t.method("prevLevel", &GameManager::prevLevel);
@@ -262,6 +274,7 @@ void GameManager::Register(engine::TypeBuilder<GameManager>& t) {
   t.method("ShowSkullAndVariationsDone", &GameManager::ShowSkullAndVariationsDone);
   t.routine("nextLevel", &GameManager::nextLevel);
   t.routine("ShowRateUs", &GameManager::ShowRateUs);
+  t.routine("WinSlowMotion", &GameManager::WinSlowMotion);
 }
 
 ENGINE_COMPONENT(GameManager)

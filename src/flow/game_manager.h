@@ -51,6 +51,10 @@ class GameManager : public engine::Component {
   std::vector<int> availableLevels;
   // Build index of level 1: the splash and gameplay scenes come first.
   int firstLevelBuildIndex = 2;
+  // The win's beat: for winSlowMotionSeconds of real time the game runs at winSlowMotionScale,
+  // so that the break is seen. A scale of 1 or more, or no time, leaves the win without it.
+  float winSlowMotionScale = 0.2f;
+  float winSlowMotionSeconds = 0.25f;
 
   static GameManager* Instance() { return instance.get(); }
 
@@ -78,6 +82,10 @@ class GameManager : public engine::Component {
 
   engine::Routine nextLevel();
   engine::Routine ShowRateUs();
+  // Then the time scale goes back to what it was, unless something else (the settings window, a
+  // level start) has set it meanwhile. Only from normal speed: a paused or slowed game keeps its
+  // pace.
+  engine::Routine WinSlowMotion();
   void ShowSkullAndVariations();
   void ShowSkullAndVariationsDone();
 

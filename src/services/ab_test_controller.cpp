@@ -24,6 +24,8 @@ void ABTestController::Start() {
   }
   if (HasKey(keys::ABTestFreeFlowBRecieved)) {
     LogDebug::ShowLog("ABTestFreeFlowBRecieved");
+    // The installation keeps the group it was given: offline, the answer cannot come again.
+    if (HasKey(keys::useNoNetPrefs)) useNoNet = GetInt(keys::useNoNetPrefs);
     return;
   }
   engine::analytics::addRemoteConfigsUpdated(this, [this] { OnRemoteConfigsUpdateFreeFlowB(); });

@@ -1,7 +1,7 @@
 #pragma once
 // ABTestController: the A/B switch of the no-internet panel. It reads "UseNoNet" from the
 // progression analytics service's remote values once per installation and keeps the answer in
-// the store; later launches use the class default.
+// the store; later launches use the stored answer (the class default when none was stored).
 #include "platform/engine.h"
 
 class ABTestController : public engine::Component {

@@ -21,8 +21,11 @@ engine::Routine CheckInternet::CheckInternetConnection() {
   if (engine::Device::internetReachable()) {
     Running = true;
     if (ABTestController::useNoNet == 1) {
+      // Only the way back from the no-internet panel gives time back: on any other check the
+      // time scale belongs to whoever set it (an open settings window holds the game at 0).
+      const bool panelWasShown = PanelToShow && PanelToShow->activeSelf();
       if (PanelToShow) PanelToShow->setActive(false);
-      if (SplashController::IsPolicyCheck) engine::Time::setTimeScale(1.0f);
+      if (panelWasShown && SplashController::IsPolicyCheck) engine::Time::setTimeScale(1.0f);
     }
     waitTime = 10.0f;
     if (CurrentConnection == ConnectionState::NotConnected) {

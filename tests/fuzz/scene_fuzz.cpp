@@ -43,9 +43,10 @@ const char* kDoll = R"({
   ]
 })";
 
-// The fixtures' clips and materials, so that animators and material paths find real files.
+// The fixtures' clips, materials and model, so that animators, material paths and model parts
+// find real files.
 void copyFixtures(const fs::path& to) {
-  for (const char* folder : {"animations", "materials"}) {
+  for (const char* folder : {"animations", "materials", "models"}) {
     fs::copy(fs::path(SEAMS_FIXTURES) / folder, to / folder, fs::copy_options::recursive);
   }
 }

@@ -79,6 +79,13 @@ TEST(Boot, FirstLaunchAsksForConsentThenPlaysLevelOneAndALaterLaunchContinues) {
   EXPECT_EQ(second.scenes, (std::vector<std::string>{"splash", "Gameplay", "level3"})) << "the stored level's scene";
   ASSERT_FALSE(second.levelLabels.empty());
   EXPECT_EQ(second.levelLabels.back(), "Level 3");
+
+  // --level starts another level through the same boot, with the whole interface.
+  ASSERT_EQ(run("--headless --seconds 8 --level 5 --trace " + d + "/third.jsonl --data-dir " + d + "/data"), 0);
+  const Boot third = summarise(read(d + "/third.jsonl"));
+  EXPECT_EQ(third.scenes, (std::vector<std::string>{"splash", "Gameplay", "level5"}));
+  ASSERT_FALSE(third.levelLabels.empty());
+  EXPECT_EQ(third.levelLabels.back(), "Level 5");
 }
 
 TEST(Boot, WithoutAnAnswerTheConsentPanelHoldsTheSplash) {

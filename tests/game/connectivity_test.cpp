@@ -95,6 +95,16 @@ TEST(Connectivity, BackOnlineRetryHidesThePanelRestoresTimeIfConsentWasHandledAn
   }
 }
 
+TEST(Connectivity, AnOnlineCheckLeavesAPausedGamePausedWhenNoPanelWasShown) {
+  Connectivity g(true);
+  SplashController::IsPolicyCheck = true;
+  engine::Time::setTimeScale(0.0f);  // as the open settings window holds it
+  g.seconds(26);                     // the checks at 5, 15 and 25 seconds
+  EXPECT_EQ(g.check->waitTime, 10.0f);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_FALSE(g.panel->activeSelf());
+}
+
 TEST(Connectivity, WithTheSwitchOffThePanelNeverShowsButTheStateIsKept) {
   Connectivity g(false, 0);
   g.seconds(6);

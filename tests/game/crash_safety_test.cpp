@@ -25,6 +25,12 @@ namespace fs = std::filesystem;
 
 constexpr int kKills = 20;
 
+// One directory per process: test runs of other checkouts on this machine share the temporary
+// folder, and the game allows one run per data directory.
+fs::path scratch(const std::string& name) {
+  return fs::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
+}
+
 pid_t launch(const fs::path& dataDir, int seed) {
   const std::string script = std::string(SEAMS_PLAYTHROUGHS) + "/whole_run.jsonl";
   const std::string dir = dataDir.string(), seedText = std::to_string(seed);
@@ -77,13 +83,14 @@ Saved readCopy(const fs::path& dataDir, const fs::path& copyDir) {
 // Wall time of a whole run left alone, on its own data: the kills fall anywhere in such a run
 // however fast this build is.
 double wholeRunSeconds() {
-  const fs::path dir = fs::path(testing::TempDir()) / "crash_safety_timing";
+  const fs::path dir = scratch("crash_safety_timing");
   fs::remove_all(dir);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = launch(dir, 0);
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a whole run left alone";
+  fs::remove_all(dir);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -92,8 +99,8 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoreOpensAndProgressNeverGoesBack) {
   std::printf("crash safety: seed %u (set SEAMS_CRASH_SEED to replay another)\n", seed);
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> moment(0.005, wholeRunSeconds());
-  const fs::path dir = fs::path(testing::TempDir()) / "crash_safety";
-  const fs::path copy = fs::path(testing::TempDir()) / "crash_safety_copy";
+  const fs::path dir = scratch("crash_safety");
+  const fs::path copy = scratch("crash_safety_copy");
   fs::remove_all(dir);
   fs::create_directories(dir);
 
@@ -132,6 +139,10 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoreOpensAndProgressNeverGoesBack) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_GE(readCopy(dir, copy).level, highest);
   EXPECT_FALSE(movedAside(dir)) << "the game found its store damaged at a launch";
+  if (!HasFailure()) {
+    fs::remove_all(dir);
+    fs::remove_all(copy);
+  }
 }
 
 }  // namespace

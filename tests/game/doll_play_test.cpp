@@ -75,12 +75,11 @@ TEST(DragController, HoldingMakesTheDollLimpAndPullsItReleasingStiffensIt) {
   l.seconds(0.5);
   const Vector2 hips = l.onScreen(l.part(0).transform().position());
   const float startY = l.part(0).transform().position().y;
-  InputScript script = InputScript::parse("{\"t\": 0.6, \"down\": [" + std::to_string(hips.x) + ", " +
-                                              std::to_string(hips.y) + "]}\n{\"t\": 0.7, \"move\": [" +
-                                              std::to_string(hips.x) + ", " + std::to_string(hips.y + 150) + "]}\n" +
-                                              "{\"t\": 2.5, \"up\": [" + std::to_string(hips.x) + ", " +
-                                              std::to_string(hips.y + 150) + "]}",
-                                          "drag.jsonl");
+  InputScript script = InputScript::parse(
+      "{\"t\": 0.6, \"down\": [" + std::to_string(hips.x) + ", " + std::to_string(hips.y) +
+          "]}\n{\"t\": 0.7, \"move\": [" + std::to_string(hips.x) + ", " + std::to_string(hips.y + 150) + "]}\n" +
+          "{\"t\": 2.5, \"up\": [" + std::to_string(hips.x) + ", " + std::to_string(hips.y + 150) + "]}",
+      "drag.jsonl");
   l.rt.setInputFeeder([&](InputState& in, double now) { script.feed(in, now); });
   l.seconds(1.5);  // held since 0.6 s
   EXPECT_EQ(l.picker->closestCollider->name(), "mixamorig:Hips");
@@ -92,6 +91,47 @@ TEST(DragController, HoldingMakesTheDollLimpAndPullsItReleasingStiffensIt) {
   EXPECT_FALSE(l.drag->lineRenderer->enabled());
   EXPECT_EQ(l.drag->forceMagnitude, 0.0f);
 }
+
+class HeldDoll : public testing::TestWithParam<const char*> {};
+
+// Lifted 2 m by one part and held still, the doll hangs calm under the finger within a second,
+// then gets its own damping back when it is let go.
+TEST_P(HeldDoll, HangsCalmUnderAStillFingerWithinASecond) {
+  DollLevel l;
+  l.seconds(0.5);
+  int muscle = -1;
+  for (int i = 0; i < l.puppet->muscleCount(); ++i) {
+    if (l.part(i).name() == GetParam()) muscle = i;
+  }
+  ASSERT_GE(muscle, 0);
+  const Vector2 at = l.onScreen(l.part(muscle).transform().position());
+  const std::string x = std::to_string(at.x), y = std::to_string(at.y), up = std::to_string(at.y + 400);
+  const std::string line = "\n";
+  InputScript script =
+      InputScript::parse(R"({"t": 0.6, "down": [)" + x + ", " + y + "]}" + line + R"({"t": 0.8, "move": [)" + x + ", " +
+                             up + "]}" + line + R"({"t": 2.9, "up": [)" + x + ", " + up + "]}",
+                         "lift.jsonl");
+  l.rt.setInputFeeder([&](InputState& in, double now) { script.feed(in, now); });
+  l.seconds(0.3 + 1.0);  // the finger stood still at 0.8 s
+  ASSERT_EQ(l.picker->closestCollider->name(), GetParam());
+  float fastest = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    l.rt.frame();
+    fastest = std::max(fastest, glm::length(l.part(0).getComponent<Rigidbody>()->angularVelocity()));
+  }
+  EXPECT_LT(fastest, 1.0f) << "radians per second of the hips, from 1 s to 2 s after the finger stopped";
+  EXPECT_LT(glm::distance(l.part(muscle).transform().position(), l.drag->currentMousePositionWithRespToWorld), 0.5f)
+      << "the part hangs at the finger";
+  l.seconds(0.2);
+  for (int i = 0; i < l.puppet->muscleCount(); ++i) {
+    EXPECT_FLOAT_EQ(l.part(i).getComponent<Rigidbody>()->angularDrag(), 0.5f) << l.part(i).name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, HeldDoll,
+                         testing::Values("mixamorig:Hips", "mixamorig:Head", "mixamorig:LeftHand",
+                                         "mixamorig:RightFoot"),
+                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param).substr(10); });
 
 TEST(DragController, TouchesInTheBottomTenthPickNothing) {
   DollLevel l;

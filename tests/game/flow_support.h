@@ -89,6 +89,9 @@ struct Game {
     GameManager& gm = *GameManager::instance;
     gm.uniqueLevels = levels;
     gm.maxLevel = levels;
+    // The level loop's timings counted in frames are those of a win without its slow-motion
+    // beat, which has a test of its own.
+    gm.winSlowMotionSeconds = 0.0f;
     return gm;
   }
 

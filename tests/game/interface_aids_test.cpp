@@ -1,12 +1,17 @@
 // The small interface components: the pointer-over-interface test, the shop toggle, the
 // tutorial hint, screen conversions, the frame-time label and slow motion.
 #include "flow/app_controller_gp.h"
+#include "flow/debug_only.h"
 #include "flow/fps_display.h"
+#include "flow/level_fade.h"
+#include "flow/level_manager.h"
+#include "flow/settings.h"
 #include "flow/shop_manager.h"
 #include "flow/slowmo_toggler.h"
 #include "flow/tutorial_controller.h"
 #include "flow_support.h"
 #include "platform/input/input.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 
 using namespace flow_test;
@@ -93,3 +98,53 @@ TEST(SlowmoToggler, SlowsToAQuarterAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::GameObject* debuggerButton() {
+  engine::Transform* t = GameManager::instance->settingsWindow->transform().find("Window/Ads Debugger Button");
+  return t ? &t->gameObject() : nullptr;
+}
+
+}  // namespace
+
+TEST(DebugOnly, TheAdvertDebuggerButtonShowsOnlyWhenTheSettingsFileTurnsDebugAidsOn) {
+  for (const bool on : {false, true}) {
+    Game g;
+    if (on) settings(R"({"debug": {"showDebugAids": true}})");
+    g.gameplay(1);
+    g.frames(2);
+    engine::findObjectOfType<::Settings>()->OpenCloseSettingsPanel();
+    g.frames(1);
+    ASSERT_TRUE(debuggerButton());
+    EXPECT_EQ(debuggerButton()->activeInHierarchy(), on) << "debug aids " << (on ? "on" : "off");
+    engine::Time::setTimeScale(1);
+  }
+}
+
+TEST(LevelFade, ANewLevelFadesInFromTheCoverAndTheEndOfTheCountdownFadesOut) {
+  Game g;
+  withoutInterstitials();
+  GameManager& gm = g.gameplay(2);
+  g.frames(1);
+  const LevelFade& fade = *engine::findObjectOfType<LevelFade>();
+  for (int i = 0; i < 30 && !gm.levelManager; ++i) g.frames(1);
+  ASSERT_TRUE(gm.levelManager);
+  g.frames(1);
+  EXPECT_GT(fade.opacity(), 0.8f) << "the level appears under the cover";
+  g.frames(40);
+  EXPECT_EQ(fade.opacity(), 0.0f) << "clear within half a second";
+  EXPECT_FALSE(engine::EventSystem::raycastAll({270, 480}).size() > 0 &&
+               &engine::EventSystem::raycastAll({270, 480}).front()->gameObject() == &fade.gameObject())
+      << "the cover never takes a touch";
+  gm.Win();
+  while (gm.startTimer && gm.timer > 0.05f) g.frames(1);
+  EXPECT_GT(fade.opacity(), 0.7f) << "the last moments of the countdown darken into the cover";
+  g.frames(3);
+  EXPECT_EQ(g.levelText(), "Level 2");
+  g.frames(40);
+  EXPECT_EQ(fade.opacity(), 0.0f);
+  gm.reloadLevel();
+  g.frames(2);
+  EXPECT_GT(fade.opacity(), 0.8f) << "a restart fades in the same way";
+}

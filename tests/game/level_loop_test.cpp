@@ -76,6 +76,42 @@ TEST(Win, RunsOnceInItsOrderHoweverManyPartsBreakInAFrame) {
   EXPECT_EQ(kept, std::vector<std::string>(expected.begin() + 2, expected.end() - 2));
 }
 
+struct Beat {
+  const char* name;
+  float before;        // the time scale when the level is won
+  float during;        // a quarter of a second after the win
+  float setMeanwhile;  // < 0: nothing else sets the time scale
+  float after;         // half a second after the win
+};
+
+void PrintTo(const Beat& b, std::ostream* o) { *o << b.name; }
+
+class WinBeat : public testing::TestWithParam<Beat> {};
+
+TEST_P(WinBeat, SlowsTheGameForAMomentThenGivesBackExactlyWhatItTook) {
+  const Beat& b = GetParam();
+  Game g;
+  withoutInterstitials();
+  GameManager& gm = g.gameplay();
+  gm.winSlowMotionScale = 0.2f;
+  gm.winSlowMotionSeconds = 0.25f;
+  g.frames(2);
+  engine::Time::setTimeScale(b.before);
+  gm.Win();
+  g.frames(6);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), b.during);
+  if (b.setMeanwhile >= 0.0f) engine::Time::setTimeScale(b.setMeanwhile);
+  g.frames(24);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), b.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, WinBeat,
+                         testing::Values(Beat{"AtNormalSpeed", 1.0f, 0.2f, -1.0f, 1.0f},
+                                         Beat{"SettingsOpenedMeanwhileStayPaused", 1.0f, 0.2f, 0.0f, 0.0f},
+                                         Beat{"TheSlowMotionToyKeepsItsPace", 0.25f, 0.25f, -1.0f, 0.25f},
+                                         Beat{"APausedGameStaysPaused", 0.0f, 0.0f, -1.0f, 0.0f}),
+                         [](const testing::TestParamInfo<Beat>& p) { return p.param.name; });
+
 TEST(Win, TheCountdownOfTwoSecondsLoadsTheNextLevel) {
   Game g;
   withoutInterstitials();

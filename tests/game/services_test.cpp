@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "flow_support.h"
 #include "loopback_server.h"
@@ -133,14 +134,65 @@ INSTANTIATE_TEST_SUITE_P(
         Served{"Throttled", 429, kFull, kDefaults, kError, "Fetch throttled until "}),
     [](const testing::TestParamInfo<Served>& p) { return p.param.name; });
 
-TEST(RemoteSettings, OfflineTheDefaultsHoldAndTheReasonIsLogged) {
+TEST(RemoteSettings, WithoutAnAddressTheDefaultsHoldAndOneQuietLineSaysSo) {
   Game g;
   addServices();
   g.frames(4);
   EXPECT_EQ(tunables(), kDefaults);
-  const std::vector<std::string> lines = logLines(g);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), kFailed), lines.end());
+  std::vector<std::string> fetchLines;
+  for (const Json& e : g.events("log")) {
+    const std::string line = e["message"];
+    if (line.find("etch") != std::string::npos && line != "[seams] Fetching data...") {
+      fetchLines.push_back(e["level"].get<std::string>() + " " + line);
+    }
+  }
+  EXPECT_EQ(fetchLines, std::vector<std::string>{"info [seams] Fetch canceled."});
   EXPECT_TRUE(firebasecall::firebaseInitialized) << "events still go to the analytics service offline";
+}
+
+// --- the shipped tuning -------------------------------------------------------------------------
+
+// What the remote rules make of the shipped tuning file's text for `key`.
+engine::ConfigValue shipped(const std::string& key) {
+  std::ifstream in(SEAMS_CONFIG "/tuning.json");
+  const Json tuning = Json::parse(in);
+  return {tuning.at(key).get<std::string>(), engine::ValueSource::Remote};
+}
+
+TEST(ShippedTuning, TheSettingsOfMakeRunApplyTheTuningFileAsAServerAnswer) {
+  engine::Settings::load(SEAMS_CONFIG "/default.json");
+  Game g;
+  addServices();
+  engine::createGameObject("AB").addComponent<ABTestController>();
+  g.frames(6);
+  const Tunables expected{*shipped("RateUsOnLevel").longValue(),  *shipped("AdTimer").longValue(),
+                          *shipped("BonusLevelNum").longValue(),  *shipped("ConfettiCelebration").booleanValue(),
+                          *shipped("LevelSounds").booleanValue(), *shipped("TextOnly").booleanValue(),
+                          *shipped("SoundOnly").booleanValue()};
+  EXPECT_EQ(tunables(), expected) << "every key is applied";
+  // What the game is tuned for, as the project ships it.
+  EXPECT_TRUE(firebasecall::isCelebration);
+  EXPECT_TRUE(firebasecall::textOnly && firebasecall::soundOnly) << "praise picture and sound";
+  EXPECT_GE(firebasecall::adTimer, 20);
+  EXPECT_LE(firebasecall::adTimer, 40);
+  EXPECT_GT(firebasecall::showRateUsNum, 1);
+  EXPECT_GT(firebasecall::showBonusLevelNum, 0);
+  EXPECT_EQ(ABTestController::useNoNet, 0) << "offline, no panel covers the levels";
+}
+
+TEST(ShippedTuning, AValueThatCannotBeReadStopsTheApplyThereAsFromAServer) {
+  const fs::path dir = fs::path(testing::TempDir()) / "tuning_bad_value";
+  fs::create_directories(dir);
+  Json tuning = Json::parse(std::ifstream(SEAMS_CONFIG "/tuning.json"));
+  tuning["AdTimer"] = "thirty";
+  std::ofstream(dir / "tuning.json") << tuning.dump();
+  std::ofstream(dir / "settings.json") << R"({"remoteConfig": {"url": "file:tuning.json"}})";
+  engine::Settings::load((dir / "settings.json").string());  // the file's own directory, not the working one
+  Game g;
+  addServices();
+  g.frames(6);
+  EXPECT_EQ(tunables(), (Tunables{*shipped("RateUsOnLevel").longValue(), 0, 0,
+                                  *shipped("ConfettiCelebration").booleanValue(), true, false, false}));
 }
 
 // --- the A/B switch -----------------------------------------------------------------------------
@@ -179,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Launches, ABSwitch,
                                          Launch{"FirstReceivesOne", "1", false, 1, 1},
                                          Launch{"FirstReceivesOther", "2", false, 0, -1},
                                          Launch{"FirstWithoutTheKeyTakesOne", "", false, 1, 1},
-                                         Launch{"LaterKeepsTheDefault", "1", true, 1, 0}),
+                                         Launch{"LaterKeepsTheStoredValue", "1", true, 0, 0}),
                          [](const testing::TestParamInfo<Launch>& p) { return p.param.name; });
 
 TEST(ABSwitch, TestModeStoresItsOwnValue) {
@@ -321,11 +373,12 @@ std::string settingsFile(const std::string& url) {
 struct LaunchRun {
   std::string trace;
   bool celebrated = false;
+  bool noInternetShown = false;
 };
 
-// A first launch that plays the first level with its solution script.
-LaunchRun launch(const fs::path& dir, const fs::path& config) {
-  fs::remove_all(dir);
+// A launch that plays the first level with its solution script: a first launch unless `again`.
+LaunchRun launch(const fs::path& dir, const fs::path& config, bool again = false) {
+  if (!again) fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string cmd = std::string(SEAMS_BINARY) + " --headless --quiet --seconds 14 --seed 1 --input " +
                           SEAMS_PLAYTHROUGHS + "/level1.jsonl --data-dir " + dir.string() + " --config " +
@@ -337,6 +390,7 @@ LaunchRun launch(const fs::path& dir, const fs::path& config) {
   for (std::string line; std::getline(lines, line);) {
     const Json j = Json::parse(line);
     r.celebrated |= j["type"] == "object_active" && j["name"] == "Celebration" && j["active"] == true;
+    r.noInternetShown |= j["type"] == "object_active" && j["name"] == "No Internet Panel" && j["active"] == true;
   }
   return r;
 }
@@ -373,6 +427,36 @@ TEST(ServeConfigLaunch, EachLaunchPlaysWithWhatTheFileSaysThen) {
   EXPECT_NE(printed.find(" D Progression LevelStatus=Start LevelNo=1\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find(" D Progression LevelStatus=Complete LevelNo=1\n"), std::string::npos) << printed;
   EXPECT_EQ(printed.find(" C "), std::string::npos) << "only service D was asked for";
+}
+
+TEST(ShippedTuningLaunch, OfflineNoPanelCoversTheLevelOnTheFirstLaunchNorOnALaterOne) {
+  const fs::path dir = fs::path(testing::TempDir()) / "shipped_tuning_offline";
+  fs::create_directories(dir);
+  const fs::path config = dir / "settings.json";
+  writeFile(config, R"({"remoteConfig": {"url": "file:)" + std::string(SEAMS_CONFIG) +
+                        R"(/tuning.json"}, "connectivity": {"reachability": "none"}})");
+  const LaunchRun first = launch(dir / "data", config);
+  EXPECT_TRUE(first.celebrated) << "the shipped tuning is played";
+  EXPECT_FALSE(first.noInternetShown);
+  const LaunchRun later = launch(dir / "data", config, true);
+  EXPECT_FALSE(later.noInternetShown) << "the installation keeps the A/B answer it was given";
+}
+
+TEST(ServeConfigLaunch, AServerSendingItsHeadersAByteASecondDelaysNeitherTheLevelNorTheExit) {
+  const fs::path dir = fs::path(testing::TempDir()) / "slow_config_launch";
+  fs::create_directories(dir);
+  test::TricklingServer server(test::TricklingServer::headersThenBody(R"({"ConfettiCelebration": "true"})"), 0,
+                               std::chrono::seconds(1));
+  const fs::path config = dir / "settings.json";
+  writeFile(config, settingsFile(server.url()));
+  const auto start = std::chrono::steady_clock::now();
+  const LaunchRun run = launch(dir / "run", config);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took.count(), 60.0);
+  EXPECT_NE(run.trace.find(R"("text":"Level 2")"), std::string::npos) << "level 1 was played and won";
+  EXPECT_FALSE(run.celebrated) << "nothing of the unfinished answer is used";
+  EXPECT_NE(readFile(dir / "run" / "seams.log").find("remote configuration not fetched: timed out after 3 s"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "flow/sound_manager.h"
 #include "flow_support.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/input/input_script.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/puppet/puppet.h"
 
 using namespace flow_test;
 using engine::PlayerPrefs::GetInt;
@@ -104,6 +107,34 @@ TEST(SoundManager, ThePickSoundPlaysOncePerGrab) {
   sound.isOnce = false;  // released
   sound.PickRagdollSound();
   EXPECT_EQ(picks(), 2);
+}
+
+TEST(SoundManager, ThePickSoundPlaysWhenAPartIsPulledNotOnEveryTouch) {
+  Game g;
+  g.gameplay(1);
+  g.frames(30);
+  auto picks = [&] {
+    int n = 0;
+    for (const Json& e : g.events("sound_started")) n += e["clip"] == "pick";
+    return n;
+  };
+  engine::Vector3 hips;
+  engine::Screen::worldToScreenPoint(engine::findObjectOfType<engine::Puppet>()->muscles[0].body->position(), hips);
+  const double t = engine::Time::unscaledTime();
+  auto at = [&](double dt) { return std::to_string(t + dt); };
+  const std::string doll = std::to_string(hips.x) + ", " + std::to_string(hips.y);
+  const std::string away = std::to_string(hips.x + 250) + ", " + std::to_string(hips.y);
+  const std::string lifted = std::to_string(hips.x) + ", " + std::to_string(hips.y + 60);
+  engine::InputScript script = engine::InputScript::parse(
+      R"({"t": )" + at(0.1) + R"(, "tap": [)" + away + "]}\n" +  // beside the doll: nothing to grab
+          R"({"t": )" + at(0.5) + R"(, "drag": {"from": [)" + doll + "], \"to\": [" + lifted +
+          R"(], "duration": 0.3, "hold": 0.2}})",
+      "touches.jsonl");
+  g.rt.setInputFeeder([&](engine::InputState& in, double now) { script.feed(in, now); });
+  g.frames(20);
+  EXPECT_EQ(picks(), 0) << "a touch that pulls nothing is silent";
+  g.frames(40);
+  EXPECT_EQ(picks(), 1);
 }
 
 struct Shaker {

@@ -199,3 +199,44 @@ TEST_F(ImageTest, AGradientSkyRunsFromTheBottomColourToTheTop) {
   }
   EXPECT_TRUE(shot.at(kWidth / 2, kHeight / 2).near(0, 255, 0)) << "the scene draws over the sky";
 }
+
+TEST_F(ImageTest, AModelDrawsWithItsEmbeddedTextureTheRightWayRoundAndAMissingOneAsTheChecker) {
+  Camera& cam = camera();
+  GameObject& sun = createGameObject("Sun");
+  sun.addComponent<Light>().shadows = LightShadows::None;
+  GameObject& box = createGameObject("Box");
+  box.transform().setPosition({0, 0, 4});
+  box.addComponent<MeshFilter>().setMeshName("models/fixture.glb#Box");
+  box.addComponent<MeshRenderer>();
+  // The quad facing the camera carries the 2x2 texture: blue at the image's bottom left, white at
+  // its bottom right (tinted orange there by the vertex colour).
+  auto at = [&](Vector3 local) {
+    const Vector3 p = cam.worldToScreenPoint(box.transform().localToWorldMatrix() * Vector4(local, 1));
+    return std::pair<int, int>(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  const auto shot = shoot("model_box");
+  const auto [lx, ly] = at({-0.8f, -0.8f, -0.5f});
+  const auto [rx, ry] = at({0.8f, -0.8f, -0.5f});
+  const imagetest::Pixel left = shot.at(lx, ly), right = shot.at(rx, ry);
+  EXPECT_GT(left.b, left.r + 40) << left;
+  EXPECT_GT(left.b, left.g + 40) << left;
+  EXPECT_GT(right.r, right.g + 20) << right;
+  EXPECT_GT(right.g, right.b + 20) << right;
+
+  box.setActive(false);
+  GameObject& lost = createGameObject("Lost");
+  lost.transform().setPosition({0, 0, 3});
+  lost.addComponent<MeshFilter>().setMeshName("models/nowhere.glb#Box");
+  lost.addComponent<MeshRenderer>();
+  const auto checker = shoot("model_missing");
+  int magenta = 0, black = 0;
+  for (int y = kHeight / 2 - 20; y < kHeight / 2 + 20; ++y) {
+    for (int x = kWidth / 2 - 20; x < kWidth / 2 + 20; ++x) {
+      magenta += checker.at(x, y).near(255, 0, 255);
+      black += checker.at(x, y).near(0, 0, 0);
+    }
+  }
+  EXPECT_GT(magenta, 300);
+  EXPECT_GT(black, 300);
+  EXPECT_EQ(magenta + black, 1600);
+}

@@ -145,3 +145,33 @@ TEST_F(ImageTest, SpriteFillCropsThePictureInsteadOfSquashingIt) {
   EXPECT_TRUE(at(half, 0.25f).near(255, 0, 0)) << "the left half keeps its place and colour";
   EXPECT_TRUE(at(half, 0.75f).near(0, 0, 0));
 }
+
+TEST_F(ImageTest, RoundedCornersShowWhatIsBehindWithSmoothEdgesAndASoftShadowBelow) {
+  camera(Color(1, 0, 0, 1));
+  GameObject& c = canvas();
+  GameObject& e = element(c, {480, 320});
+  auto& img = e.addComponent<Image>();
+  img.color = Color(1, 1, 1, 1);
+  img.cornerRadius = 80;
+  img.shadowColor = Color(0, 0, 0, 0.6f);
+  img.shadowOffset = {0, -40};
+  img.shadowSoftness = 20;
+  const Rect r = e.getComponent<RectTransform>()->screenRect();  // 120 x 80 pixels
+  const auto shot = shoot("rounded_panel");
+  EXPECT_TRUE(shot.at(static_cast<int>(r.x) + 1, static_cast<int>(r.y + r.height) - 2).near(255, 0, 0))
+      << "the top corner shows the scene";
+  EXPECT_TRUE(shot.at(static_cast<int>(r.center().x), static_cast<int>(r.center().y)).near(255, 255, 255));
+  EXPECT_TRUE(shot.at(static_cast<int>(r.x) + 2, static_cast<int>(r.center().y)).near(255, 255, 255))
+      << "the straight sides stay filled";
+  int blended = 0;  // along the rounded edge, pixels between the panel and the scene
+  for (int y = static_cast<int>(r.y + r.height * 0.6f); y < static_cast<int>(r.y + r.height); ++y) {
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + 20); ++x) {
+      const auto p = shot.at(x, y);
+      blended += p.r > 230 && p.g > 40 && p.g < 215;
+    }
+  }
+  EXPECT_GE(blended, 4) << "anti-aliased, not stair-stepped";
+  const auto below = shot.at(static_cast<int>(r.center().x), static_cast<int>(r.y) - 5);
+  EXPECT_LT(below.r, 200) << "the shadow darkens the scene under the panel";
+  EXPECT_GT(below.r, 40) << "softly";
+}

@@ -2,12 +2,11 @@
 // fed to the same entry points: each must now be refused cleanly, with a message naming the
 // file, and leave nothing behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "platform/animation/animation_clip.h"
 #include "platform/core/curve.h"
@@ -16,6 +15,7 @@
 #include "platform/input/input_script.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
+#include "platform/render/model.h"
 #include "platform/render/particle_system.h"
 #include "platform/storage/store.h"
 #include "test_support.h"
@@ -105,8 +105,9 @@ TEST(FuzzRegressions, ScenesRunTheirFramesAndBuildTheirMeshes) {
 TEST(FuzzRegressions, CurvesSampledAtNaNStayOnTheirKeys) {
   const AnimationCurve curve = AnimationCurve::linear(0.0f, 2.0f, 1.0f, 4.0f);
   EXPECT_EQ(curve.evaluate(std::numeric_limits<float>::quiet_NaN()), 2.0f);
-  auto clip = AnimationClip::parse(R"({"length": 1, "wrap": "loop", "bones": [{"rotation": [[0, [0, 0, 0]], [1, [0, 90, 0]]]}]})",
-                                   "animations/fuzz.json");
+  auto clip = AnimationClip::parse(
+      R"({"length": 1, "wrap": "loop", "bones": [{"rotation": [[0, [0, 0, 0]], [1, [0, 90, 0]]]}]})",
+      "animations/fuzz.json");
   EXPECT_EQ(clip->localTime(std::numeric_limits<double>::infinity(), true), 0.0f);
   const Quaternion q = clip->sampleRotation(clip->bones()[0], std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(q, clip->bones()[0].rotation.front().value);
@@ -165,6 +166,13 @@ TEST(FuzzRegressions, AnimationClipsAreRefused) {
   for (const Input& input : regressions("animation_clip")) {
     expectRefused(input, "animations/fuzz.json",
                   [](const std::string& text) { AnimationClip::parse(text, "animations/fuzz.json"); });
+  }
+}
+
+TEST(FuzzRegressions, ModelsAreRefused) {
+  for (const Input& input : regressions("model")) {
+    expectRefused(input, "models/fuzzed.glb",
+                  [](const std::string& bytes) { Model::parse(bytes, "models/fuzzed.glb"); });
   }
 }
 

@@ -1,5 +1,8 @@
 // Pointer and key input, fed by input scripts as the headless runner does.
+#include "platform/input/input.h"
+
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "platform/input/input_script.h"
 #include "test_support.h"
@@ -63,6 +66,40 @@ TEST(InputScript, DragMovesSteadilyFromStartToEnd) {
   EXPECT_EQ(frames.back().position, Vector2(100, 200));
 }
 
+// The sanitizers' allocator keeps its own books: there this reads as flat.
+long long heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
+// Ten-minute drags: the script holds its lines, and the moves are worked out as the run reaches them.
+TEST(InputScript, LongDragsTakeTheMemoryOfTheirLinesNotOfTheirMoves) {
+  std::string text;
+  for (int i = 0; i < 20; ++i) {
+    text += R"({"t": )" + std::to_string(i * 600) +
+            R"(, "drag": {"from": [0, 0], "to": [600, 1200], "duration": 599, "hold": 0.5}})"
+            "\n";
+  }
+  const long long before = heapInUse();
+  InputScript s = InputScript::parse(text, "long.jsonl");
+  EXPECT_LT(heapInUse() - before, 1LL << 20);
+  InputState in;
+  s.feed(in, 299.5);
+  in.beginFrame();
+  EXPECT_TRUE(in.pointerHeld());
+  EXPECT_NEAR(in.pointerPosition().x, 300.0f, 1.0f) << "halfway through the first drag";
+  EXPECT_NEAR(in.pointerPosition().y, 600.0f, 2.0f);
+  s.feed(in, 19 * 600 + 1.0);
+  in.beginFrame();
+  EXPECT_TRUE(in.pointerHeld());
+  EXPECT_NEAR(in.pointerPosition().x, 1.0f, 0.1f) << "a second into the last drag";
+  s.feed(in, 19 * 600 + 599.6);
+  in.beginFrame();
+  EXPECT_TRUE(in.pointerWentUp());
+  EXPECT_EQ(in.pointerPosition(), Vector2(600, 1200));
+  EXPECT_TRUE(s.finished());
+}
+
 TEST(InputScript, KeysNormalisedPositionsAndMouseAxes) {
   test::Engine e;
   InputScript s = InputScript::parse(
@@ -108,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInputScripts,
                                          BadScript{"{\"t\": -1, \"up\": [1, 2]}", "must not be negative"},
                                          BadScript{"{\"t\": 1, \"jump\": true}", "unknown action 'jump'"},
                                          BadScript{"\n\nnot json", "line 3: not a JSON object"},
-                                         BadScript{"{\"t\": 1, \"drag\": {\"from\": [0, 0]}}", "needs \"from\" and \"to\""},
+                                         BadScript{"{\"t\": 1, \"drag\": {\"from\": [0, 0]}}",
+                                                   "needs \"from\" and \"to\""},
                                          BadScript{"{\"t\": 1}", "no action"}));
 
 }  // namespace

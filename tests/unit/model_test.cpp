@@ -95,13 +95,22 @@ TEST(Models, MeshesMaterialsAndNodesArriveInEngineSpace) {
   EXPECT_EQ(texture->pixel(0, 0), Color(0, 0, 1, 1)) << "the image's bottom left";
   EXPECT_FALSE(texture->smooth);
   EXPECT_GT(model->memoryBytes(), 0u);
+
+  // The same model as a .gltf with its buffer in a data URI reads the same.
+  std::ifstream in(std::string(SEAMS_TEST_ASSETS) + "/../fuzz/corpus/model/fixture.gltf", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto embedded = Model::parse(text.str(), "models/fixture.gltf");
+  ASSERT_EQ(embedded->meshes().size(), model->meshes().size());
+  EXPECT_EQ(embedded->mesh("Box")->positions, box->positions);
+  EXPECT_EQ(embedded->materials("Box")[1]->mainTexture->pixel(0, 1), Color(1, 0, 0, 1));
 }
 
 TEST(Models, SkinBindsJointsByNameUnderTheRootBone) {
   test::Engine e;
   takeAssetProblems();
   e.rt.loadSceneNow("scenes/models.json");
-  auto* skin = findGameObject("Rig/Body")->getComponent<SkinnedMeshRenderer>();
+  auto* skin = findGameObject("Rig/Armature/Body")->getComponent<SkinnedMeshRenderer>();
   ASSERT_TRUE(skin && skin->sharedMesh);
   const Mesh& mesh = *skin->sharedMesh;
   EXPECT_EQ(mesh.boneNames, (std::vector<std::string>{"Root", "Tip"}));
@@ -117,7 +126,7 @@ TEST(Models, SkinBindsJointsByNameUnderTheRootBone) {
   ASSERT_EQ(skin->bones.size(), 2u);
   EXPECT_EQ(skin->bones[1]->gameObject().name(), "Tip");
   for (std::size_t v = 0; v < mesh.positions.size(); ++v) expectNear(baked.positions[v], mesh.positions[v]);
-  Transform& tip = findGameObject("Rig/Root/Tip")->transform();
+  Transform& tip = findGameObject("Rig/Armature/Root/Tip")->transform();
   tip.setLocalPosition(tip.localPosition() + Vector3(1, 0, 0));
   skin->bakeMesh(baked);
   expectNear(baked.positions[0], mesh.positions[0]);
@@ -130,7 +139,7 @@ TEST(Models, ClipsPlayThroughTheEnginesPlayers) {
   EXPECT_FLOAT_EQ(open->length(), 1.0f);
   ASSERT_EQ(open->bones().size(), 1u);
   const BoneTrack& lid = open->bones()[0];
-  EXPECT_EQ(lid.path, "Lid");
+  EXPECT_EQ(lid.path, "Box/Lid");
   ASSERT_TRUE(lid.hasRotation && lid.hasPosition && !lid.hasScale);
   // A quarter turn about x, mirrored, still takes +y towards the model's front (now -z).
   expectNear(open->sampleRotation(lid, 1.0f) * Vector3(0, 1, 0), {0, 0, -1});
@@ -140,15 +149,15 @@ TEST(Models, ClipsPlayThroughTheEnginesPlayers) {
   const auto bend = AnimationClip::load("models/fixture.glb#Bend");
   EXPECT_FLOAT_EQ(bend->length(), 2.0f);
   ASSERT_EQ(bend->bones().size(), 2u);
-  EXPECT_EQ(bend->bones()[0].path, "Root");
-  EXPECT_EQ(bend->bones()[1].path, "Root/Tip");
+  EXPECT_EQ(bend->bones()[0].path, "Armature/Root");
+  EXPECT_EQ(bend->bones()[1].path, "Armature/Root/Tip");
   expectNear(bend->bones()[0].position.evaluate(1.0f), {0, 0, -1});  // cubic keys keep their tangents
 
   // An Animation plays the model's clip on the objects below it by their paths.
   e.rt.loadSceneNow("scenes/models.json");
   findGameObject("Rig")->getComponent<Animation>()->play();
   e.frames(60);
-  EXPECT_NEAR(findGameObject("Rig/Root/Tip")->transform().localScale().x, 1.5f, 0.02f);
+  EXPECT_NEAR(findGameObject("Rig/Armature/Root/Tip")->transform().localScale().x, 1.5f, 0.02f);
 
   try {
     AnimationClip::load("models/fixture.glb#Close");
@@ -191,7 +200,41 @@ TEST(Models, SceneDataTakesTheModelsMaterialsAndShowsWhatIsMissing) {
   EXPECT_TRUE(reported("cannot open the model models/nowhere.glb"));
   EXPECT_TRUE(reported("models/fixture.glb: no node or mesh 'Nothing'"));
   EXPECT_TRUE(reported("textures/faded.png"));
-  EXPECT_EQ(problems.size(), 3u);
+  EXPECT_TRUE(reported("mesh \"models/gone.glb#gone\": cannot open the model models/gone.glb"));
+  EXPECT_EQ(problems.size(), 4u);
+}
+
+TEST(Models, AModelKeyBuildsTheFilesNodesAsChildrenThatItsClipsPlayOn) {
+  test::Engine e;
+  e.rt.loadSceneNow("scenes/models.json");
+  const auto model = Model::asset("models/fixture.glb");
+  GameObject* box = findGameObject("Assembled/Box");
+  ASSERT_TRUE(box);
+  expectNear(box->transform().localPosition(), {1, 2, -3});
+  expectNear(box->transform().localRotation() * Vector3(1, 0, 0), {0, 0, 1});
+  EXPECT_EQ(box->getComponent<MeshFilter>()->mesh(), model->mesh("Box"));
+  EXPECT_EQ(box->getComponent<MeshRenderer>()->sharedMaterials(), model->materials("Box"));
+  Transform& lid = findGameObject("Assembled/Box/Lid")->transform();
+  expectNear(lid.localPosition(), {0, 0.5f, -0.25f});
+
+  // The built skin binds to the bones built beside it, not to another rig's of the same names.
+  auto* skin = findGameObject("Assembled/Armature/Body")->getComponent<SkinnedMeshRenderer>();
+  ASSERT_TRUE(skin);
+  Mesh baked;
+  skin->bakeMesh(baked);
+  ASSERT_EQ(skin->bones.size(), 2u);
+  EXPECT_EQ(skin->bones[1].get(), &findGameObject("Assembled/Armature/Root/Tip")->transform());
+
+  findGameObject("Assembled")->getComponent<Animation>()->play();
+  e.frames(70);
+  expectNear(lid.localRotation() * Vector3(0, 1, 0), {0, 0, -1}, 1e-3f);
+
+  GameObject* lidOnly = findGameObject("LidOnly/Lid");
+  ASSERT_TRUE(lidOnly) << "a model's one node";
+  EXPECT_EQ(lidOnly->getComponent<MeshFilter>()->mesh(), model->mesh("Lid"));
+  EXPECT_EQ(findGameObject("LidOnly")->transform().childCount(), 1);
+  ASSERT_TRUE(findGameObject("Gone/gone"));
+  EXPECT_TRUE(findGameObject("Gone/gone")->getComponent<MeshFilter>()->standIn());
 }
 
 // --- files the reader refuses ---------------------------------------------------------------
@@ -282,7 +325,27 @@ const Refusal kRefusals[] = {
        });
      },
      "5000 x 5000 pixels, more than 4096 a side"},
+    {"MeshWithoutPrimitives",
+     [] { return edited([](Glb& g) { g.doc["meshes"][1]["primitives"] = nlohmann::json::array(); }); },
+     "mesh 1 has no primitives"},
+    {"ChannelTwice",
+     [] {
+       return edited(
+           [](Glb& g) { g.doc["animations"][0]["channels"].push_back(g.doc["animations"][0]["channels"][0]); });
+     },
+     "animation 0 channel 2: the node's rotation is animated twice"},
     {"NodeCycle", [] { return edited([](Glb& g) { g.doc["nodes"][1]["children"] = {0}; }); }, "its own ancestor"},
+    {"DeepHierarchy",
+     [] {
+       return edited([](Glb& g) {
+         for (int i = 0; i < 200; ++i) {
+           const int next = static_cast<int>(g.doc["nodes"].size());
+           g.doc["nodes"].back()["children"] = {next};
+           g.doc["nodes"].push_back({{"name", "link"}});
+         }
+       });
+     },
+     "nested deeper than 128"},
     {"ExternalBuffer", [] { return edited([](Glb& g) { g.doc["buffers"][0]["uri"] = "../../secret.bin"; }); }, ""},
     {"Truncated", [] { return fixtureBytes().substr(0, 900); }, ""},
     {"NotAModel", [] { return std::string("hello, world"); }, "not a glTF 2.0 file"},

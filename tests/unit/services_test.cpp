@@ -16,6 +16,7 @@
 #include "loopback_server.h"
 #include "platform/engine.h"
 #include "platform/services/event_log.h"
+#include "platform/services/http_client.h"
 #include "platform/services/remote_config.h"
 
 namespace {
@@ -93,30 +94,40 @@ void PrintTo(const Answer& a, std::ostream* o) { *o << a.name; }
 
 class ServerAnswer : public testing::TestWithParam<Answer> {};
 
+// A file: address is read as the server's 200 answer would be.
 TEST_P(ServerAnswer, IsTakenOrRefusedWhole) {
   const Answer& a = GetParam();
   test::LoopbackServer server(test::LoopbackServer::answer(a.status, a.body));
-  engine::Runtime rt;
-  RemoteConfig config(server.url("/config"));
-  config.setDefaults({{"k", "default"}}, [] {});
-  std::optional<TaskOutcome> outcome;
-  config.fetch(std::chrono::seconds(0), [&](TaskOutcome o) { outcome = o; });
-  EXPECT_EQ(config.info().lastFetchStatus, LastFetchStatus::Pending);
-  rt.frame();  // headless: the answer arrives on the next frame
-  ASSERT_TRUE(outcome);
-  const bool ok = a.fetchStatus == LastFetchStatus::Success;
-  EXPECT_EQ(*outcome, ok ? TaskOutcome::Completed : TaskOutcome::Faulted);
-  EXPECT_EQ(config.info().lastFetchStatus, a.fetchStatus);
-  if (!ok) {
-    EXPECT_EQ(config.info().lastFetchFailureReason, a.reason);
+  std::vector<std::string> addresses{server.url("/config")};
+  if (a.status == 200) {
+    const fs::path file = freshDir(std::string("answer_") + a.name) / "tuning.json";
+    std::ofstream(file) << a.body;
+    addresses.push_back("file:" + file.string());
   }
-  EXPECT_EQ(config.getValue("k").stringValue(), "default") << "nothing counts before activation";
-  bool activated = false;
-  config.activate([&](bool) { activated = true; });
-  rt.frame();
-  EXPECT_TRUE(activated);
-  EXPECT_EQ(config.getValue("k").stringValue(), a.k);
-  EXPECT_EQ(config.getValue("other").source(), engine::ValueSource::Static);
+  for (const std::string& address : addresses) {
+    SCOPED_TRACE(address);
+    engine::Runtime rt;
+    RemoteConfig config(address);
+    config.setDefaults({{"k", "default"}}, [] {});
+    std::optional<TaskOutcome> outcome;
+    config.fetch(std::chrono::seconds(0), [&](TaskOutcome o) { outcome = o; });
+    EXPECT_EQ(config.info().lastFetchStatus, LastFetchStatus::Pending);
+    rt.frame();  // headless: the answer arrives on the next frame
+    ASSERT_TRUE(outcome);
+    const bool ok = a.fetchStatus == LastFetchStatus::Success;
+    EXPECT_EQ(*outcome, ok ? TaskOutcome::Completed : TaskOutcome::Faulted);
+    EXPECT_EQ(config.info().lastFetchStatus, a.fetchStatus);
+    if (!ok) {
+      EXPECT_EQ(config.info().lastFetchFailureReason, a.reason);
+    }
+    EXPECT_EQ(config.getValue("k").stringValue(), "default") << "nothing counts before activation";
+    bool activated = false;
+    config.activate([&](bool) { activated = true; });
+    rt.frame();
+    EXPECT_TRUE(activated);
+    EXPECT_EQ(config.getValue("k").stringValue(), a.k);
+    EXPECT_EQ(config.getValue("other").source(), engine::ValueSource::Static);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,8 +162,22 @@ TEST(RemoteConfigFetch, ThrottlingLastsAsLongAsTheServerSays) {
   EXPECT_LE(until, std::chrono::seconds(600));
 }
 
+TEST(RemoteConfigFetch, WithoutAnAddressNothingIsAskedAndNothingFails) {
+  engine::Runtime rt;
+  RemoteConfig config("");
+  std::optional<TaskOutcome> outcome;
+  config.fetch(std::chrono::seconds(0), [&](TaskOutcome o) { outcome = o; });
+  rt.frame();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(*outcome, TaskOutcome::Cancelled);
+  EXPECT_EQ(config.info().lastFetchStatus, LastFetchStatus::NoFetchYet);
+}
+
 TEST(RemoteConfigFetch, WithoutAServerItFailsWithAnError) {
-  for (const std::string address : {"", "http://127.0.0.1:1/", "https://127.0.0.1/", "http://:80/"}) {
+  const fs::path dir = freshDir("no_server");
+  for (const std::string& address :
+       std::vector<std::string>{"http://127.0.0.1:1/", "https://127.0.0.1/", "http://:80/",
+                                "file:" + (dir / "missing.json").string(), "file:" + dir.string()}) {
     engine::Runtime rt;
     RemoteConfig config(address);
     std::optional<TaskOutcome> outcome;
@@ -180,6 +205,60 @@ TEST(RemoteConfigFetch, AServerThatNeverAnswersTimesOut) {
   ASSERT_TRUE(outcome);
   EXPECT_EQ(*outcome, TaskOutcome::Faulted);
   EXPECT_EQ(config.info().lastFetchFailureReason, FetchFailureReason::Error);
+}
+
+using Seconds = std::chrono::duration<double>;
+
+struct Slow {
+  const char* name;
+  std::string answer;
+  size_t fastBytes;  // sent at once, the rest a byte a second
+};
+
+void PrintTo(const Slow& s, std::ostream* o) { *o << s.name; }
+
+class SlowServer : public testing::TestWithParam<Slow> {};
+
+TEST_P(SlowServer, TheWholeRequestEndsAtItsTimeout) {
+  const Slow& s = GetParam();
+  test::TricklingServer server(s.answer, s.fastBytes, std::chrono::seconds(1));
+  const auto start = std::chrono::steady_clock::now();
+  const engine::http::Result r = engine::http::get(server.url(), RemoteConfig::kTimeoutSeconds, 1024);
+  const Seconds took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.error, "timed out after 3 s");
+  EXPECT_GT(took.count(), 2.9);
+  EXPECT_LT(took.count(), 3.9);
+}
+
+const std::string kSlowAnswer = test::TricklingServer::headersThenBody(R"({"k": "a value that takes a while"})");
+
+INSTANTIATE_TEST_SUITE_P(Trickles, SlowServer,
+                         testing::Values(Slow{"Headers", kSlowAnswer, 0},
+                                         Slow{"Body", kSlowAnswer, kSlowAnswer.find("\r\n\r\n") + 4}),
+                         [](const testing::TestParamInfo<Slow>& p) { return p.param.name; });
+
+TEST(RemoteConfigFetch, ASlowServerHoldsNeitherAHeadlessFrameNorTheExitBeyondTheTimeout) {
+  test::TricklingServer server(kSlowAnswer, 0, std::chrono::seconds(1));
+  {
+    engine::Runtime rt;
+    RemoteConfig config(server.url());
+    std::optional<TaskOutcome> outcome;
+    const auto start = std::chrono::steady_clock::now();
+    config.fetch(std::chrono::seconds(0), [&](TaskOutcome o) { outcome = o; });
+    rt.frame();
+    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 4.5);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, TaskOutcome::Faulted);
+    EXPECT_EQ(config.info().lastFetchFailureReason, FetchFailureReason::Error);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  {
+    engine::Runtime rt;
+    RemoteConfig config(server.url());
+    config.fetch(std::chrono::seconds(0), [](TaskOutcome) {});
+  }  // the game ends with the request in flight
+  EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 4.5);
 }
 
 TEST(RemoteConfigFetch, AFreshFetchIsServedFromTheCacheWithinItsExpiration) {

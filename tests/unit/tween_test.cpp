@@ -7,6 +7,8 @@
 
 #include "platform/tween/color_target.h"
 #include "platform/tween/ease.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -18,8 +20,8 @@ namespace {
 class Swatch : public Component, public ColorTarget {
  public:
   Color value{1, 1, 1, 1};
-  Color color() const override { return value; }
-  void setColor(const Color& c) override { value = c; }
+  Color shownColor() const override { return value; }
+  void setShownColor(const Color& c) override { value = c; }
 };
 
 struct EaseCase {
@@ -261,6 +263,22 @@ TEST(Tween, ColourAndFadeDriveTheObjectsColourTarget) {
   EXPECT_NEAR(swatch.value.a, 0.5f, 1e-2f);  // both tweens write alpha: the fade runs last
   r.seconds(0.6);
   EXPECT_EQ(swatch.value, Color(0, 0, 1, 0));
+}
+
+// The praise picture fades in from transparent: interface text and images show the colour.
+TEST(Tween, FadeFromTransparentDrivesInterfaceTextAndImages) {
+  for (bool text : {true, false}) {
+    TweenRig r;
+    Graphic& picture = text ? static_cast<Graphic&>(r.box.addComponent<Text>()) : r.box.addComponent<Image>();
+    picture.color = Color(1, 0.5f, 0, 1);
+    Tween& f = r.tween(TweenKind::Fade, {});
+    f.alpha = 0.0f;
+    f.from = true;
+    r.seconds(0.5);
+    EXPECT_NEAR(picture.color.a, 0.5f, 2e-2f) << (text ? "text" : "image");
+    r.seconds(0.6);
+    EXPECT_EQ(picture.color, Color(1, 0.5f, 0, 1)) << (text ? "text" : "image");
+  }
 }
 
 TEST(Tween, PunchAndShakeSwingAroundTheStartAndSettleOnIt) {

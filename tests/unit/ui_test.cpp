@@ -1,6 +1,9 @@
 // Interface layout, raycasts and buttons, run headless on a 540 x 960 screen.
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -131,4 +134,87 @@ TEST(Text, WrappingBreaksAtSpacesWithinTheWidth) {
   EXPECT_LE(wrapped.x, one.x * 0.6f);
   EXPECT_NEAR(wrapped.y, one.y * 2, 1e-3f);
   EXPECT_GT(font->measure("漢字 ✓ \xf4\x8f\xbf\xbf", 20).x, 0) << "characters the font lacks still take room";
+}
+
+TEST(Layout, ScaleShrinksAnElementAndItsChildrenAboutThePivotAndRaysFollowIt) {
+  test::Engine e;
+  GameObject& canvas = createGameObject("canvas");
+  canvas.addComponent<Canvas>();
+  GameObject& panel = createGameObject("panel", &canvas.transform());
+  auto& pr = panel.addComponent<RectTransform>();
+  pr.sizeDelta = {400, 400};  // 300 x 300 pixels round the screen centre (270, 480)
+  panel.addComponent<Image>();
+  GameObject& corner = createGameObject("corner", &panel.transform());
+  auto& cr = corner.addComponent<RectTransform>();
+  cr.anchorMin = cr.anchorMax = cr.pivot = {1, 1};
+  cr.sizeDelta = {100, 100};
+  corner.addComponent<Image>();
+  const Rect before = cr.screenRect();
+  panel.transform().setLocalScale({0.5f, 0.5f, 1});
+  const Rect p = pr.screenRect(), c = cr.screenRect();
+  EXPECT_NEAR(p.width, 150, 1e-3f);
+  EXPECT_NEAR(p.center().x, 270, 1e-3f) << "about the panel's pivot, its centre";
+  EXPECT_NEAR(c.width, 37.5f, 1e-3f) << "the child shrinks with it";
+  EXPECT_NEAR(c.max().x, 270 + 75, 1e-3f) << "and stays in the panel's corner";
+  EXPECT_NEAR(cr.rect().width, 100, 1e-3f) << "layout ignores the scale";
+  EXPECT_EQ(cr.scaleInCanvas(), Vector2(0.5f));
+  EXPECT_TRUE(EventSystem::raycastAll(before.center()).empty()) << "rays see the element where it is drawn";
+  panel.transform().setLocalScale({0, 0, 1});
+  EXPECT_TRUE(EventSystem::raycastAll({270, 480}).empty()) << "a zero scale leaves nothing to touch";
+}
+
+TEST(Interface, APressShrinksTheButtonAndPlaysItsClickAndReleaseBringsItBack) {
+  test::Engine e;
+  e.rt.loadSceneNow("scenes/menu.json");
+  GameObject* play = findGameObject("Canvas/Panel/Play");
+  auto* button = play->getComponent<Button>();
+  button->pressedScale = 0.9f;
+  GameObject& sound = createGameObject("click");
+  auto& source = sound.addComponent<AudioSource>();
+  source.playOnAwake = false;
+  const auto clip = AudioClip::read(std::string(SEAMS_TEST_ASSETS) + "/../../assets/audio/click.wav");
+  source.setClip(clip.get());
+  button->clickSound = &source;
+  const Rect r = play->getComponent<RectTransform>()->screenRect();
+  InputState& in = e.rt.input();
+  e.frames(1);
+  test::calls().clear();
+  in.pointerDown(r.center());
+  e.frames(1);
+  EXPECT_TRUE(source.isPlaying()) << "the click is heard at the press";
+  EXPECT_LT(play->transform().localScale().x, 1.0f);
+  Time::setTimeScale(0);  // a paused game's buttons still answer
+  e.frames(20);
+  EXPECT_NEAR(play->transform().localScale().x, 0.9f, 1e-4f);
+  in.pointerUp(r.center());
+  e.frames(3);
+  EXPECT_GT(play->transform().localScale().x, 0.9f);
+  e.frames(30);
+  EXPECT_NEAR(play->transform().localScale().x, 1.0f, 1e-4f);
+  EXPECT_EQ(test::calls().size(), 1u);
+  // Pressed and released at its very edge, outside the shrunken button: still a click.
+  in.pointerDown({r.x + 1, r.center().y});
+  e.frames(10);
+  in.pointerUp({r.x + 1, r.center().y});
+  e.frames(1);
+  EXPECT_EQ(test::calls().size(), 2u);
+  // Hidden while pressed (its own click closing its window): it comes back full size.
+  in.pointerDown(r.center());
+  e.frames(5);
+  play->setActive(false);
+  EXPECT_EQ(play->transform().localScale().x, 1.0f);
+}
+
+TEST(Text, NamedFacesShareOneAtlasSoTextInSeveralFacesIsOneBatch) {
+  for (const std::string& name : Font::knownNames()) EXPECT_NO_THROW(Font::named(name)) << name;
+  EXPECT_THROW(Font::named("Comic Serif"), DataError);
+  EXPECT_EQ(Font::namedOrDefault("Comic Serif"), Font::defaultFont()) << "a stand-in, not a crash";
+  UiDrawList list;
+  const Rect r{0, 0, 300, 100};
+  Font::named("Quicksand Bold")->draw(list, "Level 12", 40, r, TextAnchor::MiddleCenter, false, Color(1, 1, 1, 1));
+  list.rect(nullptr, {0, 0}, {10, 10}, {0, 0}, {1, 1}, Color(1, 0, 0, 1));
+  Font::named("FontAwesome")->draw(list, "\uf013", 40, r, TextAnchor::MiddleLeft, false, Color(0, 0, 0, 1));
+  Font::defaultFont()->draw(list, "Sound: ON", 40, r, TextAnchor::UpperLeft, false, Color(1, 1, 1, 1));
+  EXPECT_EQ(list.batches.size(), 1u) << "faces, icons and plain shapes in one draw";
+  EXPECT_NE(Font::named("Quicksand").get(), Font::defaultFont().get());
 }

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -26,6 +28,23 @@ namespace {
 std::string& outputPath() {
   static std::string path;
   return path;
+}
+
+bool& failedRecording() {
+  static bool failed = false;
+  return failed;
+}
+
+bool endsWith(const std::string& path, const char* suffix) {
+  const std::string_view s(suffix);
+  if (path.size() <= s.size()) return false;
+  return std::equal(s.begin(), s.end(), path.end() - static_cast<long>(s.size()),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+void recordingFailedBecause(const std::string& message) {
+  log::error(message);
+  failedRecording() = true;
 }
 
 // One opened device with its context and the buffers of the clips played on it. Each kind is
@@ -130,7 +149,12 @@ Vector3 toAl(const Vector3& v) { return {v.x, v.y, -v.z}; }
 }  // namespace
 
 namespace Audio {
-void setOutputFile(const std::string& path) { outputPath() = path; }
+void setOutputFile(const std::string& path) {
+  outputPath() = path;
+  failedRecording() = false;
+}
+bool recordingFormatKnown(const std::string& path) { return endsWith(path, ".wav") || endsWith(path, ".ogg"); }
+bool recordingFailed() { return failedRecording(); }
 const std::string& outputFile() { return outputPath(); }
 bool soundOn() {
   Runtime* rt = Runtime::currentOrNull();
@@ -171,10 +195,9 @@ struct AudioModule::Impl {
     SF_INFO info{};
     info.samplerate = Audio::kRecordingRate;
     info.channels = 2;
-    const bool ogg = path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
-    info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    info.format = endsWith(path, ".ogg") ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file) log::error("cannot write the sound recording " + path + ": " + sf_strerror(nullptr));
+    if (!file) recordingFailedBecause("cannot write the sound recording " + path + ": " + sf_strerror(nullptr));
   }
 
   void applySettings(const Voice& v) const {
@@ -227,7 +250,12 @@ struct AudioModule::Impl {
       const std::int64_t n = std::min(frames, kChunk);
       mix.resize(static_cast<size_t>(n) * 2);
       device->renderSamples(device->device, mix.data(), static_cast<ALCsizei>(n));
-      if (file) sf_writef_short(file, mix.data(), n);
+      if (file && sf_writef_short(file, mix.data(), n) != n) {
+        // A full disk: what is written so far stays readable, the rest is lost, and the run says so.
+        recordingFailedBecause("cannot write the sound recording " + Audio::outputFile() + ": " + sf_strerror(file));
+        sf_close(file);
+        file = nullptr;
+      }
       frames -= n;
       renderedFrames += n;
     }
@@ -260,7 +288,11 @@ AudioModule::AudioModule(Runtime& runtime) : impl_(std::make_unique<Impl>(runtim
   if (!path.empty()) {
     impl_->device = recorder();
     impl_->recording = impl_->device != nullptr;
-    if (impl_->recording) impl_->openRecording(path);
+    if (impl_->recording) {
+      impl_->openRecording(path);
+    } else {
+      failedRecording() = true;  // the recorder has said why
+    }
   } else if (!runtime.options().headless) {
     impl_->device = soundCard();
   }
@@ -285,7 +317,9 @@ AudioModule::~AudioModule() {
       impl_->device->renderSamples(impl_->device->device, discard.data(), 1024);
     }
   }
-  if (impl_->file) sf_close(impl_->file);
+  if (impl_->file && sf_close(impl_->file) != 0) {
+    recordingFailedBecause("cannot finish the sound recording " + Audio::outputFile());
+  }
 }
 
 bool AudioModule::soundOn() const { return impl_->device != nullptr; }

@@ -16,12 +16,17 @@ class AudioClip;
 class AudioSource;
 
 namespace Audio {
-// Records what would be heard into FILE (WAV; Ogg Vorbis when it ends in ".ogg") instead of
+// Records what would be heard into FILE (WAV, or Ogg Vorbis when it ends in ".ogg") instead of
 // playing it: every frame renders exactly the samples of that frame's duration, so a headless
 // run records as much sound as it simulates. Applies to runtimes created after the call; an
 // empty path plays on the sound card again.
 void setOutputFile(const std::string& path);
 const std::string& outputFile();
+// Whether a recording can go into `path`: it must end in ".wav" or ".ogg" (in any case).
+bool recordingFormatKnown(const std::string& path);
+// True once the recording asked for by the last setOutputFile could not be opened, written or
+// finished; each failure is logged as an error.
+bool recordingFailed();
 // The sample rate of recordings.
 constexpr int kRecordingRate = 44100;
 // Sound reaches a device (sound card or recording) in the current runtime.

@@ -23,10 +23,10 @@ constexpr std::size_t kKept = 1000;
 
 }  // namespace
 
-void reportAssetProblem(const std::string& message) {
+void reportAssetProblem(const std::string& problem, const std::string& fallback) {
   Problems& p = problems();
-  if (p.logged.insert(message).second) log::warning(message + "; drawn with a stand-in");
-  if (p.pending.size() < kKept) p.pending.push_back(message);
+  if (p.logged.insert(problem).second) log::warning(problem + "; " + fallback);
+  if (p.pending.size() < kKept) p.pending.push_back(problem);
 }
 
 std::vector<std::string> takeAssetProblems() {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void reportAssetProblem(const std::string& message);
+// `problem` names the file and the fault (what the linter reports); `fallback` says what is shown
+// instead, for the warning.
+void reportAssetProblem(const std::string& problem, const std::string& fallback = "drawn with a stand-in");
 // The reports since the last call, oldest first.
 std::vector<std::string> takeAssetProblems();
 

@@ -1,6 +1,13 @@
 #include "platform/core/data.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -22,8 +29,10 @@ void checkNesting(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (c == '"') {
@@ -40,6 +49,35 @@ void checkNesting(const std::string& text) {
       --depth;
     }
   }
+}
+
+std::string readDataFile(const std::string& path, std::size_t maxBytes, const std::string& what) {
+  // Opened without blocking, so that a FIFO with no writer is refused instead of waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw DataError(path + ": cannot read " + what + ": " + std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw DataError(path + ": cannot read " + what + ": " + std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw DataError(path + ": " + what + " must be a regular file");
+  const auto tooBig = [&] {
+    return DataError(path + ": " + what + " is larger than " + std::to_string(maxBytes >> 20) + " MiB");
+  };
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) throw tooBig();
+  std::string text;
+  std::array<char, 65536> buffer{};
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw DataError(path + ": cannot read " + what + ": " + std::strerror(errno));
+    if (n == 0) break;
+    // The size can change while the file is read: the bound holds for what is read.
+    if (text.size() + static_cast<std::size_t>(n) > maxBytes) throw tooBig();
+    text.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  return text;
 }
 
 bool DataNode::isNull() const { return !json_ || j(json_).is_null(); }
@@ -72,7 +110,8 @@ std::int64_t DataNode::asInt64() const {
   if (!isNumber()) wrong("an integer", *this);
   const Json& v = j(json_);
   if (v.is_number_integer()) {
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+    if (v.is_number_unsigned() &&
+        v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
       wrong("a 64-bit integer", *this);
     return v.get<std::int64_t>();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // DataNode: a read-only view of one value of a data file (scenes, prefabs, clips, settings).
 // It keeps the parser's types inside the engine.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,16 @@ constexpr int kMaxDataNesting = 256;
 // Throws DataError naming the line and column where `text` nests deeper than kMaxDataNesting.
 // Run before parsing: the parser itself does not recurse, but every reader of its values does.
 void checkNesting(const std::string& text);
+
+// The largest data files the readers take. Hundreds of times what the game's own files need, and
+// small enough that a wrong file given by mistake cannot exhaust memory.
+constexpr std::size_t kMaxSceneFileBytes = 16u << 20;
+constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
+constexpr std::size_t kMaxInputScriptBytes = 16u << 20;
+// Reads a whole data file. Throws DataError naming `path` when it cannot be read, is not a
+// regular file (a FIFO or a device could block for ever or never end) or holds more than
+// `maxBytes`; `what` names the kind of file in the message ("the settings file").
+std::string readDataFile(const std::string& path, std::size_t maxBytes, const std::string& what);
 
 class DataNode {
  public:

@@ -1,9 +1,7 @@
 #include "platform/core/scene_loader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/core/game_object.h"
@@ -17,8 +15,13 @@ namespace {
 
 const Json& J(const void* p) { return *static_cast<const Json*>(p); }
 
-const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "position", "rotation",
-                                           "scale", "components", "children", "prefab", "overrides"};
+const std::set<std::string> kObjectKeys = {"id",       "name",  "tag",        "layer",    "active", "position",
+                                           "rotation", "scale", "components", "children", "prefab", "overrides"};
+std::map<std::string, ObjectExpander>& expanders() {
+  static std::map<std::string, ObjectExpander> map;
+  return map;
+}
+
 const std::set<std::string> kOverrideKeys = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale"};
 
 std::string lineAndColumn(const std::string& text, size_t byte) {
@@ -67,11 +70,7 @@ std::string SceneLoader::context() const {
 void SceneLoader::fail(const std::string& message) const { throw DataError(context() + ": " + message); }
 
 std::string SceneLoader::readFile() const {
-  std::ifstream in(runtime_.assetPath(file_), std::ios::binary);
-  if (!in) throw DataError(file_ + ": cannot read the file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return readDataFile(runtime_.assetPath(file_), kMaxSceneFileBytes, "the file");
 }
 
 namespace {
@@ -125,12 +124,12 @@ std::unique_ptr<GameObject> SceneLoader::loadPrefab() {
 std::unique_ptr<GameObject> SceneLoader::buildObject(const void* jp) {
   const Json& j = J(jp);
   if (!j.is_object()) fail("an object must be a JSON object, got " + j.dump().substr(0, 40));
-  const std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
+  const std::string name = j.contains("name") && j["name"].is_string()       ? j["name"].get<std::string>()
                            : j.contains("prefab") && j["prefab"].is_string() ? j["prefab"].get<std::string>()
                                                                              : "GameObject";
   objectStack_.push_back(name);
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!kObjectKeys.count(it.key())) fail("unknown key '" + it.key() + "'");
+    if (!kObjectKeys.count(it.key()) && !expanders().count(it.key())) fail("unknown key '" + it.key() + "'");
   }
   std::unique_ptr<GameObject> g;
   if (j.contains("prefab")) {
@@ -151,6 +150,20 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const void* jp) {
   if (j.contains("components")) {
     if (!j["components"].is_array()) fail("\"components\" must be an array");
     for (const Json& c : j["components"]) addComponent(*g, &c);
+  }
+  for (const auto& [key, expand] : expanders()) {
+    if (!j.contains(key)) continue;
+    Json children;
+    try {
+      children = Json::parse(expand(j[key].dump()));
+    } catch (const DataError& e) {
+      fail("\"" + key + "\": " + e.what());
+    }
+    for (const Json& c : children) {
+      std::unique_ptr<GameObject> child = buildObject(&c);
+      child->parent_ = g.get();
+      g->children_.push_back(std::move(child));
+    }
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) fail("\"children\" must be an array");
@@ -195,8 +208,7 @@ void SceneLoader::applyObjectProperties(GameObject& g, const void* jp, bool /*in
 
 void SceneLoader::addComponent(GameObject& g, const void* jp) {
   const Json& j = J(jp);
-  if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
-    fail("a component is an object with a \"type\"");
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) fail("a component is an object with a \"type\"");
   const std::string typeName = j["type"].get<std::string>();
   const TypeInfo* type = Registry::instance().find(typeName);
   if (!type) fail("unknown component type '" + typeName + "'");
@@ -365,6 +377,11 @@ void cloneFields(const GameObject& src, GameObject& dst, const MapRemap& remap) 
 }
 
 }  // namespace
+
+bool registerObjectExpander(const std::string& key, ObjectExpander expand) {
+  expanders()[key] = expand;
+  return true;
+}
 
 std::unique_ptr<GameObject> cloneObjectTree(const GameObject& original) {
   MapRemap remap;

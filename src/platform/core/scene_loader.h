@@ -54,6 +54,13 @@ class SceneLoader final : public LoadContext {
   std::string field_;
 };
 
+// An object key that another module expands into child objects written in the scene format
+// itself (the renderer's "model", docs/scenes.md). `expand` gets the key's value as JSON text and
+// returns a JSON array of objects, added as the object's first children; it throws DataError
+// for a value it cannot use. Call from a static initialiser.
+using ObjectExpander = std::string (*)(const std::string& valueJson);
+bool registerObjectExpander(const std::string& key, ObjectExpander expand);
+
 // Deep copy of an object tree: names, tags, layers, active flags, local poses, components with
 // their registered fields and enabled flags. References into the tree are remapped to the copy.
 std::unique_ptr<GameObject> cloneObjectTree(const GameObject& original);

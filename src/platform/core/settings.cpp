@@ -1,9 +1,7 @@
 #include "platform/core/settings.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/data.h"
 
@@ -12,6 +10,11 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
+
+std::string& loadedFileName() {
+  static std::string name;
+  return name;
+}
 
 std::map<std::string, Settings::Entry>& table() {
   static std::map<std::string, Settings::Entry> t;
@@ -22,6 +25,16 @@ const char* kindName(const Settings::Value& v) {
   if (std::holds_alternative<bool>(v)) return "true or false";
   if (std::holds_alternative<double>(v)) return "a number";
   return "a string";
+}
+
+// What a value is, never the value itself: settings hold keys and tokens that no message may show.
+const char* kindOf(const Json& v) {
+  if (v.is_boolean()) return "true or false";
+  if (v.is_number()) return std::isfinite(v.get<double>()) ? "a number" : "a number out of range";
+  if (v.is_string()) return "a string";
+  if (v.is_array()) return "an array";
+  if (v.is_object()) return "an object";
+  return "null";
 }
 
 void apply(const Json& j, const std::string& prefix, std::map<std::string, Settings::Entry>& next) {
@@ -37,11 +50,14 @@ void apply(const Json& j, const std::string& prefix, std::map<std::string, Setti
       throw DataError("unknown setting '" + key + "'");
     }
     Settings::Entry& e = entry->second;
-    if (std::holds_alternative<bool>(e.defaultValue) && v.is_boolean()) e.value = v.get<bool>();
+    if (std::holds_alternative<bool>(e.defaultValue) && v.is_boolean())
+      e.value = v.get<bool>();
     else if (std::holds_alternative<double>(e.defaultValue) && v.is_number() && std::isfinite(v.get<double>()))
       e.value = v.get<double>();
-    else if (std::holds_alternative<std::string>(e.defaultValue) && v.is_string()) e.value = v.get<std::string>();
-    else throw DataError("setting '" + key + "' must be " + kindName(e.defaultValue) + ", got " + v.dump());
+    else if (std::holds_alternative<std::string>(e.defaultValue) && v.is_string())
+      e.value = v.get<std::string>();
+    else
+      throw DataError("setting '" + key + "' must be " + kindName(e.defaultValue) + ", got " + kindOf(v));
     e.set = true;
   }
 }
@@ -59,11 +75,7 @@ void Settings::declare(const std::string& key, Value defaultValue, std::string h
 }
 
 void Settings::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(path + ": cannot read the settings file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  loadText(ss.str(), path);
+  loadText(readDataFile(path, kMaxSettingsFileBytes, "the settings file"), path);
 }
 
 void Settings::loadText(const std::string& text, const std::string& fileName) {
@@ -92,6 +104,7 @@ void Settings::loadText(const std::string& text, const std::string& fileName) {
     throw DataError(fileName + ": " + e.what());
   }
   table() = std::move(next);
+  loadedFileName() = fileName;
 }
 
 void Settings::reset() {
@@ -99,6 +112,7 @@ void Settings::reset() {
     e.value = e.defaultValue;
     e.set = false;
   }
+  loadedFileName().clear();
 }
 
 bool Settings::getBool(const std::string& key) { return std::get<bool>(entry(key).value); }
@@ -106,5 +120,6 @@ double Settings::getNumber(const std::string& key) { return std::get<double>(ent
 std::string Settings::getString(const std::string& key) { return std::get<std::string>(entry(key).value); }
 bool Settings::isSet(const std::string& key) { return entry(key).set; }
 const std::map<std::string, Settings::Entry>& Settings::entries() { return table(); }
+const std::string& Settings::fileName() { return loadedFileName(); }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ class Settings {
   static double getNumber(const std::string& key);
   static std::string getString(const std::string& key);
   static bool isSet(const std::string& key);  // given by the file, not defaulted
+  // The name of the file the values came from (empty after reset): relative paths in the file
+  // are taken from its directory.
+  static const std::string& fileName();
 
   struct Entry {
     Value defaultValue;

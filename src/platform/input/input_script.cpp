@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -37,10 +36,17 @@ std::string keyName(const Json& j, const char* what) {
   return j.get<std::string>();
 }
 
+// Orders steps and due moves alike: by time, then as the script gives them. As a heap's
+// comparison it puts the earliest on top.
+constexpr auto later = [](const auto& a, const auto& b) {
+  return a.time > b.time || (a.time == b.time && a.order > b.order);
+};
+
 }  // namespace
 
 InputScript InputScript::parse(const std::string& text, const std::string& fileName) {
   InputScript script;
+  size_t order = 0;
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
@@ -65,16 +71,19 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
       const bool normalized = j.contains("normalized") && j["normalized"].is_boolean() && j["normalized"].get<bool>();
       int actions = 0;
       auto add = [&](double at, Kind kind, Vector2 p = {}, std::string key = {}) {
-        script.steps_.push_back({at, kind, p, normalized, std::move(key)});
+        script.steps_.push_back({at, kind, p, normalized, std::move(key), order++});
       };
       for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
         const Json& v = it.value();
         if (k == "t" || k == "normalized") continue;
         ++actions;
-        if (k == "down") add(t, Kind::Down, point(v, "\"down\""));
-        else if (k == "move") add(t, Kind::Move, point(v, "\"move\""));
-        else if (k == "up") add(t, Kind::Up, point(v, "\"up\""));
+        if (k == "down")
+          add(t, Kind::Down, point(v, "\"down\""));
+        else if (k == "move")
+          add(t, Kind::Move, point(v, "\"move\""));
+        else if (k == "up")
+          add(t, Kind::Up, point(v, "\"up\""));
         else if (k == "tap") {
           const Vector2 p = point(v, "\"tap\"");
           add(t, Kind::Down, p);
@@ -93,19 +102,19 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
           const double hold = v.contains("hold") ? number(v["hold"], "\"hold\"") : kTapHold;
           if (hold < 0 || hold > 600) throw DataError("\"hold\" must be between 0 and 600 seconds");
           add(t, Kind::Down, from);
-          const int steps = std::max(1, static_cast<int>(std::ceil(duration / kDragStep)));
-          for (int i = 1; i <= steps; ++i) {
-            const float f = static_cast<float>(i) / static_cast<float>(steps);
-            add(t + duration * f, Kind::Move, from + (to - from) * f);
-          }
+          const int moves = std::max(1, static_cast<int>(std::ceil(duration / kDragStep)));
+          script.drags_.push_back({t, duration, from, to, moves, normalized, order++});
           add(t + duration + hold, Kind::Up, to);
         } else if (k == "key") {
           const std::string key = keyName(v, "\"key\"");
           add(t, Kind::KeyDown, {}, key);
           add(t + kTapHold, Kind::KeyUp, {}, key);
-        } else if (k == "keydown") add(t, Kind::KeyDown, {}, keyName(v, "\"keydown\""));
-        else if (k == "keyup") add(t, Kind::KeyUp, {}, keyName(v, "\"keyup\""));
-        else throw DataError("unknown action '" + k + "'");
+        } else if (k == "keydown")
+          add(t, Kind::KeyDown, {}, keyName(v, "\"keydown\""));
+        else if (k == "keyup")
+          add(t, Kind::KeyUp, {}, keyName(v, "\"keyup\""));
+        else
+          throw DataError("unknown action '" + k + "'");
       }
       if (actions == 0) throw DataError("no action");
     } catch (const DataError& e) {
@@ -114,29 +123,56 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
   }
   std::stable_sort(script.steps_.begin(), script.steps_.end(),
                    [](const Step& a, const Step& b) { return a.time < b.time; });
+  for (size_t i = 0; i < script.drags_.size(); ++i) {
+    script.dueMoves_.push_back({script.drags_[i].nextTime(), script.drags_[i].order, i});
+  }
+  std::make_heap(script.dueMoves_.begin(), script.dueMoves_.end(), later);
   return script;
 }
 
 InputScript InputScript::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(path + ": cannot read the input script");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), path);
+  return parse(readDataFile(path, kMaxInputScriptBytes, "the input script"), path);
+}
+
+double InputScript::Drag::nextTime() const {
+  return start + duration * (static_cast<float>(next) / static_cast<float>(moves));
+}
+
+Vector2 InputScript::Drag::nextPosition() const {
+  return from + (to - from) * (static_cast<float>(next) / static_cast<float>(moves));
 }
 
 void InputScript::feed(InputState& input, double time) {
-  while (next_ < steps_.size() && steps_[next_].time <= time + 1e-9) {
-    const Step& s = steps_[next_++];
-    Vector2 p = s.position;
-    if (s.normalized) p *= Vector2(static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight()));
-    switch (s.kind) {
-      case Kind::Down: input.pointerDown(p); break;
-      case Kind::Move: input.pointerMove(p); break;
-      case Kind::Up: input.pointerUp(p); break;
-      case Kind::KeyDown: input.keyDown(s.key); break;
-      case Kind::KeyUp: input.keyUp(s.key); break;
+  const double due = time + 1e-9;
+  for (;;) {
+    const bool step = next_ < steps_.size() && steps_[next_].time <= due;
+    const bool move = !dueMoves_.empty() && dueMoves_.front().time <= due;
+    if (!step && !move) break;
+    if (step && (!move || !later(steps_[next_], dueMoves_.front()))) {
+      const Step& s = steps_[next_++];
+      apply(input, s.kind, s.position, s.normalized, s.key);
+      continue;
     }
+    std::pop_heap(dueMoves_.begin(), dueMoves_.end(), later);
+    Drag& d = drags_[dueMoves_.back().drag];
+    apply(input, Kind::Move, d.nextPosition(), d.normalized, {});
+    if (++d.next <= d.moves) {
+      dueMoves_.back().time = d.nextTime();
+      std::push_heap(dueMoves_.begin(), dueMoves_.end(), later);
+    } else {
+      dueMoves_.pop_back();
+    }
+  }
+}
+
+void InputScript::apply(InputState& input, Kind kind, Vector2 p, bool normalized, const std::string& key) const {
+  if (normalized) p *= Vector2(static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight()));
+  switch (kind) {
+    case Kind::Down: input.pointerDown(p); break;
+    case Kind::Move: input.pointerMove(p); break;
+    case Kind::Up: input.pointerUp(p); break;
+    case Kind::KeyDown: input.keyDown(key); break;
+    case Kind::KeyUp: input.keyUp(key); break;
   }
 }
 

@@ -48,6 +48,11 @@ struct UiVertex {
   Vector2 position;  // pixels, origin bottom left
   Vector2 uv;
   Color color;
+  // A rounded rectangle the interface shader cuts the triangle to, anti-aliased: the vertex's
+  // offset from the shape's centre in pixels, and the shape's half width, half height, corner
+  // radius and the width of its soft edge (0: no shape, the triangle is drawn as it is).
+  Vector2 local{0.0f};
+  Vector4 shape{0.0f};
 };
 
 // Interface triangles in draw order; consecutive triangles with one texture form one batch.
@@ -65,6 +70,11 @@ class UiDrawList {
   static void setWhiteTexel(const Texture* texture, Vector2 uv);
   // An axis-aligned rectangle with its UV rectangle.
   void rect(const Texture* texture, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color);
+  // The rectangle `r` with rounded corners, its edge fading out over `softness` pixels centred on
+  // the outline (1: an anti-aliased edge; more: a soft shadow). Two triangles; UVs map `uvRect`
+  // to 0..1.
+  void roundedRect(const Texture* texture, const Rect& r, float radius, float softness, const Color& color,
+                   const Rect& uvRect);
   void clear() {
     vertices.clear();
     batches.clear();

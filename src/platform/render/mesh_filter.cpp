@@ -14,6 +14,8 @@ std::shared_ptr<Mesh> MeshFilter::mesh() const {
 void MeshFilter::setMesh(std::shared_ptr<Mesh> m) {
   mesh_ = std::move(m);
   dirty_ = false;
+  standIn_ = false;
+  modelMaterials_.clear();
 }
 
 Mesh& MeshFilter::ownMesh() {

@@ -21,11 +21,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/animation/animation_clip.h"
 #include "platform/core/data.h"
 #include "platform/core/runtime.h"
+#include "platform/core/scene_loader.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -37,9 +39,20 @@ namespace {
 constexpr int kNearest = 9728;
 constexpr int kClampToEdge = 33071;
 
+// `document` is the model being read: tinygltf hands over an image's buffer view without
+// checking it against its buffer, so that is done here before a byte is read.
 bool decodeImage(tinygltf::Image* image, const int index, std::string* err, std::string*, int, int,
-                 const unsigned char* bytes, int size, void*) {
+                 const unsigned char* bytes, int size, void* document) {
   const std::string which = "image " + std::to_string(index);
+  if (image->bufferView >= 0) {
+    const auto& doc = *static_cast<const tinygltf::Model*>(document);
+    const tinygltf::BufferView& view = doc.bufferViews.at(static_cast<std::size_t>(image->bufferView));
+    const tinygltf::Buffer& buffer = doc.buffers.at(static_cast<std::size_t>(view.buffer));
+    if (view.byteOffset > buffer.data.size() || view.byteLength > buffer.data.size() - view.byteOffset) {
+      *err += which + ": its buffer view reaches beyond its buffer";
+      return false;
+    }
+  }
   int w = 0, h = 0, n = 0;
   if (size <= 0 || !stbi_info_from_memory(bytes, size, &w, &h, &n)) {
     *err += which + " is not an image stb_image reads (" + stbi_failure_reason() + ")";
@@ -286,11 +299,14 @@ class ModelReader {
         node.mesh = meshFor(src.mesh, src.skin);
       }
     }
-    // A parent chain longer than the node count goes round in a circle.
+    // A parent chain longer than the node count goes round in a circle; a very deep one would
+    // become objects nested deeper than scene files may be.
     for (std::size_t i = 0; i < count; ++i) {
       int p = model_->nodes_[i].parent;
       for (std::size_t steps = 0; p >= 0; ++steps) {
         if (steps > count) fail("node " + std::to_string(i) + " is its own ancestor");
+        if (steps >= Model::kMaxDepth)
+          fail("node " + std::to_string(i) + " is nested deeper than " + std::to_string(Model::kMaxDepth));
         p = model_->nodes_[static_cast<std::size_t>(p)].parent;
       }
     }
@@ -343,6 +359,7 @@ class ModelReader {
     const tinygltf::Mesh& src = doc_.meshes[static_cast<std::size_t>(meshIndex)];
     auto mesh = std::make_shared<Mesh>();
     mesh->name = src.name.empty() ? "mesh " + std::to_string(meshIndex) : src.name;
+    if (src.primitives.empty()) fail("mesh " + std::to_string(meshIndex) + " has no primitives");
     std::vector<int> materials;
     std::size_t jointCount = 0;
     if (skinIndex >= 0) jointCount = readSkin(skinIndex, *mesh);
@@ -540,6 +557,10 @@ class ModelReader {
     if (times.front() < 0.0f) fail(where + ": a key before time 0");
     const bool rotation = path == "rotation";
     if (!rotation && path != "translation" && path != "scale") fail(where + " animates '" + path + "'");
+    // A second channel of the same property would interleave its keys with the first's.
+    if (rotation ? track.hasRotation : path == "translation" ? track.hasPosition : track.hasScale) {
+      fail(where + ": the node's " + path + " is animated twice");
+    }
     const std::vector<float> values =
         rotation ? floats(s.output, where + " values", {TINYGLTF_TYPE_VEC4},
                           {TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_COMPONENT_TYPE_BYTE, TINYGLTF_COMPONENT_TYPE_SHORT,
@@ -615,6 +636,64 @@ std::string jsonOf(const std::string& bytes, const std::string& file) {
   return bytes.substr(20, length);
 }
 
+// "model": "models/x.glb" on a scene object: the file's top-level nodes become its children (or
+// with "#Node", that node), each with its local transform and its mesh, so that the model's clips
+// play on the object by the nodes' paths.
+nlohmann::ordered_json nodeObject(const Model& model, int index, const std::string& file) {
+  using Json = nlohmann::ordered_json;
+  const ModelNode& n = model.nodes()[static_cast<std::size_t>(index)];
+  Json o = {{"name", n.name},
+            {"position", {n.position.x, n.position.y, n.position.z}},
+            {"rotation", {{"quat", {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w}}}},
+            {"scale", {n.scale.x, n.scale.y, n.scale.z}}};
+  if (n.mesh >= 0) {
+    const std::string mesh = file + "#" + n.name;
+    if (model.meshes()[static_cast<std::size_t>(n.mesh)]->boneNames.empty()) {
+      o["components"] = Json::array({{{"type", "MeshFilter"}, {"mesh", mesh}}, {{"type", "MeshRenderer"}}});
+    } else {
+      o["components"] = Json::array({{{"type", "SkinnedMeshRenderer"}, {"mesh", mesh}}});
+    }
+  }
+  if (!n.children.empty()) {
+    Json children = Json::array();
+    for (int c : n.children) children.push_back(nodeObject(model, c, file));
+    o["children"] = std::move(children);
+  }
+  return o;
+}
+
+std::string expandModel(const std::string& valueJson) {
+  using Json = nlohmann::ordered_json;
+  const Json value = Json::parse(valueJson);
+  if (!value.is_string()) throw DataError("expected a model such as \"models/furniture.glb\", got " + value.dump());
+  std::string file = value.get<std::string>(), part;
+  if (!Model::splitReference(file, file, part) && !file.ends_with(".glb") && !file.ends_with(".gltf")) {
+    throw DataError("expected a .glb or .gltf file, got \"" + file + "\"");
+  }
+  // What cannot be found becomes one child whose mesh reference reports it and draws the stand-in.
+  auto standIn = [&](const std::string& name) {
+    const Json child = {{"name", name},
+                        {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", file + "#" + name}},
+                                                    {{"type", "MeshRenderer"}}})}};
+    return Json::array({child}).dump();
+  };
+  std::shared_ptr<const Model> model;
+  try {
+    model = Model::asset(file);
+  } catch (const DataError&) {
+    return standIn(part.empty() ? std::filesystem::path(file).stem().string() : part);
+  }
+  Json children = Json::array();
+  for (std::size_t i = 0; i < model->nodes().size(); ++i) {
+    const ModelNode& n = model->nodes()[i];
+    if (part.empty() ? n.parent < 0 : n.name == part) children.push_back(nodeObject(*model, static_cast<int>(i), file));
+    if (!part.empty() && !children.empty()) break;
+  }
+  return children.empty() ? standIn(part) : children.dump();
+}
+
+const bool kModelKey = registerObjectExpander("model", &expandModel);
+
 }  // namespace
 
 std::shared_ptr<const Model> Model::parse(const std::string& bytes, const std::string& file) {
@@ -627,8 +706,8 @@ std::shared_ptr<const Model> Model::parse(const std::string& bytes, const std::s
     throw DataError(file + ": " + e.what());
   }
   tinygltf::TinyGLTF gltf;
-  gltf.SetImageLoader(decodeImage, nullptr);
   tinygltf::Model doc;
+  gltf.SetImageLoader(decodeImage, &doc);
   std::string err, warn;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const bool ok =
@@ -674,8 +753,9 @@ std::shared_ptr<const Model> Model::asset(const std::string& relativePath) {
 bool Model::splitReference(const std::string& reference, std::string& file, std::string& part) {
   const auto hash = reference.find('#');
   if (hash == std::string::npos) return false;
-  file = reference.substr(0, hash);
-  part = reference.substr(hash + 1);
+  std::string before = reference.substr(0, hash), after = reference.substr(hash + 1);
+  file = std::move(before);  // `reference` may be `file` itself
+  part = std::move(after);
   return file.ends_with(".glb") || file.ends_with(".gltf");
 }
 
@@ -688,8 +768,7 @@ const ModelNode* Model::node(const std::string& name) const {
 
 std::string Model::pathOf(int index) const {
   std::string path;
-  for (int n = index; n >= 0 && nodes_[static_cast<std::size_t>(n)].parent >= 0;
-       n = nodes_[static_cast<std::size_t>(n)].parent) {
+  for (int n = index; n >= 0; n = nodes_[static_cast<std::size_t>(n)].parent) {
     path = nodes_[static_cast<std::size_t>(n)].name + (path.empty() ? "" : "/" + path);
   }
   return path;

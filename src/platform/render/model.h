@@ -33,6 +33,7 @@ class Model {
   static constexpr std::size_t kMaxFileBytes = 64u << 20;
   static constexpr std::size_t kMaxElements = 4u << 20;
   static constexpr int kMaxTextureSide = 4096;
+  static constexpr std::size_t kMaxDepth = 128;  // nodes below a top-level node
 
   // Reads a model file; throws DataError naming `file` when it is missing, malformed or beyond
   // the limits above.
@@ -49,7 +50,8 @@ class Model {
   const std::string& file() const { return file_; }
   const std::vector<ModelNode>& nodes() const { return nodes_; }
   const ModelNode* node(const std::string& name) const;
-  // "Parent/Child" below the node's top-level ancestor; "" for a top-level node.
+  // The node's path of names from the top of the file ("Chipper/ChipperDrum"): the path of its
+  // track in the model's clips, which play on the object that holds the file's top-level nodes.
   std::string pathOf(int node) const;
 
   const std::vector<std::shared_ptr<Mesh>>& meshes() const { return meshes_; }

@@ -103,13 +103,32 @@ void UiDrawList::setWhiteTexel(const Texture* texture, Vector2 uv) {
 
 void UiDrawList::triangle(const Texture* texture, const UiVertex& a, const UiVertex& b, const UiVertex& c) {
   if (!texture && g_whiteTexelTexture) {
-    triangle(g_whiteTexelTexture, {a.position, g_whiteTexel, a.color}, {b.position, g_whiteTexel, b.color},
-             {c.position, g_whiteTexel, c.color});
+    triangle(g_whiteTexelTexture, {a.position, g_whiteTexel, a.color, a.local, a.shape},
+             {b.position, g_whiteTexel, b.color, b.local, b.shape},
+             {c.position, g_whiteTexel, c.color, c.local, c.shape});
     return;
   }
   if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, vertices.size(), 0});
   vertices.insert(vertices.end(), {a, b, c});
   batches.back().count += 3;
+}
+
+void UiDrawList::roundedRect(const Texture* texture, const Rect& r, float radius, float softness, const Color& c,
+                             const Rect& uvRect) {
+  softness = std::max(softness, 1e-3f);
+  const Vector2 half(r.width * 0.5f, r.height * 0.5f), centre = r.center();
+  const Vector4 shape(half.x, half.y, std::clamp(radius, 0.0f, std::min(half.x, half.y)), softness);
+  // The quad reaches past the outline by half the soft edge, and a pixel for the rasteriser.
+  const Vector2 grow(softness * 0.5f + 1.0f);
+  const Vector2 mn = centre - half - grow, mx = centre + half + grow;
+  auto vertex = [&](Vector2 p) {
+    const Vector2 uv((p.x - uvRect.x) / std::max(uvRect.width, 1e-6f),
+                     (p.y - uvRect.y) / std::max(uvRect.height, 1e-6f));
+    return UiVertex{p, uv, c, p - centre, shape};
+  };
+  const UiVertex v00 = vertex(mn), v10 = vertex({mx.x, mn.y}), v11 = vertex(mx), v01 = vertex({mn.x, mx.y});
+  triangle(texture, v00, v10, v11);
+  triangle(texture, v00, v11, v01);
 }
 
 void UiDrawList::rect(const Texture* texture, Vector2 mn, Vector2 mx, Vector2 uvMin, Vector2 uvMax, const Color& c) {
@@ -343,12 +362,18 @@ const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vLocal = aLocal;
+  vShape = aShape;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -356,9 +381,20 @@ void main() {
 const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+  float coverage = 1.0;
+  if (vShape.w > 0.0) {
+    // Signed distance to the rounded rectangle's outline, in pixels.
+    vec2 q = abs(vLocal) - vShape.xy + vec2(vShape.z);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    coverage = clamp(0.5 - d / vShape.w, 0.0, 1.0);
+  }
+  fragColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, coverage);
+}
 )";
 
 struct Instance {
@@ -422,6 +458,12 @@ class Device {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, local)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, shape)));
     glBindVertexArray(0);
     glGenVertexArrays(1, &emptyVao_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);

@@ -47,6 +47,9 @@ void SkinnedMeshRenderer::setMeshName(const std::string& name) {
 void SkinnedMeshRenderer::Awake() {
   adoptModelMaterials();
   if (standIn_) setSharedMaterials(modelMaterials_);
+  // Bound as soon as the object and its bones are loaded, so that a game that never draws
+  // (headless) has the same bones as one that does.
+  bindBonesByName();
 }
 
 void SkinnedMeshRenderer::adoptModelMaterials() {

@@ -108,6 +108,21 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error,
     return nullptr;
   }
   SDL_GL_MakeCurrent(w, ctx);
+  // Drivers crash on a framebuffer beyond what they can draw instead of refusing it.
+  GLint viewport[2] = {0, 0}, renderbuffer = 0;
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  const int maxW = std::min(viewport[0], renderbuffer), maxH = std::min(viewport[1], renderbuffer);
+  int drawW = 0, drawH = 0;
+  SDL_GL_GetDrawableSize(w, &drawW, &drawH);
+  if (drawW > maxW || drawH > maxH) {
+    error = "a " + std::to_string(drawW) + "x" + std::to_string(drawH) + " framebuffer is beyond the " +
+            std::to_string(maxW) + "x" + std::to_string(maxH) + " this device draws";
+    SDL_GL_DeleteContext(ctx);
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   if (!o.offscreen) SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
   std::unique_ptr<Window> win(new Window());
   win->impl_ = std::make_unique<Impl>();

@@ -55,10 +55,24 @@ httplib::Client client(const Address& a, int timeoutSeconds) {
   return c;
 }
 
-Result finish(const httplib::Result& r, std::string body) {
+// What went wrong, as a person reads it in the log.
+std::string describe(httplib::Error e, const Address& a) {
+  const std::string where = a.host + ":" + std::to_string(a.port);
+  switch (e) {
+    case httplib::Error::Connection: return "could not connect to " + where;
+    case httplib::Error::Read: return "the connection to " + where + " broke while reading the answer";
+    case httplib::Error::Write: return "the connection to " + where + " broke while sending the request";
+    case httplib::Error::ExceedRedirectCount: return "too many redirects from " + where;
+    case httplib::Error::Canceled: return "the request to " + where + " was cancelled";
+    case httplib::Error::ConnectionTimeout: return "could not connect to " + where + " in time";
+    default: return "the request to " + where + " failed (" + httplib::to_string(e) + ")";
+  }
+}
+
+Result finish(const httplib::Result& r, std::string body, const Address& a) {
   Result out;
   if (!r) {
-    out.error = httplib::to_string(r.error());
+    out.error = describe(r.error(), a);
     return out;
   }
   out.status = r->status;
@@ -116,21 +130,26 @@ Result get(const std::string& url, int timeoutSeconds, size_t maxBytes) {
   if (!parse(url, a, out.error)) return out;
   httplib::Client c = client(a, timeoutSeconds);
   std::string body;
-  bool tooLong = false, tooSlow = false;
-  // The socket timeouts bound each read; a server that trickles its answer is bounded here.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-  const httplib::Result r = c.Get(a.path, [&](const char* data, size_t length) {
-    tooLong = body.size() + length > maxBytes;
-    tooSlow = std::chrono::steady_clock::now() > deadline;
-    if (!tooLong) body.append(data, length);
-    return !tooLong && !tooSlow;
-  });
-  if (tooLong || tooSlow) {
-    out.error = tooLong ? "the answer is longer than " + std::to_string(maxBytes) + " bytes"
-                        : "the answer took longer than " + std::to_string(timeoutSeconds) + " s";
+  bool tooLong = false, late = false;
+  std::optional<httplib::Result> r;
+  {
+    Watchdog watchdog(c, Cutoff::Clock::now() + std::chrono::seconds(timeoutSeconds), nullptr);
+    r.emplace(c.Get(a.path, [&](const char* data, size_t length) {
+      tooLong = body.size() + length > maxBytes;
+      if (!tooLong) body.append(data, length);
+      return !tooLong;
+    }));
+    late = watchdog.fired();
+  }
+  if (late) {
+    out.error = "timed out after " + std::to_string(timeoutSeconds) + " s";
     return out;
   }
-  return finish(r, std::move(body));
+  if (tooLong) {
+    out.error = "the answer is longer than " + std::to_string(maxBytes) + " bytes";
+    return out;
+  }
+  return finish(*r, std::move(body), a);
 }
 
 Result postJson(const std::string& url, const std::string& body, int timeoutSeconds, const Cutoff* cutoff) {
@@ -149,7 +168,7 @@ Result postJson(const std::string& url, const std::string& body, int timeoutSeco
     out.error = "no whole answer in time";
     return out;
   }
-  return finish(*r, {});
+  return finish(*r, {}, a);
 }
 
 }  // namespace engine::http

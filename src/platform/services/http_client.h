@@ -32,10 +32,9 @@ struct Result {
   bool ok() const { return status >= 200 && status < 300; }
 };
 
-// `url` is http://host[:port][/path].
+// `url` is http://host[:port][/path]. In both, the timeout bounds the whole request: connecting,
+// sending, the headers and the body of the answer, however slowly the server sends them.
 Result get(const std::string& url, int timeoutSeconds, size_t maxBytes);
-// The timeout bounds the whole request: connecting, sending, the headers and the body of the
-// answer, however slowly the server sends them.
 Result postJson(const std::string& url, const std::string& body, int timeoutSeconds, const Cutoff* cutoff = nullptr);
 
 }  // namespace engine::http

@@ -4,8 +4,10 @@
 // they were posted, so game callbacks never run anywhere else.
 //
 // Headless runs keep their virtual clock deterministic: there, each frame first waits for the
-// answers it is expecting (each bounded by its request's timeout), so an answer arrives on the
-// frame after its request, however long the request took in real time.
+// answers it is expecting, so an answer arrives on the frame after its request, however long the
+// request took in real time. Each wait is bounded by what its request may take: an answer later
+// than that arrives on whichever frame follows it, and no frame waits for it again.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -18,8 +20,9 @@ class MainThreadQueue {
  public:
   // Thread-safe.
   void post(std::function<void()> task);
-  // Main thread, before starting background work whose answer will come through post().
-  void expect();
+  // Main thread, before starting background work whose answer will come through postAnswer()
+  // within `bound`.
+  void expect(std::chrono::steady_clock::duration bound);
   // Any thread: posts the answer that expect() announced.
   void postAnswer(std::function<void()> task);
   // Main thread: runs every task posted before the call; tasks they post wait for the next
@@ -33,6 +36,7 @@ class MainThreadQueue {
   std::mutex mutex_;
   std::condition_variable answered_;
   int expected_ = 0;
+  std::chrono::steady_clock::time_point waitUntil_{};  // the latest bound of the expected answers
   std::deque<std::function<void()>> tasks_;
 };
 

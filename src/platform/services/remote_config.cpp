@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <thread>
 
 #include "platform/core/data.h"
@@ -31,6 +34,38 @@ int throttleSeconds(const std::string& retryAfter) {
   const auto [end, ec] = std::from_chars(retryAfter.data(), retryAfter.data() + retryAfter.size(), seconds);
   return ec == std::errc() && end == retryAfter.data() + retryAfter.size() && seconds > 0 ? seconds
                                                                                           : kDefaultThrottleSeconds;
+}
+
+const std::string kFileScheme = "file:";
+
+// A file address is answered as a server would answer with the file's contents.
+http::Result readAnswerFile(const std::string& path, size_t maxBytes) {
+  http::Result r;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    r.error = "cannot read " + path + ": no such file";
+    return r;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    r.error = path + " is not a regular file";
+    return r;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string body(maxBytes + 1, '\0');
+  in.read(body.data(), static_cast<std::streamsize>(body.size()));
+  if (in.bad() || (!in && !in.eof())) {
+    r.error = "cannot read " + path;
+    return r;
+  }
+  body.resize(static_cast<size_t>(in.gcount()));
+  if (body.size() > maxBytes) {
+    r.error = path + " is longer than " + std::to_string(maxBytes) + " bytes";
+    return r;
+  }
+  r.status = 200;
+  r.body = std::move(body);
+  return r;
 }
 
 }  // namespace
@@ -120,18 +155,22 @@ void RemoteConfig::fetch(std::chrono::seconds cacheExpiration, std::function<voi
     queue->post([done = std::move(done)] { done(TaskOutcome::Completed); });
     return;
   }
-  info_.lastFetchStatus = LastFetchStatus::Pending;
   if (address_.empty()) {
-    queue->post([this, done = std::move(done)]() mutable {
-      Response none;
-      none.error = "no remote configuration address is set";
-      finishFetch(none, std::move(done));
+    // Nowhere to ask: nothing was fetched and nothing failed, the in-app values hold.
+    queue->post([done = std::move(done)] { done(TaskOutcome::Cancelled); });
+    return;
+  }
+  info_.lastFetchStatus = LastFetchStatus::Pending;
+  if (address_.starts_with(kFileScheme)) {
+    queue->post([this, path = address_.substr(kFileScheme.size()), done = std::move(done)]() mutable {
+      finishFetch(Response{readAnswerFile(path, kMaxResponseBytes)}, std::move(done));
     });
     return;
   }
   worker_.reset();  // a previous fetch has delivered its answer by now, or ends first
   worker_ = std::make_unique<Worker>();
-  queue->expect();
+  // The request ends by its timeout; the second more covers the thread's own start and end.
+  queue->expect(std::chrono::seconds(kTimeoutSeconds + 1));
   worker_->thread = std::thread([this, queue, address = address_, done = std::move(done)]() mutable {
     Response r{http::get(address, kTimeoutSeconds, kMaxResponseBytes)};
     queue->postAnswer([this, r = std::move(r), done = std::move(done)]() mutable { finishFetch(r, std::move(done)); });

@@ -1,7 +1,8 @@
 #pragma once
 // RemoteConfig: the client of the remote configuration service. It fetches one JSON object of
 // string values over HTTP from the address in the settings ("remoteConfig.url") on a background
-// thread, and every completion is delivered on the main thread. Fetched values take effect only
+// thread, or reads it from a file for a "file:" address, and every completion is delivered on
+// the main thread. Without an address a fetch is cancelled: there is nothing to ask. Fetched values take effect only
 // after activate(); until then, and for keys the server did not send, the in-app defaults hold.
 // docs/services.md describes the server's answer and the failures.
 #include <chrono>
@@ -74,14 +75,15 @@ class RemoteConfig {
 
   void setDefaults(const std::map<std::string, std::string>& defaults, std::function<void()> done);
   // Asks the server unless the last successful fetch is younger than `cacheExpiration`. A fetch
-  // while another is out first waits for that one to end.
+  // while another is out first waits for that one to end. The request as a whole (connecting,
+  // the headers and the body) takes at most kTimeoutSeconds.
   void fetch(std::chrono::seconds cacheExpiration, std::function<void(TaskOutcome)> done);
   const FetchInfo& info() const { return info_; }
   // Makes the last fetched values the active ones; `done` gets whether anything changed.
   void activate(std::function<void(bool)> done);
   ConfigValue getValue(const std::string& key) const;
 
-  // Seconds a request may take to connect and to answer.
+  // Seconds a request may take from connecting to the end of the answer.
   static constexpr int kTimeoutSeconds = 3;
   // A longer answer is refused.
   static constexpr size_t kMaxResponseBytes = 256 * 1024;

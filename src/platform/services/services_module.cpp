@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 void declareSettings() {
-  Settings::declare("remoteConfig.url", std::string(), "Address of the remote configuration; empty: offline");
+  Settings::declare("remoteConfig.url", std::string(),
+                    "Address of the remote configuration (http:// or file:); empty: the in-app values");
   Settings::declare("analytics.collectorUrl", std::string(), "Where stored analytics events are sent; empty: kept");
   Settings::declare("analytics.attribution.appToken", std::string(), "App token of the attribution service");
   Settings::declare("analytics.attribution.levelStartedToken", std::string(), "Event token: level started");
@@ -33,6 +34,16 @@ std::string eventLogPath() {
   return (std::filesystem::path(store->path()).parent_path() / "events.db").string();
 }
 
+// A relative file: address is taken from the settings file's directory, wherever the game runs.
+std::string remoteConfigAddress() {
+  const std::string url = Settings::getString("remoteConfig.url");
+  const std::string scheme = "file:";
+  if (!url.starts_with(scheme)) return url;
+  const std::filesystem::path path = url.substr(scheme.size());
+  if (path.is_absolute()) return url;
+  return scheme + (std::filesystem::path(Settings::fileName()).parent_path() / path).lexically_normal().string();
+}
+
 [[maybe_unused]] const bool declared = (declareSettings(), true);
 
 [[maybe_unused]] const bool registered = registerModule(
@@ -50,12 +61,12 @@ ServicesModule::~ServicesModule() {
 }
 
 RemoteConfig& ServicesModule::remoteConfig() {
-  if (!remoteConfig_) remoteConfig_ = std::make_unique<RemoteConfig>(Settings::getString("remoteConfig.url"));
+  if (!remoteConfig_) remoteConfig_ = std::make_unique<RemoteConfig>(remoteConfigAddress());
   return *remoteConfig_;
 }
 
 RemoteConfig& ServicesModule::analyticsCConfig() {
-  if (!analyticsCConfig_) analyticsCConfig_ = std::make_unique<RemoteConfig>(Settings::getString("remoteConfig.url"));
+  if (!analyticsCConfig_) analyticsCConfig_ = std::make_unique<RemoteConfig>(remoteConfigAddress());
   return *analyticsCConfig_;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// ColorTarget: what Color and Fade tweens animate. A component that shows a colour (a mesh
-// renderer's material, an interface image, a text) implements it next to Component:
+// ColorTarget: what Color and Fade tweens animate. A component that shows a colour (an
+// interface image or text) implements it next to Component:
 //
-//   class MeshRenderer : public engine::Component, public engine::ColorTarget { ... };
+//   class Graphic : public engine::Component, public engine::ColorTarget { ... };
 //
 // Tweens find the first component of their object that is a ColorTarget.
 #include "platform/core/math.h"
@@ -12,8 +12,8 @@ namespace engine {
 class ColorTarget {
  public:
   virtual ~ColorTarget() = default;
-  virtual Color color() const = 0;
-  virtual void setColor(const Color& c) = 0;
+  virtual Color shownColor() const = 0;
+  virtual void setShownColor(const Color& c) = 0;
 };
 
 }  // namespace engine

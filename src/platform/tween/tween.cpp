@@ -189,7 +189,7 @@ Vector4 Tween::read() const {
     case TweenKind::Color:
     case TweenKind::Fade: {
       const ColorTarget* ct = colorTarget();
-      const Color c = ct ? ct->color() : Color();
+      const Color c = ct ? ct->shownColor() : Color();
       return kind == TweenKind::Fade ? Vector4(c.a, 0.0f, 0.0f, 0.0f) : Vector4(c.r, c.g, c.b, c.a);
     }
   }
@@ -216,12 +216,12 @@ void Tween::write(const Vector4& v) {
     case TweenKind::Fade: {
       ColorTarget* ct = colorTarget();
       if (!ct) return;
-      Color c = ct->color();
+      Color c = ct->shownColor();
       if (kind == TweenKind::Fade)
         c.a = v.x;
       else
         c = Color(v.x, v.y, v.z, v.w);
-      ct->setColor(c);
+      ct->setShownColor(c);
       break;
     }
   }

@@ -1,12 +1,17 @@
 #include "platform/ui/button.h"
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/time.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
+#include "platform/tween/ease.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -45,6 +50,21 @@ bool Button::under(Vector2 point) const {
   return false;
 }
 
+bool Button::releasedOver(Vector2 point) const {
+  if (under(point)) return true;
+  // A press shrinks the button: a finger lifted where the button was before it shrank, over
+  // nothing else, still clicks it.
+  const auto* rt = getComponent<RectTransform>();
+  const float s = transform().localScale().x;
+  if (!rt || s <= 0.0f || s >= 1.0f) return false;
+  const Rect r = rt->screenRect();
+  const Vector2 about = r.min() + Vector2(r.width, r.height) * rt->pivot;
+  const Vector2 mn = about + (r.min() - about) / s, mx = about + (r.max() - about) / s;
+  if (!Rect{mn.x, mn.y, mx.x - mn.x, mx.y - mn.y}.contains(point)) return false;
+  const std::vector<Graphic*> hits = EventSystem::raycastAll(point);
+  return hits.empty() || !hits.front()->gameObject().getComponentInParent<Button>();
+}
+
 void Button::click() {
   TraceEvent("button_click").str("object", name());
   for (const ButtonCall& call : onClick) {
@@ -65,16 +85,49 @@ void Button::click() {
   }
 }
 
+void Button::ease(float target, float seconds) {
+  scaleFrom_ = transform().localScale().x;
+  scaleTo_ = target;
+  scaleTime_ = 0.0f;
+  scaleDuration_ = seconds;
+}
+
+void Button::animateScale() {
+  if (scaleDuration_ <= 0.0f) return;
+  scaleTime_ = std::min(scaleDuration_, scaleTime_ + Time::unscaledDeltaTime());
+  const float t = scaleTime_ / scaleDuration_;
+  // Down quickly and smoothly; back up with an overshoot that reads as a springy pop.
+  const float e = scaleTo_ < scaleFrom_ ? evaluateEase(Ease::OutQuad, t) : evaluateEase(Ease::OutBack, t);
+  const float s = scaleFrom_ + (scaleTo_ - scaleFrom_) * e;
+  transform().setLocalScale({s, s, transform().localScale().z});
+  if (scaleTime_ >= scaleDuration_) scaleDuration_ = 0.0f;
+}
+
+void Button::OnDisable() {
+  pressed_ = false;
+  if (pressedScale == 1.0f || (scaleDuration_ <= 0.0f && scaleTo_ == 1.0f)) return;
+  scaleDuration_ = 0.0f;
+  scaleTo_ = 1.0f;
+  transform().setLocalScale({1.0f, 1.0f, transform().localScale().z});
+}
+
 void Button::Update() {
   const InputState& in = Runtime::current().input();
+  const bool wasPressed = pressed_;
   if (!interactable)
     pressed_ = false;
   else if (in.pointerWentDown() && under(in.pointerPosition()))
     pressed_ = true;
+  if (pressed_ && !wasPressed) {
+    if (clickSound && clickSound->clip()) clickSound->playOneShot(*clickSound->clip());
+    if (pressedScale != 1.0f) ease(pressedScale, 0.08f);
+  }
   if (pressed_ && in.pointerWentUp()) {
     pressed_ = false;
-    if (under(in.pointerPosition())) click();
+    if (releasedOver(in.pointerPosition())) click();
   }
+  if (wasPressed && !pressed_ && pressedScale != 1.0f) ease(1.0f, 0.22f);
+  animateScale();
   if (Graphic* g = graphic()) g->setTint(!interactable ? disabledColor : pressed_ ? pressedColor : normalColor);
 }
 
@@ -85,6 +138,8 @@ void Button::Register(TypeBuilder<Button>& t) {
   t.field("disabledColor", &Button::disabledColor);
   t.field("targetGraphic", &Button::targetGraphic);
   t.field("onClick", &Button::onClick);
+  t.field("pressedScale", &Button::pressedScale);
+  t.field("clickSound", &Button::clickSound);
   t.method("Click", &Button::click);
 }
 

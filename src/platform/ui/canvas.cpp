@@ -40,7 +40,13 @@ void drawTree(const GameObject& g, UiDrawList& list, float scale) {
   if (!g.activeInHierarchy()) return;
   for (const auto& c : g.components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-    if (graphic && graphic->enabled()) graphic->draw(list, graphic->screenRect(), scale);
+    if (!graphic || !graphic->enabled()) continue;
+    // Scaled elements draw their text, corners and outlines scaled with them.
+    const RectTransform* rt = graphic->rectTransform();
+    const Vector2 s = rt ? glm::abs(rt->scaleInCanvas()) : Vector2(1.0f);
+    const float k = std::min(s.x, s.y);
+    if (k <= 1e-4f) continue;
+    graphic->draw(list, graphic->screenRect(), scale * k);
   }
   for (const auto& child : g.children()) drawTree(*child, list, scale);
 }

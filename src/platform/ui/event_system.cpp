@@ -15,8 +15,10 @@ void collect(const GameObject& g, Vector2 p, std::vector<Graphic*>& out) {
   if (!g.activeInHierarchy()) return;
   for (const auto& c : g.components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
-    if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->screenRect().contains(p))
-      out.push_back(graphic);
+    if (!graphic || !graphic->enabled() || !graphic->raycastTarget) continue;
+    // An element scaled to nothing (a pop-in before it starts) has nothing to touch.
+    const Rect r = graphic->screenRect();
+    if (r.width > 0.0f && r.height > 0.0f && r.contains(p)) out.push_back(graphic);
   }
   for (const auto& child : g.children()) collect(*child, p, out);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/asset_problems.h"
 #include "platform/core/data.h"
 #include "platform/render/texture.h"
 
@@ -23,6 +24,29 @@ struct Font::Impl {
   int ascent = 0, descent = 0, lineGap = 0;
 };
 
+// One atlas for every face. When it fills up it starts over and bumps its generation; each font
+// then drops the glyphs it had cached and bakes again what is still drawn.
+struct Font::Atlas {
+  std::shared_ptr<Texture> texture;
+  // Glyphs start clear of the white texel at (0, 0) and of each other by one texel.
+  int shelfX = 2, shelfY = 2, shelfH = 0;
+  std::uint64_t generation = 1;
+};
+
+Font::Atlas& Font::sharedAtlas() {
+  static Atlas atlas = [] {
+    Atlas a;
+    a.texture = Texture::coverage(kAtlasSize, kAtlasSize);
+    a.texture->repeat = false;
+    a.texture->pixels()[0] = 255;  // the white texel the interface's untextured shapes sample
+    UiDrawList::setWhiteTexel(a.texture.get(), Vector2(0.5f, 0.5f) / static_cast<float>(kAtlasSize));
+    return a;
+  }();
+  return atlas;
+}
+
+const Texture& Font::atlas() const { return *sharedAtlas().texture; }
+
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::load(const std::string& path) {
@@ -34,26 +58,61 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
   if (!stbtt_InitFont(&f->impl_->info, f->impl_->data.data(), stbtt_GetFontOffsetForIndex(f->impl_->data.data(), 0)))
     throw DataError("cannot load the font " + path + ": not a TrueType file");
   stbtt_GetFontVMetrics(&f->impl_->info, &f->impl_->ascent, &f->impl_->descent, &f->impl_->lineGap);
-  f->atlas_ = Texture::coverage(kAtlasSize, kAtlasSize);
-  f->atlas_->repeat = false;
-  f->atlas_->pixels()[0] = 255;  // the white texel the interface's untextured shapes sample
+  f->generation_ = sharedAtlas().generation;
   return f;
 }
 
-std::shared_ptr<Font> Font::defaultFont() {
-  static std::shared_ptr<Font> font;
-  if (font) return font;
-  const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                              "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"};
-  for (const char* c : candidates) {
-    if (std::filesystem::exists(c)) {
-      font = load(c);
-      UiDrawList::setWhiteTexel(font->atlas_.get(), Vector2(0.5f, 0.5f) / static_cast<float>(kAtlasSize));
-      return font;
-    }
-  }
-  throw DataError(std::string("cannot load the font ") + candidates[0] + ": no such file (install fonts-dejavu-core)");
+namespace {
+struct Face {
+  const char* name;
+  const char* package;
+  std::vector<const char*> files;  // where Debian and other systems keep it, first found wins
+};
+
+const std::vector<Face>& faces() {
+  static const std::vector<Face> f = {
+      {"DejaVu Sans",
+       "fonts-dejavu-core",
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+        "/usr/local/share/fonts/DejaVuSans.ttf"}},
+      {"Quicksand", "fonts-quicksand", {"/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf"}},
+      {"Quicksand Medium", "fonts-quicksand", {"/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"}},
+      {"Quicksand Bold", "fonts-quicksand", {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}},
+      {"FontAwesome", "fonts-font-awesome", {"/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"}},
+  };
+  return f;
 }
+}  // namespace
+
+std::vector<std::string> Font::knownNames() {
+  std::vector<std::string> out;
+  for (const Face& f : faces()) out.emplace_back(f.name);
+  return out;
+}
+
+std::shared_ptr<Font> Font::named(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<Font>> loaded;
+  const std::string key = name.empty() ? "DejaVu Sans" : name;
+  if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+  const auto face = std::find_if(faces().begin(), faces().end(), [&](const Face& f) { return key == f.name; });
+  if (face == faces().end()) throw DataError("unknown font '" + key + "'");
+  for (const char* file : face->files) {
+    if (std::filesystem::exists(file)) return loaded[key] = load(file);
+  }
+  throw DataError(std::string("cannot load the font ") + face->files.front() + ": no such file (install " +
+                  face->package + ")");
+}
+
+std::shared_ptr<Font> Font::namedOrDefault(const std::string& name) {
+  try {
+    return named(name);
+  } catch (const DataError& e) {
+    reportAssetProblem(e.what(), "its text is drawn in the default font");
+    return defaultFont();
+  }
+}
+
+std::shared_ptr<Font> Font::defaultFont() { return named(""); }
 
 std::vector<char32_t> Font::decodeUtf8(const std::string& s) {
   std::vector<char32_t> out;
@@ -97,6 +156,11 @@ float Font::ascent(int size) const {
 }
 
 const Font::Glyph& Font::glyph(char32_t c, int size) {
+  Atlas& atlas = sharedAtlas();
+  if (generation_ != atlas.generation) {
+    glyphs_.clear();
+    generation_ = atlas.generation;
+  }
   if (auto it = glyphs_.find({c, size}); it != glyphs_.end()) return it->second;
   int index = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(c));
   if (index == 0 && c != kReplacement) return glyphs_[{c, size}] = glyph(kReplacement, size);
@@ -105,39 +169,43 @@ const Font::Glyph& Font::glyph(char32_t c, int size) {
   stbtt_GetGlyphHMetrics(&impl_->info, index, &advance, &lsb);
   stbtt_GetGlyphBitmapBox(&impl_->info, index, scale, scale, &x0, &y0, &x1, &y1);
   const int w = x1 - x0, h = y1 - y0;
-  if (shelfX_ + w + 1 >= kAtlasSize) {
-    shelfX_ = 1;
-    shelfY_ += shelfH_ + 1;
-    shelfH_ = 0;
+  if (atlas.shelfX + w + 1 >= kAtlasSize) {
+    atlas.shelfX = 1;
+    atlas.shelfY += atlas.shelfH + 1;
+    atlas.shelfH = 0;
   }
-  if (shelfY_ + h + 1 >= kAtlasSize) {
-    // The atlas is full: start over; glyphs still needed are baked again on demand.
+  if (atlas.shelfY + h + 1 >= kAtlasSize) {
+    // The atlas is full: start over; glyphs still needed are baked again on demand, by every font.
     glyphs_.clear();
-    std::fill(atlas_->pixels().begin() + 1, atlas_->pixels().end(), std::uint8_t{0});
-    shelfX_ = shelfY_ = 2;
-    shelfH_ = 0;
+    generation_ = ++atlas.generation;
+    std::fill(atlas.texture->pixels().begin() + 1, atlas.texture->pixels().end(), std::uint8_t{0});
+    atlas.shelfX = atlas.shelfY = 2;
+    atlas.shelfH = 0;
   }
   std::vector<unsigned char> bitmap(static_cast<size_t>(std::max(1, w * h)));
   if (w > 0 && h > 0) stbtt_MakeGlyphBitmap(&impl_->info, bitmap.data(), w, h, w, scale, scale, index);
   // Atlas rows run from the bottom (UV space); glyph bitmaps from the top.
-  auto& px = atlas_->pixels();
+  auto& px = atlas.texture->pixels();
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const size_t dst = static_cast<size_t>(shelfY_ + (h - 1 - y)) * kAtlasSize + static_cast<size_t>(shelfX_ + x);
+      const size_t dst =
+          static_cast<size_t>(atlas.shelfY + (h - 1 - y)) * kAtlasSize + static_cast<size_t>(atlas.shelfX + x);
       px[dst] = bitmap[static_cast<size_t>(y * w + x)];
     }
   }
-  atlas_->changed();
+  atlas.texture->changed();
   Glyph g;
   g.advance = static_cast<float>(advance) * scale;
   g.x0 = static_cast<float>(x0);
   g.x1 = static_cast<float>(x1);
   g.y0 = static_cast<float>(-y1);
   g.y1 = static_cast<float>(-y0);
-  g.uvMin = Vector2(static_cast<float>(shelfX_), static_cast<float>(shelfY_)) / static_cast<float>(kAtlasSize);
-  g.uvMax = Vector2(static_cast<float>(shelfX_ + w), static_cast<float>(shelfY_ + h)) / static_cast<float>(kAtlasSize);
-  shelfX_ += w + 1;
-  shelfH_ = std::max(shelfH_, h);
+  g.uvMin =
+      Vector2(static_cast<float>(atlas.shelfX), static_cast<float>(atlas.shelfY)) / static_cast<float>(kAtlasSize);
+  g.uvMax = Vector2(static_cast<float>(atlas.shelfX + w), static_cast<float>(atlas.shelfY + h)) /
+            static_cast<float>(kAtlasSize);
+  atlas.shelfX += w + 1;
+  atlas.shelfH = std::max(atlas.shelfH, h);
   return glyphs_[{c, size}] = g;
 }
 
@@ -199,7 +267,8 @@ void Font::draw(UiDrawList& list, const std::string& text, float pixelSize, cons
     for (char32_t c : line.chars) {
       const Glyph& g = glyph(c, size);
       if (g.x1 > g.x0) {
-        list.rect(atlas_.get(), {x + g.x0, baseline + g.y0}, {x + g.x1, baseline + g.y1}, g.uvMin, g.uvMax, color);
+        list.rect(sharedAtlas().texture.get(), {x + g.x0, baseline + g.y0}, {x + g.x1, baseline + g.y1}, g.uvMin,
+                  g.uvMax, color);
       }
       x += g.advance;
     }

@@ -4,12 +4,14 @@
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
 #include "platform/render/draw_list.h"
+#include "platform/tween/color_target.h"
 
 namespace engine {
 
 class RectTransform;
 
-class Graphic : public Component {
+// Colour and Fade tweens animate `color` (the tint that buttons set stays apart).
+class Graphic : public Component, public ColorTarget {
  public:
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
@@ -19,6 +21,9 @@ class Graphic : public Component {
   // The colour drawn: the colour times a tint (buttons set the tint when pressed).
   Color drawColor() const;
   void setTint(const Color& c) { tint_ = c; }
+
+  Color shownColor() const override { return color; }
+  void setShownColor(const Color& c) override { color = c; }
 
   // Adds the element's triangles in screen pixels; `scale` is canvas units to pixels.
   virtual void draw(UiDrawList& list, const Rect& pixels, float scale) const = 0;

@@ -50,11 +50,27 @@ void radial(UiDrawList& list, const Texture* tex, const Rect& r, float amount, b
 }
 }  // namespace
 
-void Image::draw(UiDrawList& list, const Rect& r, float) const {
+void Image::draw(UiDrawList& list, const Rect& r, float scale) const {
   const Texture* tex = sprite.get();
   const Color c = drawColor();
+  const float radius = cornerRadius * scale;
+  if (shadowColor.a > 0.0f && c.a > 0.0f) {
+    const float soft = std::max(1.0f, shadowSoftness * scale);
+    const Rect s{r.x + shadowOffset.x * scale, r.y + shadowOffset.y * scale, r.width, r.height};
+    const Color sc{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a};
+    list.roundedRect(nullptr, s, radius, soft, sc, s);
+  }
+  // A sharp rectangle stays pixel-exact; rounded ones get a one-pixel anti-aliased edge.
+  auto shape = [&](const Rect& part) {
+    if (radius > 0.0f)
+      list.roundedRect(tex, part, radius, 1.0f, c, r);
+    else
+      list.rect(tex, part.min(), part.max(),
+                (part.min() - r.min()) / glm::max(Vector2(r.width, r.height), Vector2(1e-6f)),
+                (part.max() - r.min()) / glm::max(Vector2(r.width, r.height), Vector2(1e-6f)), c);
+  };
   if (imageType == ImageType::Simple) {
-    list.rect(tex, r.min(), r.max(), {0, 0}, {1, 1}, c);
+    shape(r);
     return;
   }
   const float f = clamp01(fillAmount);
@@ -63,15 +79,13 @@ void Image::draw(UiDrawList& list, const Rect& r, float) const {
     case FillMethod::Horizontal: {
       const float w = r.width * f;
       const float x0 = fillOrigin == 0 ? r.x : r.x + r.width - w;
-      const float u0 = (x0 - r.x) / std::max(r.width, 1e-6f);
-      list.rect(tex, {x0, r.y}, {x0 + w, r.y + r.height}, {u0, 0}, {u0 + f, 1}, c);
+      shape({x0, r.y, w, r.height});
       break;
     }
     case FillMethod::Vertical: {
       const float h = r.height * f;
       const float y0 = fillOrigin == 0 ? r.y : r.y + r.height - h;
-      const float v0 = (y0 - r.y) / std::max(r.height, 1e-6f);
-      list.rect(tex, {r.x, y0}, {r.x + r.width, y0 + h}, {0, v0}, {1, v0 + f}, c);
+      shape({r.x, y0, r.width, h});
       break;
     }
     case FillMethod::Radial360: radial(list, tex, r, f, fillClockwise, c); break;
@@ -91,6 +105,10 @@ void Image::Register(TypeBuilder<Image>& t) {
   t.field("fillAmount", &Image::fillAmount);
   t.field("fillOrigin", &Image::fillOrigin);
   t.field("fillClockwise", &Image::fillClockwise);
+  t.field("cornerRadius", &Image::cornerRadius);
+  t.field("shadowColor", &Image::shadowColor);
+  t.field("shadowOffset", &Image::shadowOffset);
+  t.field("shadowSoftness", &Image::shadowSoftness);
   t.property("sprite", &Image::spritePath, &Image::setSpritePath);
 }
 

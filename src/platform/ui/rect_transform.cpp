@@ -24,11 +24,40 @@ Rect RectTransform::rect() const {
   return rectIn({0, 0, 0, 0});
 }
 
+namespace {
+// Scales a point about `pivot`; pivots are laid-out (unscaled) canvas points, so the scales of
+// an element and its ancestors compose from the element outwards.
+Vector2 scaleAbout(Vector2 p, Vector2 pivot, Vector2 s) { return pivot + (p - pivot) * s; }
+
+Vector2 scaleOf(const GameObject& g) {
+  const Vector3& s = g.transform().localScale();
+  return {s.x, s.y};
+}
+}  // namespace
+
 Rect RectTransform::screenRect() const {
   const Canvas* c = canvas();
   const float s = c ? c->scaleFactor() : 1.0f;
   const Rect r = rect();
-  return {r.x * s, r.y * s, r.width * s, r.height * s};
+  Vector2 mn = r.min(), mx = r.max();
+  for (const GameObject* g = &gameObject(); g && !g->getComponent<Canvas>(); g = g->parent()) {
+    const RectTransform* rt = g->getComponent<RectTransform>();
+    if (!rt) continue;
+    const Vector2 scale = scaleOf(*g);
+    if (scale == Vector2(1.0f)) continue;
+    const Rect own = rt->rect();
+    const Vector2 about = own.min() + Vector2(own.width, own.height) * rt->pivot;
+    mn = scaleAbout(mn, about, scale);
+    mx = scaleAbout(mx, about, scale);
+  }
+  const Vector2 lo = glm::min(mn, mx) * s, hi = glm::max(mn, mx) * s;
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Vector2 RectTransform::scaleInCanvas() const {
+  Vector2 total(1.0f);
+  for (const GameObject* g = &gameObject(); g && !g->getComponent<Canvas>(); g = g->parent()) total *= scaleOf(*g);
+  return total;
 }
 
 Vector2 RectTransform::screenPosition() const {
@@ -39,7 +68,14 @@ Vector2 RectTransform::screenPosition() const {
 void RectTransform::setScreenPosition(Vector2 pixels) {
   const Canvas* c = canvas();
   const float s = c && c->scaleFactor() > 0.0f ? c->scaleFactor() : 1.0f;
-  anchoredPosition += (pixels - screenPosition()) / s;
+  // The pivot moves by the ancestors' scale times the offset; its own scale leaves it in place.
+  Vector2 outer(1.0f);
+  if (const GameObject* p = gameObject().parent(); p && !getComponent<Canvas>()) {
+    if (const RectTransform* prt = p->getComponent<RectTransform>(); prt && !p->getComponent<Canvas>())
+      outer = prt->scaleInCanvas();
+  }
+  outer = glm::max(glm::abs(outer), Vector2(1e-6f));
+  anchoredPosition += (pixels - screenPosition()) / (s * outer);
 }
 
 Canvas* RectTransform::canvas() const { return getComponentInParent<Canvas>(); }

@@ -15,12 +15,30 @@ void Text::setText(const std::string& t) {
   TraceEvent("label_text").str("object", name()).str("text", t);
 }
 
-void Text::draw(UiDrawList& list, const Rect& pixels, float scale) const {
-  if (text_.empty()) return;
-  Font::defaultFont()->draw(list, text_, fontSize * scale, pixels, alignment, wrap, drawColor());
+void Text::setFont(const std::string& name) {
+  fontName_ = name;
+  font_ = Font::namedOrDefault(name);
 }
 
-void Text::copyStateFrom(const Component& original) { text_ = static_cast<const Text&>(original).text_; }
+void Text::draw(UiDrawList& list, const Rect& pixels, float scale) const {
+  if (text_.empty()) return;
+  Font& f = font_ ? *font_ : *Font::defaultFont();
+  const Color c = drawColor();
+  if (shadowColor.a > 0.0f) {
+    const Vector2 d = shadowOffset * scale;
+    const Rect shifted{pixels.x + d.x, pixels.y + d.y, pixels.width, pixels.height};
+    const Color sc{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a};
+    f.draw(list, text_, fontSize * scale, shifted, alignment, wrap, sc);
+  }
+  f.draw(list, text_, fontSize * scale, pixels, alignment, wrap, c);
+}
+
+void Text::copyStateFrom(const Component& original) {
+  const auto& o = static_cast<const Text&>(original);
+  text_ = o.text_;
+  fontName_ = o.fontName_;
+  font_ = o.font_;
+}
 
 void Text::Register(TypeBuilder<Text>& t) {
   t.inherit<Graphic>();
@@ -28,6 +46,9 @@ void Text::Register(TypeBuilder<Text>& t) {
   t.field("fontSize", &Text::fontSize);
   t.field("alignment", &Text::alignment);
   t.field("wrap", &Text::wrap);
+  t.property("font", &Text::font, &Text::setFont);
+  t.field("shadowColor", &Text::shadowColor);
+  t.field("shadowOffset", &Text::shadowOffset);
 }
 
 ENGINE_COMPONENT(Text)

@@ -1,6 +1,8 @@
 #pragma once
-// Text: a label in its RectTransform (font size in canvas units, colour, alignment, wrapping,
-// UTF-8). Setting the text writes a "label_text" trace event.
+// Text: a label in its RectTransform (font by name, font size in canvas units, colour,
+// alignment, wrapping, UTF-8, an optional drop shadow that keeps it legible over a busy scene).
+// Setting the text writes a "label_text" trace event.
+#include <memory>
 #include <string>
 
 #include "platform/ui/font.h"
@@ -15,6 +17,13 @@ class Text : public Graphic {
   float fontSize = 32.0f;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;
+  Color shadowColor{0, 0, 0, 0};      // transparent: no shadow
+  Vector2 shadowOffset{0.0f, -4.0f};  // canvas units
+
+  // A face Font::named() knows; "" is the default. One it cannot load draws in the default
+  // font, with a warning.
+  const std::string& font() const { return fontName_; }
+  void setFont(const std::string& name);
 
   void draw(UiDrawList& list, const Rect& pixels, float scale) const override;
   void copyStateFrom(const Component& original) override;
@@ -22,6 +31,8 @@ class Text : public Graphic {
 
  private:
   std::string text_;
+  std::string fontName_;
+  std::shared_ptr<Font> font_;
 };
 
 }  // namespace engine
