@@ -219,7 +219,7 @@ void main() {
 )";
 
 // Lighting shared by the lit, transparent and liquid shaders: one directional light, ambient,
-// and a soft shadow from a 3x3 filtered shadow map.
+// and a soft shadow from a filtered shadow map.
 const char* kLightingFunctions = R"(
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uLightDir;
@@ -233,13 +233,15 @@ float shadowFactor(vec3 n) {
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
   float bias = max(0.004 * (1.0 - dot(n, -uLightDir)), 0.0015);
+  // Four bilinear comparisons, a texel or so apart, blend as smoothly as nine: a software
+  // rasteriser pays for every lookup of every lit pixel.
   float lit = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
+  for (int x = 0; x < 2; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      lit += texture(uShadowMap, vec3(p.xy + (vec2(float(x), float(y)) * 2.0 - 1.0) * uShadowTexel, p.z - bias));
     }
   }
-  return mix(1.0, lit / 9.0, uShadowStrength);
+  return mix(1.0, lit * 0.25, uShadowStrength);
 }
 // The ambient light comes a little more from above than from below, so that the tops and
 // undersides of shapes in the shade still read apart.
@@ -716,7 +718,7 @@ class Device {
     glUniform1f(glGetUniformLocation(program, "uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
     const float size = static_cast<float>(std::max(1, shadowSize_));
     const bool soft = light && light->shadows == LightShadows::Soft && RenderSettings::softShadows();
-    const float texel = soft ? 1.5f / size : 0.5f / size;
+    const float texel = soft ? 1.25f / size : 0.25f / size;
     glUniform1f(glGetUniformLocation(program, "uShadowTexel"), texel);
     glUniformMatrix4fv(glGetUniformLocation(program, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
     glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
