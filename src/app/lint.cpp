@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "app/lint_rig.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/core/asset_problems.h"
@@ -75,6 +76,7 @@ LintReport lintAssets(const std::string& assetDir) {
     try {
       std::unique_ptr<engine::GameObject> holder = engine::SceneLoader(rt, path).loadScene();
       checkAnimators(*holder, path, report);
+      checkCameraRigAndScrollers(*holder, path, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
@@ -83,7 +85,9 @@ LintReport lintAssets(const std::string& assetDir) {
   for (const std::string& file : filesIn(rt, "prefabs")) {
     ++report.prefabs;
     try {
-      checkAnimators(rt.prefab(fs::path(file).stem().string()), file, report);
+      engine::GameObject& prefab = rt.prefab(fs::path(file).stem().string());
+      checkAnimators(prefab, file, report);
+      checkCameraRigAndScrollers(prefab, file, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }

@@ -534,6 +534,10 @@ TEST(PhysicsQueries, MeshColliderCanBeReplacedWhileRunning) {
   GameObject& b = ball("Ball", {0, 3, 0}, 0.5f, 1.0f);
   w.steps(60);
   EXPECT_NEAR(b.transform().position().y, 1.5f, 0.03f);  // resting on the new surface
+  // Same triangles, one folded flat: the shape is rebuilt without it rather than refitted.
+  mesh.setMesh({{-5, 1, -5}, {5, 1, -5}, {5, 1, 5}, {5, 1, 5}}, {0, 2, 1, 0, 3, 2});
+  ASSERT_TRUE(Physics::raycast({2, 3, -1}, {0, -1, 0}, hit));
+  EXPECT_FALSE(Physics::raycast({-2, 3, 1}, {0, -1, 0}, hit)) << "the flat triangle is gone";
 }
 
 // --- pointer --------------------------------------------------------------------------------------

@@ -45,7 +45,8 @@ void InputState::beginFrame() {
   pendingDown_ = false;
   if (upThisFrame_) pendingUp_ = false;
   position_ = pendingPosition_;
-  delta_ = position_ - lastPosition_;
+  delta_ = position_ - lastPosition_ + pendingRelative_;
+  pendingRelative_ = Vector2(0.0f);
   lastPosition_ = position_;
 
   keysDown_.clear();
@@ -98,6 +99,8 @@ bool GetButtonUp(const std::string& button) {
 
 int screenWidth() { return state().screenWidth(); }
 int screenHeight() { return state().screenHeight(); }
+void setCursorLocked(bool locked) { Runtime::current().input().setCursorLocked(locked); }
+bool cursorLocked() { return state().cursorLocked(); }
 
 }  // namespace Input
 }  // namespace engine

@@ -21,6 +21,12 @@ class InputState {
   void keyDown(const std::string& key);
   void keyUp(const std::string& key);
   void setScreenSize(int width, int height);
+  // Mouse motion while the cursor is locked: the pointer stays put and only the axes move.
+  void pointerMoveRelative(Vector2 delta) { pendingRelative_ += delta; }
+
+  // A locked cursor is hidden and held by the window (headless runs only keep the flag).
+  void setCursorLocked(bool locked) { cursorLocked_ = locked; }
+  bool cursorLocked() const { return cursorLocked_; }
 
   // Called by the runtime at the start of each frame: latches what was fed since the last one.
   void beginFrame();
@@ -40,6 +46,8 @@ class InputState {
   // What arrived since the last frame.
   bool pendingDown_ = false, pendingUp_ = false, pendingHeld_ = false;
   Vector2 pendingPosition_{0.0f};
+  Vector2 pendingRelative_{0.0f};
+  bool cursorLocked_ = false;
   std::set<std::string> pendingKeysDown_, pendingKeysUp_, pendingKeys_;
   // What the current frame sees.
   bool downThisFrame_ = false, upThisFrame_ = false, held_ = false;
@@ -66,6 +74,9 @@ bool GetButtonDown(const std::string& button);
 bool GetButtonUp(const std::string& button);
 int screenWidth();
 int screenHeight();
+// Locks and hides the cursor for mouse look (a desktop window); unlocking shows it again.
+void setCursorLocked(bool locked);
+bool cursorLocked();
 }  // namespace Input
 
 }  // namespace engine

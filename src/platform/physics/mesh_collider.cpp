@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics_world.h"
 
 namespace engine {
 
@@ -24,7 +25,11 @@ void MeshCollider::setMesh(const std::vector<Vector3>& vertices, const std::vect
       return;
     }
   }
+  const bool sameTriangles = indices == indices_ && vertices.size() == vertices_.size();
   vertices_ = vertices;
+  if (sameTriangles) {
+    if (auto* w = PhysicsWorld::of(*this); w && w->meshVerticesMoved(*this)) return;
+  }
   indices_ = indices;
   shapeChanged();
 }

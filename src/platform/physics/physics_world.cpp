@@ -440,7 +440,9 @@ struct PhysicsWorld::Impl {
       }
       case ShapeDesc::Mesh: {
         if (!buildMesh(c, d, s)) {
-          log::warning("mesh collider on " + who + " has no triangles; it is left out of the world");
+          // One still waiting for its first mesh (set from code) is left out without a word.
+          const bool given = (d.vertices && !d.vertices->empty()) || (d.indices && !d.indices->empty());
+          if (given) log::warning("mesh collider on " + who + " has no triangles; it is left out of the world");
           return false;
         }
         break;
@@ -1762,6 +1764,34 @@ void PhysicsWorld::colliderChanged(Collider& collider) {
   impl_->structureDirty = true;
   // A replaced mesh must be in place before anything else asks the world.
   impl_->sync();
+}
+
+bool PhysicsWorld::meshVerticesMoved(Collider& collider) {
+  ColliderNative* c = collider.native();
+  if (!c || c->dirty || c->kind != ShapeDesc::Mesh || !c->shape || !c->object) return false;
+  const ShapeDesc d = collider.shape();
+  if (!d.vertices || d.vertices->size() * 3 != c->meshVertices.size()) return false;
+  const auto& v = *d.vertices;
+  // A triangle that folds flat has no normal for contacts: only a rebuild drops it.
+  for (size_t i = 0; i + 2 < c->meshIndices.size(); i += 3) {
+    const Vector3& a = v[static_cast<size_t>(c->meshIndices[i])];
+    const Vector3 n = glm::cross(v[static_cast<size_t>(c->meshIndices[i + 1])] - a,
+                                 v[static_cast<size_t>(c->meshIndices[i + 2])] - a);
+    if (!finite(n) || glm::dot(n, n) <= 1e-14f) return false;
+  }
+  const Vector3 s = glm::abs(collider.transform().lossyScale());
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+  for (size_t i = 0; i < v.size(); ++i) {
+    const btVector3 q = bt(v[i] * s);
+    c->meshVertices[3 * i] = q.x();
+    c->meshVertices[3 * i + 1] = q.y();
+    c->meshVertices[3 * i + 2] = q.z();
+    lo.setMin(q);
+    hi.setMax(q);
+  }
+  static_cast<btBvhTriangleMeshShape*>(c->shape.get())->refitTree(lo, hi);
+  impl_->world->updateSingleAabb(c->object.get());
+  return true;
 }
 
 Rigidbody* PhysicsWorld::attachedBody(const Collider& collider) const {

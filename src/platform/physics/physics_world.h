@@ -57,6 +57,9 @@ class PhysicsWorld final : public Module {
   void addCollider(Collider& collider);
   void removeCollider(Collider& collider);
   void colliderChanged(Collider& collider);
+  // A mesh collider's vertices moved over the same triangles (a mesh following an animation):
+  // its shape is refitted in place, far cheaper than a rebuild. False when it must be rebuilt.
+  bool meshVerticesMoved(Collider& collider);
   Rigidbody* attachedBody(const Collider& collider) const;
   bool raycastCollider(const Collider& collider, const Ray& ray, RaycastHit& hit, float maxDistance);
   Bounds colliderBounds(const Collider& collider);

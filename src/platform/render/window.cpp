@@ -168,6 +168,8 @@ bool Window::pumpEvents(InputState& input) {
   auto fingerPixel = [&](float x, float y) {
     return Vector2(x * static_cast<float>(width()), (1.0f - y) * static_cast<float>(height()));
   };
+  const bool locked = input.cursorLocked();
+  if ((SDL_GetRelativeMouseMode() == SDL_TRUE) != locked) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -187,7 +189,14 @@ bool Window::pumpEvents(InputState& input) {
         impl_->mouseDown = true;
         input.pointerDown(mousePixel(e.button.x, e.button.y));
         break;
-      case SDL_MOUSEMOTION: input.pointerMove(mousePixel(e.motion.x, e.motion.y)); break;
+      case SDL_MOUSEMOTION:
+        if (input.cursorLocked()) {
+          input.pointerMoveRelative(
+              Vector2(static_cast<float>(e.motion.xrel) * sx, -static_cast<float>(e.motion.yrel) * sy));
+        } else {
+          input.pointerMove(mousePixel(e.motion.x, e.motion.y));
+        }
+        break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || !impl_->mouseDown) break;
         impl_->mouseDown = false;

@@ -1,0 +1,47 @@
+#include "camera/boundary_wall.h"
+
+#include <cmath>
+
+#include "core/log_debug.h"
+#include "platform/input/input.h"
+
+void boundaryWall::Start() {
+  engine::GameObject* camObject = engine::findWithTag("MainCamera");
+  engine::GameObject* doll = engine::findWithTag("ragdoll");
+  if (!camObject || !doll) return;
+  mainCamera = camObject->getComponent<engine::Camera>();
+  ragdoll = doll;
+  if (!mainCamera) {
+    LogDebug::ShowLog("main camera not assigned");
+    LogDebug::ShowLog("empty");
+    return;
+  }
+  place(*mainCamera, doll->transform().position().z);
+}
+
+void boundaryWall::place(const engine::Camera& camera, float characterZ) {
+  const engine::Vector3 cam = camera.transform().position();
+  distanceToMeasure = std::abs(characterZ - cam.z);
+  const float halfHeight = distanceToMeasure * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+  const float halfWidth = halfHeight * (static_cast<float>(engine::Input::screenWidth()) /
+                                        static_cast<float>(std::max(1, engine::Input::screenHeight())));
+  engine::Vector3 p = transform().position();
+  if (compareTag("rightWall")) {
+    p.x = cam.x + halfWidth;
+  } else if (compareTag("leftWall")) {
+    p.x = cam.x - halfWidth;
+  } else if (compareTag("topWall")) {
+    p.y = cam.y + halfHeight;
+  } else {
+    return;
+  }
+  transform().setPosition(p);
+}
+
+void boundaryWall::Register(engine::TypeBuilder<boundaryWall>& t) {
+  t.field("distanceToMeasure", &boundaryWall::distanceToMeasure);
+  t.field("mainCamera", &boundaryWall::mainCamera);
+  t.field("ragdoll", &boundaryWall::ragdoll);
+}
+
+ENGINE_COMPONENT(boundaryWall)

@@ -1,0 +1,31 @@
+#include "camera/ragdoll_follow_xy.h"
+
+#include "camera/follow_checks.h"
+
+void ragdollFollowXy::Start() { usable_ = camera::checkCamera(*this); }
+
+void ragdollFollowXy::Update() {
+  if (!usable_) return;
+  if (!target) {
+    if (!warned_) {
+      engine::log::warning(gameObject().name() + ": " + camera::kNoTarget);
+      warned_ = true;
+    }
+    return;
+  }
+  const float dt = engine::Time::deltaTime();
+  const engine::Vector3 aim = target->transform().position();
+  engine::Vector3 p = transform().position();
+  p.x = camera::followAxis(p.x, aim.x, xThreshold, followSpeed, dt);
+  p.y = camera::followAxis(p.y, aim.y, yThreshold, followSpeed, dt);
+  transform().setPosition(p);
+}
+
+void ragdollFollowXy::Register(engine::TypeBuilder<ragdollFollowXy>& t) {
+  t.field("target", &ragdollFollowXy::target);
+  t.field("followSpeed", &ragdollFollowXy::followSpeed);
+  t.field("xThreshold", &ragdollFollowXy::xThreshold);
+  t.field("yThreshold", &ragdollFollowXy::yThreshold);
+}
+
+ENGINE_COMPONENT(ragdollFollowXy)

@@ -1,0 +1,29 @@
+#include "camera/ragdoll_follow_y.h"
+
+#include "camera/follow_checks.h"
+
+void RagdollFollowY::Start() { usable_ = camera::checkCamera(*this); }
+
+void RagdollFollowY::Update() {
+  if (!usable_) return;
+  if (!target) {
+    if (!warned_) {
+      engine::log::warning(gameObject().name() + ": " + camera::kNoTarget);
+      warned_ = true;
+    }
+    return;
+  }
+  const float dt = engine::Time::deltaTime();
+  const engine::Vector3 aim = target->transform().position();
+  engine::Vector3 p = transform().position();
+  p.y = camera::followAxis(p.y, aim.y, yThreshold, followSpeed, dt);
+  transform().setPosition(p);
+}
+
+void RagdollFollowY::Register(engine::TypeBuilder<RagdollFollowY>& t) {
+  t.field("target", &RagdollFollowY::target);
+  t.field("followSpeed", &RagdollFollowY::followSpeed);
+  t.field("yThreshold", &RagdollFollowY::yThreshold);
+}
+
+ENGINE_COMPONENT(RagdollFollowY)

@@ -1,0 +1,50 @@
+#include "hazards/colour/claw_trigger.h"
+
+#include "hazards/colour/colour_hazard.h"
+
+void ClawTrigger::Start() { hazards::collectParts(puppetMaster.get(), headCollisionBreak, &rigidbodies); }
+
+void ClawTrigger::OnTriggerEnter(engine::Collider& other) {
+  if (!other.compareTag("ragdoll") || isOnce) return;
+  isOnce = true;
+  if (claw) claw->play("ClawEnter");
+  if (auto* rb = other.gameObject().getComponent<engine::Rigidbody>()) rb->setIsKinematic(true);
+  if (player && claw) player->transform().setParent(&claw->transform(), true);
+  if (claw) claw->setTrigger("Lifter");
+  if (playerAni) playerAni->play("Terrified");
+  if (ragdollRenderer) {
+    for (const auto& m : ragdollRenderer->materials())
+      startRoutine(IeChangeColor(m, m->color, hazards::kRed), "IeChangeColor");
+  }
+  startRoutine(BreakRagdoll(), "BreakRagdoll");
+}
+
+engine::Routine ClawTrigger::IeChangeColor(std::shared_ptr<engine::Material> material, engine::Color firstColor,
+                                           engine::Color secondColor) {
+  co_await hazards::colourFade(std::move(material), firstColor, secondColor, hazards::kColourFadeStep, kFadeWait);
+}
+
+void ClawTrigger::ChangeBaseColorOverTime(engine::Material& material, const engine::Color& firstColor,
+                                          const engine::Color& secondColor, float percent) {
+  BreakRagdollWithTimeForceAndChangeColor::ChangeBaseColorOverTime(material, firstColor, secondColor, percent);
+}
+
+engine::Routine ClawTrigger::BreakRagdoll() {
+  co_await engine::WaitForSeconds(kBreakWait);
+  hazards::breakParts(headCollisionBreak, rigidbodies, isApplyForce, applyForce);
+}
+
+void ClawTrigger::Register(engine::TypeBuilder<ClawTrigger>& t) {
+  using C = ClawTrigger;
+  t.field("isOnce", &C::isOnce);
+  t.field("claw", &C::claw);
+  t.field("playerAni", &C::playerAni);
+  t.field("player", &C::player);
+  t.field("puppetMaster", &C::puppetMaster);
+  t.field("ragdollRenderer", &C::ragdollRenderer);
+  t.field("isApplyForce", &C::isApplyForce);
+  t.field("applyForce", &C::applyForce);
+  t.routine("BreakRagdoll", &C::BreakRagdoll);
+}
+
+ENGINE_COMPONENT(ClawTrigger)

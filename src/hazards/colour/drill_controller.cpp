@@ -1,0 +1,46 @@
+#include "hazards/colour/drill_controller.h"
+
+#include "hazards/colour/colour_hazard.h"
+
+void DrillController::Awake() { hazards::collectParts(puppetMaster.get(), headCollisionBreak, &rigidbodies); }
+
+void DrillController::OnTriggerEnter(engine::Collider& other) {
+  if (!other.compareTag("breaker") || isOnce) return;
+  isOnce = true;
+  if (ragdollRenderer) {
+    for (const auto& m : ragdollRenderer->materials())
+      startRoutine(IeChangeColor(m, m->color, hazards::kRed), "IeChangeColor");
+  }
+  startRoutine(BreakRagdoll(), "BreakRagdoll");
+  if (shouldPlayDyingAnimation && player) player->play("Dying");
+}
+
+engine::Routine DrillController::IeChangeColor(std::shared_ptr<engine::Material> material, engine::Color firstColor,
+                                               engine::Color secondColor) {
+  co_await hazards::colourFade(std::move(material), firstColor, secondColor, hazards::kColourFadeStep);
+}
+
+void DrillController::ChangeBaseColorOverTime(engine::Material& material, const engine::Color& firstColor,
+                                              const engine::Color& secondColor, float percent) {
+  BreakRagdollWithTimeForceAndChangeColor::ChangeBaseColorOverTime(material, firstColor, secondColor, percent);
+}
+
+engine::Routine DrillController::BreakRagdoll() {
+  co_await engine::WaitForSeconds(breakAfterTime);
+  hazards::breakParts(headCollisionBreak, rigidbodies, isApplyForce, applyForce);
+}
+
+void DrillController::Register(engine::TypeBuilder<DrillController>& t) {
+  using C = DrillController;
+  t.field("breakAfterTime", &C::breakAfterTime);
+  t.field("puppetMaster", &C::puppetMaster);
+  t.field("ragdollRenderer", &C::ragdollRenderer);
+  t.field("isOnce", &C::isOnce);
+  t.field("isApplyForce", &C::isApplyForce);
+  t.field("applyForce", &C::applyForce);
+  t.field("shouldPlayDyingAnimation", &C::shouldPlayDyingAnimation);
+  t.field("player", &C::player);
+  t.routine("BreakRagdoll", &C::BreakRagdoll);
+}
+
+ENGINE_COMPONENT(DrillController)

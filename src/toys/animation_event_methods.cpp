@@ -1,0 +1,18 @@
+#include "toys/animation_event_methods.h"
+
+void AnimationEventMethods::PlaySoundWithAnimationEvent() {
+  if (audioSource && audioSource->enabled()) audioSource->play();
+}
+
+void AnimationEventMethods::PlaySecondSound() {
+  if (secondSource && secondSource->enabled()) secondSource->play();
+}
+
+void AnimationEventMethods::Register(engine::TypeBuilder<AnimationEventMethods>& t) {
+  t.field("audioSource", &AnimationEventMethods::audioSource);
+  t.field("secondSource", &AnimationEventMethods::secondSource);
+  t.method("PlaySoundWithAnimationEvent", &AnimationEventMethods::PlaySoundWithAnimationEvent);
+  t.method("PlaySecondSound", &AnimationEventMethods::PlaySecondSound);
+}
+
+ENGINE_COMPONENT(AnimationEventMethods)

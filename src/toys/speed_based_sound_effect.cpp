@@ -1,0 +1,29 @@
+#include "toys/speed_based_sound_effect.h"
+
+#include <algorithm>
+
+void SpeedBasedSoundEffect::Start() { previousPosition = transform().position(); }
+
+void SpeedBasedSoundEffect::Update() {
+  const float dt = engine::Time::deltaTime();
+  const engine::Vector3 position = transform().position();
+  // A paused game has no speed: the sound stops rather than dividing by a zero frame.
+  const float speed = dt > 0.0f ? glm::length(position - previousPosition) / dt : 0.0f;
+  previousPosition = position;
+  if (!audioSource) return;
+  if (speed > minSpeedThreshold) {
+    if (!audioSource->isPlaying() && audioSource->enabled()) audioSource->play();
+    audioSource->pitch = std::clamp(speed * speedToPitchMultiplier + 1.0f, 1.0f, std::max(1.0f, maxPitch));
+  } else if (audioSource->isPlaying()) {
+    audioSource->stop();
+  }
+}
+
+void SpeedBasedSoundEffect::Register(engine::TypeBuilder<SpeedBasedSoundEffect>& t) {
+  t.field("audioSource", &SpeedBasedSoundEffect::audioSource);
+  t.field("speedToPitchMultiplier", &SpeedBasedSoundEffect::speedToPitchMultiplier);
+  t.field("maxPitch", &SpeedBasedSoundEffect::maxPitch);
+  t.field("minSpeedThreshold", &SpeedBasedSoundEffect::minSpeedThreshold);
+}
+
+ENGINE_COMPONENT(SpeedBasedSoundEffect)
