@@ -122,15 +122,27 @@ def hint_hand(pos):
                            {"type": "TutorialController"}]}
 
 
-def embers(name, pos, colour, active=True, burst=0):
-    """A particle effect; `burst` particles at once for a one-shot flare, else a steady stream."""
+# Fire and sparks glow: added to the scene in their own colour, cooling to a fading red. Dust and
+# debris are blended over it and fade out; debris shows as small round chips.
+GLOW = [{"time": 0, "color": "#ffffff"}, {"time": 0.5, "color": "#ff9060d0"}, {"time": 1, "color": "#80200000"}]
+FADE = [{"time": 0, "color": "#ffffff"}, {"time": 0.6, "color": "#ffffffc0"}, {"time": 1, "color": "#ffffff00"}]
+
+
+def embers(name, pos, colour, active=True, burst=0, glow=False, sprite="Soft"):
+    """A particle effect; `burst` particles at once for a one-shot flare, else a steady stream.
+    `glow`: fire and sparks, drawn additively; `sprite` "Disc" for chips and shreds."""
     ps = {"type": "ParticleSystem", "shape": "Box", "boxSize": [1.2, 0.1, 0.9], "startLifetime": 1.4, "startSpeed": 1.2,
-          "startSize": 0.09, "endSize": 0.02, "startColor": colour, "endColor": "#ffd04000", "gravityModifier": -0.1,
+          "startSize": 0.16 if glow else 0.12, "sizeVariation": 0.5, "endSize": 0.3 if glow else 1.8,
+          "startColor": colour, "colorOverLifetime": GLOW if glow else FADE,
+          "blendMode": "Additive" if glow else "Alpha", "sprite": sprite, "gravityModifier": -0.1,
           "rateOverTime": 0 if burst else 14, "loop": not burst, "duration": 2.0, "playOnAwake": True}
+    if sprite == "Disc":
+        ps["endSize"] = 0.6
     if burst:
         ps["bursts"] = [{"time": 0, "count": burst}]
         ps["startSpeed"] = 3.5
         ps["startLifetime"] = 1.0
+        ps["startSize"] *= 1.5
     o = {"id": name.lower(), "name": name, "position": pos, "rotation": [-90, 0, 0], "components": [ps]}
     if not active:
         o["active"] = False

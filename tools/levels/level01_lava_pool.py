@@ -16,8 +16,8 @@ def build():
     pool = [0.925, 0, 0]
     lv.add(props.stand("Platform", "Platform", [-1.25, 0, 0], [1.0, 0.9, 1.3]))
     lv.hazard(props.lava_pool(pool))
-    lv.add(kit.embers("Embers", [0.925, 0.45, 0], "#ffb020"),
-           kit.embers("Flare", [0.925, 0.5, 0], "#ffe070", active=False, burst=60),
+    lv.add(kit.embers("Embers", [0.925, 0.45, 0], "#ffb020", glow=True),
+           kit.embers("Flare", [0.925, 0.5, 0], "#ffe070", active=False, burst=60, glow=True),
            kit.fading_hazard("Lava Heat", [0.925, 0.8, 0], [1.45, 0.8, 1.2], [0.18, 0.05, 0.03, 1.0], extra_objects=["flare"],
                              break_after=0.9, push=2.0))
     lv.doll(spot)

@@ -14,7 +14,7 @@ def build():
     pit = [0.9, 0, 0]
     lv.add(props.stand("Ledge", "Ledge", [-1.2, 0, 0], [1.2, 1.6, 1.4]))
     lv.hazard(props.spike_pit(pit))
-    lv.add(kit.embers("Sparks", [0.9, 0.7, 0], "#fff3b0", active=False, burst=50),
+    lv.add(kit.embers("Sparks", [0.9, 0.7, 0], "#fff3b0", active=False, burst=50, glow=True),
            kit.fading_hazard("Spike Points", [0.9, 0.7, 0], [2.0, 0.9, 1.2], [0.55, 0.05, 0.05, 1.0], extra_objects=["sparks"],
                              break_after=0.3, sound_clip="saw"))
     lv.doll(spot)

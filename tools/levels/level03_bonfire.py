@@ -14,7 +14,7 @@ def build():
     fire = [-0.6, 0, 0]
     logs, flames = props.bonfire(fire)
     lv.hazard(logs)
-    lv.add(flames, kit.embers("Blaze", [-0.6, 0.4, 0], "#ffe070", active=False, burst=80),
+    lv.add(flames, kit.embers("Blaze", [-0.6, 0.4, 0], "#ffe070", active=False, burst=80, glow=True),
            kit.fading_hazard("Fire Heat", [-0.6, 0.8, 0], [1.3, 1.2, 1.2], [0.1, 0.08, 0.07, 1.0], extra_objects=["blaze"],
                              break_after=1.0))
     lv.doll(spot)

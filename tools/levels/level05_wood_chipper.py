@@ -12,7 +12,7 @@ def build():
                    won="drop the doll into the hopper")
     spot = [-1.3, 0.0, 0]
     lv.hazard(props.wood_chipper([1.0, 0, 0.1]))
-    lv.add(kit.embers("Chips", [1.95, 1.0, 0.1], "#d8a56a", active=False, burst=70),
+    lv.add(kit.embers("Chips", [1.95, 1.0, 0.1], "#d8a56a", active=False, burst=70, sprite="Disc"),
            kit.fading_hazard("Hopper", [1.0, 1.3, 0.1], [1.0, 0.8, 1.0], [0.45, 0.3, 0.15, 1.0], extra_objects=["chips"],
                              break_after=0.3, push=6.0, sound_clip="saw"))
     lv.doll(spot)

@@ -13,7 +13,7 @@ def build():
     spot = [1.35, 0.0, 0]
     ring = [-0.6, 1.45, 0.2]
     lv.hazard(props.blade_ring(ring))
-    lv.add(kit.embers("Shreds", [-0.6, 1.45, 0], "#f0f0f0", active=False, burst=60),
+    lv.add(kit.embers("Shreds", [-0.6, 1.45, 0], "#f0f0f0", active=False, burst=60, sprite="Disc"),
            kit.fading_hazard("Blade Ring", [-0.6, 1.45, 0], [1.4, 1.4, 1.0], [0.6, 0.1, 0.15, 1.0], extra_objects=["shreds"],
                              break_after=0.2, push=8.0, sound_clip="saw"))
     lv.doll(spot)

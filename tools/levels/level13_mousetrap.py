@@ -14,7 +14,7 @@ def build():
     spot = [-1.65, 0.7, 0]
     lv.add(props.stand("Stool", "Stool", [-1.65, 0, 0], [0.6, 0.7, 0.6]))
     lv.hazard(*props.mousetrap([0.7, 0, 0.1]))
-    lv.add(kit.embers("Splinters", [0.15, 0.4, 0.1], "#e8d2a8", active=False, burst=60))
+    lv.add(kit.embers("Splinters", [0.15, 0.4, 0.1], "#e8d2a8", active=False, burst=60, sprite="Disc"))
     lv.doll(spot)
     lv.finish("splinters")
     lv.solution = Solution("Mousetrap: drop the doll on the bait.", lv.camera).drag_part(spot, [0.5, 1.9, 0], hold=2.5)

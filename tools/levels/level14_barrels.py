@@ -14,7 +14,7 @@ def build():
     spot = [-1.6, 1.2, 0]
     lv.add(props.stand("Loading Dock", "LoadingDock", [-1.6, 0, 0], [0.8, 1.2, 1.2]))
     lv.hazard(*props.barrel_pile([0.9, 0, 0.1]))
-    lv.add(kit.embers("Splinters", [0.9, 1.0, 0], "#d9b48a", active=False, burst=60))
+    lv.add(kit.embers("Splinters", [0.9, 1.0, 0], "#d9b48a", active=False, burst=60, sprite="Disc"))
     # The barrels' jump is what breaks this doll: every part gives way to it.
     kit.giving_way(lv.doll(spot), "breakerImpact", 10.0)
     lv.finish("splinters")

@@ -77,7 +77,7 @@ def spike_pit(centre):
 def bonfire(centre):
     """Crossed logs with glowing flames and a steady blaze over them."""
     x, _, z = centre
-    fire = embers("Flames", [x, 0.3, z], "#ff8a1a")
+    fire = embers("Flames", [x, 0.3, z], "#ff8a1a", glow=True)
     fire["components"][0].update({"rateOverTime": 60, "startSpeed": 1.8, "startSize": 0.22, "startLifetime": 0.9,
                                   "boxSize": [0.9, 0.1, 0.6], "endColor": "#ff200000", "gravityModifier": -0.3})
     return part("Bonfire", centre, "bonfire", "Bonfire", children=[part("Bonfire Flames", [0, 0, 0], "bonfire",
@@ -118,7 +118,7 @@ def acid_vat(pos):
     x, _, z = pos
     sloshing = clips.clip("AcidSlosh", 2.0, [clips.heave("Acid", [0, 0, 0], 0.02, 2.0)])
     return part("Acid Vat", pos, "acid_vat", "AcidVat", components=[sloshing],
-                children=[part("Acid", [0, 0, 0], "acid_vat", "Acid")]), embers("Bubbles", [x, 1.1, z], "#b6ff8a")
+                children=[part("Acid", [0, 0, 0], "acid_vat", "Acid")]), embers("Bubbles", [x, 1.1, z], "#b6ff8a", sprite="Disc")
 
 
 def roller_mill(centre):
