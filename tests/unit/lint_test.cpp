@@ -8,24 +8,15 @@
 #include <fstream>
 #include <regex>
 
+#include "run_command.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string output;
-};
+using Result = test::CommandResult;
 
-Result lint(const std::string& args) {
-  const std::string cmd = std::string(SEAMS_BINARY) + " lint " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-  const int raw = pclose(p);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
-}
+Result lint(const std::string& args) { return test::runSeams("lint " + args); }
 
 fs::path scratch() {
   const fs::path d = fs::path(testing::TempDir()) /
