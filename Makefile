@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps build run test bench soak asan-test fuzz clean assets
+.PHONY: all deps build run test bench soak asan-test fuzz clean levels assets
 
 all: build
 
@@ -21,6 +21,12 @@ run: build
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+# Every level from its file in tools/levels/: the scenes, the build list, the solution scripts and
+# the levels table of docs/levels.md; then the gameplay scene, which counts the levels.
+levels:
+	python3 tools/make_levels.py
+	python3 tools/make_flow_scenes.py
 
 # Regenerates the committed textures and models: the pattern textures first (models embed some),
 # then one Blender run per model family in tools/art/. Two runs write the same bytes.
