@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "toys/liquid.h"
 
 using namespace engine;
 using imagetest::ImageTest;
@@ -197,6 +198,32 @@ TEST_F(ImageTest, AGradientSkyRunsFromTheBottomColourToTheTop) {
     previous = p.r;
   }
   EXPECT_TRUE(shot.at(kWidth / 2, kHeight / 2).near(0, 255, 0)) << "the scene draws over the sky";
+}
+
+TEST_F(ImageTest, ALiquidsSurfaceLeansWhenItsContainerIsPushedSideways) {
+  camera(Color(0, 0, 0, 1));
+  MeshRenderer& tank = primitive("cube", {0, 0, 4}, Color(0.1f, 0.4f, 1, 1), "liquid");
+  tank.transform().setLocalScale({1.2f, 1.2f, 0.3f});
+  tank.material().setFloat("_WavesMult", 0);
+  auto& liquid = tank.gameObject().addComponent<Liquid>();
+  // The top of the liquid at a world x on the tank's face, in screen rows.
+  auto surface = [&](const imagetest::Shot& s, float x) {
+    const Vector3 bottom = Camera::main()->worldToScreenPoint(tank.transform().position() + Vector3(x, -0.55f, -0.15f));
+    int row = static_cast<int>(bottom.y);
+    while (row + 1 < kHeight && s.at(static_cast<int>(bottom.x), row + 1).b > 60) ++row;
+    return row;
+  };
+  shoot("liquid_rest");
+  const auto rest = shoot("liquid_rest");
+  EXPECT_LE(std::abs(surface(rest, -0.5f) - surface(rest, 0.5f)), 1) << "level at rest";
+  // Pushed to the right and stopped short, the liquid leans one way and then the other.
+  int leaning = 0;
+  for (int i = 1; i <= 24; ++i) {
+    tank.transform().setPosition({0.04f * std::min(i, 10), 0, 4});
+    const auto pushed = shoot("liquid_pushed");
+    leaning = std::max(leaning, std::abs(surface(pushed, -0.5f) - surface(pushed, 0.5f)));
+  }
+  EXPECT_GT(leaning, 4) << "pixel rows between the surface's two ends, slosh " << liquid.wobbleAmt.x;
 }
 
 TEST_F(ImageTest, AModelDrawsWithItsEmbeddedTextureTheRightWayRoundAndAMissingOneAsTheChecker) {
