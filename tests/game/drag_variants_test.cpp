@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "character/force_point.h"
 #include "character/force_point1.h"
 #include "character/force_point_not_force.h"
 #include "character/force_point_obi.h"
@@ -108,6 +109,7 @@ struct VariantLevel {
   Puppet* puppet = nullptr;
   selectNearestJoint* picker = nullptr;
   forcePointVariant* drag = nullptr;
+  forcePoint* plain = nullptr;  // when the level has the ordinary controller
 
   template <class T>
   explicit VariantLevel(std::type_identity<T>) {
@@ -120,7 +122,10 @@ struct VariantLevel {
     controller.mainCamera = findGameObject("Main Camera")->getComponent<Camera>();
     controller.puppetMaster = puppet;
     controller.springForce = 30.0f;
-    drag = &controller;
+    if constexpr (std::is_base_of_v<forcePointVariant, T>)
+      drag = &controller;
+    else
+      plain = &controller, controller.setStandardValue = false;
   }
   ~VariantLevel() { Store::setCurrent(nullptr); }
   void frames(int n) {
@@ -224,25 +229,45 @@ TEST(DragVariants, NotForcePublishesTheHoldOfAnythingWithinReach) {
   EXPECT_FALSE(drag.IsPicked);
 }
 
-TEST(DragVariants, ASoftBodyNearerThanAnyPartTakesTheTouchFromTheDoll) {
-  VariantLevel l = level<forcePointObi>();
+// A soft body in front of the doll, in the level's own solver, with the scene's particle picker.
+SoftBodyParticlePicker& addBall(GameObject*& ball) {
   GameObject& solverObject = createGameObject("Solver");
   solverObject.addComponent<SoftBodySolver>();
   auto& particles = solverObject.addComponent<SoftBodyParticlePicker>();
-  GameObject& ball = createGameObject("Ball");
-  ball.transform().setParent(&solverObject.transform());
-  ball.transform().setPosition({0, 1.0f, -1.5f});  // in front of the doll's hips
-  ball.addComponent<MeshFilter>().setMesh(Mesh::sphere(0.3f, 8, 6));
-  ball.addComponent<SoftBody>();
-  // The controller looks for the scene's particle picker when it starts.
-  l.drag->obiParticlePicker = &particles;
+  ball = &createGameObject("Ball");
+  ball->transform().setParent(&solverObject.transform());
+  ball->transform().setPosition({0, 1.0f, -1.5f});
+  ball->addComponent<MeshFilter>().setMesh(Mesh::sphere(0.3f, 8, 6));
+  ball->addComponent<SoftBody>();
+  return particles;
+}
+
+TEST(DragVariants, ASoftBodyNearerThanAnyPartTakesTheTouchFromTheDoll) {
+  VariantLevel l = level<forcePointObi>();
+  GameObject* ball = nullptr;
+  SoftBodyParticlePicker& particles = addBall(ball);
   l.frames(20);
-  const Vector3 hipsAt = l.hips().transform().position();
-  l.holdAndLift(ball, 20);
+  EXPECT_EQ(l.drag->obiParticlePicker.get(), &particles) << "found in the scene";
+  const float moved = l.holdAndLift(*ball, 20, &l.hips());
   EXPECT_TRUE(l.drag->isObiSoftBodyPicked);
   EXPECT_LT(particles.closestDistance, l.picker->closestDistance);
   EXPECT_FALSE(l.drag->lineRenderer->enabled()) << "the doll is left alone";
-  EXPECT_LT(glm::distance(l.hips().transform().position(), hipsAt), 0.1f);
+  EXPECT_LT(moved, 0.1f);
   l.release();
   EXPECT_FALSE(l.drag->isObiSoftBodyPicked);
+}
+
+TEST(DragController, PrefersASoftBodyUnderTheTouchUntilTheRelease) {
+  VariantLevel l = level<forcePoint>();
+  GameObject* ball = nullptr;
+  SoftBodyParticlePicker& particles = addBall(ball);
+  l.frames(20);
+  EXPECT_EQ(l.plain->obiParticlePicker.get(), &particles);
+  l.holdAndLift(*ball, 5);
+  EXPECT_TRUE(l.plain->isObiSoftBodyPicked);
+  l.release();
+  EXPECT_FALSE(l.plain->isObiSoftBodyPicked);
+  l.holdAndLift(l.hips(), 5);
+  EXPECT_FALSE(l.plain->isObiSoftBodyPicked) << "a part nearer than any particle keeps the doll";
+  l.release();
 }
