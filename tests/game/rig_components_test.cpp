@@ -16,6 +16,7 @@
 #include "character/joint_break_proxy.h"
 #include "character/populate_puppet_master_manager.h"
 #include "character/ragdoll_anim_manager.h"
+#include "character/ragdoll_controller.h"
 #include "character/set_axises.h"
 #include "character/two_ragdoll_controller.h"
 #include "flow/game_manager.h"
@@ -68,7 +69,7 @@ struct LogWatch {
 
 TEST(TwoDolls, TheLevelIsWonOnceWhenBothDollsHaveABrokenPart) {
   Level l;
-  l.rt.loadSceneNow(std::string(SEAMS_TEST_ASSETS) + "/scenes/two_dolls.json");
+  l.rt.loadSceneNow(std::string(SEAMS_TEST_ASSETS) + "/scenes/rig_components.json");
   l.frames(2);
   auto& first = *findGameObject("First")->getComponent<RagdollRef>();
   auto& second = *findGameObject("Second")->getComponent<RagdollRef>();
@@ -85,6 +86,16 @@ TEST(TwoDolls, TheLevelIsWonOnceWhenBothDollsHaveABrokenPart) {
   EXPECT_EQ(log.count("update call"), 1);
   referee.gameObject().setActive(false);
   EXPECT_FALSE(referee.callOnlyOne) << "a deactivation re-arms it";
+}
+
+TEST(RagdollController, ALoadedDollIsLaunchedForwardsAndMadePhysical) {
+  Level l;
+  l.rt.loadSceneNow(std::string(SEAMS_TEST_ASSETS) + "/scenes/rig_components.json");
+  l.frames(3);
+  auto& body = *findGameObject("Launched")->getComponent<Rigidbody>();
+  EXPECT_FALSE(findGameObject("Launched/Limb")->getComponent<Rigidbody>()->isKinematic());
+  EXPECT_EQ(findGameObject("Launched")->getComponent<RagdollController>()->rbs.size(), 2u);
+  EXPECT_GT(body.velocity().z, 100.0f) << "an impulse of 2000 along z";
 }
 
 TEST(EnableRagdoll, OnlyABreakerSwitchesTheStandInAndOnlyOnce) {
