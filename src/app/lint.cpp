@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "app/lint_hazards.h"
 #include "app/lint_rig.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
@@ -77,6 +78,7 @@ LintReport lintAssets(const std::string& assetDir) {
       std::unique_ptr<engine::GameObject> holder = engine::SceneLoader(rt, path).loadScene();
       checkAnimators(*holder, path, report);
       checkCameraRigAndScrollers(*holder, path, report);
+      checkHazards(*holder, path, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
@@ -88,6 +90,7 @@ LintReport lintAssets(const std::string& assetDir) {
       engine::GameObject& prefab = rt.prefab(fs::path(file).stem().string());
       checkAnimators(prefab, file, report);
       checkCameraRigAndScrollers(prefab, file, report);
+      checkHazards(prefab, file, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }

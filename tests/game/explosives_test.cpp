@@ -1,12 +1,16 @@
 // The blast sweep and its users (bombs, the electric hazards, the toaster's cook, the saw and
 // the radius bomb), on one fixture of loose body parts at known distances from the origin.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 
+#include "app/lint.h"
 #include "hazards/contact/head_collision_break.h"
 #include "hazards/electric/electric_socket.h"
 #include "hazards/electric/electric_tower.h"
@@ -203,6 +207,29 @@ TEST(Toaster, TheSlotCooksOnceAfterPointSevenSecondsAndFreesItselfAfterThePop) {
   EXPECT_TRUE(slot.isEntered);
   lab.e.frames(6);
   EXPECT_FALSE(slot.isEntered) << "free 0.2 s after the pop";
+}
+
+TEST(Lint, NamesALauncherWithoutTemplateABlastWithoutEffectAndABadRadius) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("seams_hazard_lint_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes/build.json") << R"({"scenes": ["scenes/bad.json"]})";
+  std::ofstream(dir / "scenes/bad.json") << R"({"objects": [
+      {"id": "fx", "name": "Fx", "active": false},
+      {"name": "Cannon", "components": [{"type": "CannonController"}]},
+      {"name": "Nuke", "components": [{"type": "nukeBomb"}]},
+      {"name": "Magnet", "components": [{"type": "magnetForce", "magnetRadius": -2}]},
+      {"name": "Fine", "components": [{"type": "Bomb", "explosionEffect": "@fx"}]}]})";
+  const seams::LintReport report = seams::lintAssets(dir.string());
+  std::filesystem::remove_all(dir);
+  std::string all;
+  for (const std::string& p : report.problems) all += p + "\n";
+  for (const char* expected :
+       {"object 'Cannon': CannonController has no bomb template", "object 'Nuke': nukeBomb has no objectPrefab",
+        "object 'Magnet': magnetForce magnetRadius is -2"}) {
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+  }
+  EXPECT_EQ(all.find("'Fine'"), std::string::npos) << all;
 }
 
 }  // namespace
