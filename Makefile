@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps build run test bench soak asan-test fuzz clean assets
+.PHONY: all deps build run test bench soak asan-test fuzz clean levels assets
 
 all: build
 
@@ -15,12 +15,17 @@ build/release/CMakeCache.txt:
 build: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
 
-# Status 2 is the game's own "no display" refusal, already said in one line: make adds nothing to it.
 run: build
-	@./build/release/seams --config config/default.json $(RUN_ARGS); status=$$?; [ $$status -eq 2 ] || exit $$status
+	./build/release/seams --config config/default.json $(RUN_ARGS)
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+# Every level from its file in tools/levels/: the scenes, the build list, the solution scripts and
+# the levels table of docs/levels.md; then the gameplay scene, which counts the levels.
+levels:
+	python3 tools/make_levels.py
+	python3 tools/make_flow_scenes.py
 
 # Regenerates the committed textures and models: the pattern textures first (models embed some),
 # then one Blender run per model family in tools/art/. Two runs write the same bytes.

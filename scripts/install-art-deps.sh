@@ -5,24 +5,5 @@ set -euo pipefail
 
 packages=(blender python3-numpy)
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-if [ "$(id -u)" -ne 0 ]; then
-  echo "install-art-deps: missing packages: ${missing[*]}; run 'sudo scripts/install-art-deps.sh' once to install them" >&2
-  exit 1
-fi
-
-echo "install-art-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-echo "install-art-deps: done"
+who=install-art-deps
+source "$(dirname "$0")/apt-install.sh"

@@ -354,7 +354,8 @@ def gameplay(unique_levels):
                           for i in range(5)]}
     rate_us = modal("Rate Us Panel", "rateUs", "Enjoying Seams?", "Tell us with a rating in the store.", [
         button("Rate Button", "Rate us", rect([0.5, 0], [0.5, 0], [0.5, 0], [420, 110], [0, 150]),
-               [call("gm", "ClickedRateUs", "GameManager")], glyph=ICON_STAR),
+               [call("rateUs", "ShowTheReview", "MyReviewManager"), call("gm", "ClickedRateUs", "GameManager")],
+               glyph=ICON_STAR),
         button("Later Button", "Later", rect([0.5, 0], [0.5, 0], [0.5, 0], [300, 90], [0, 40]),
                [call("gm", "ClickedRateUs", "GameManager")], color=LIGHT, label_color=MUTED, label_size=36,
                height=90),
@@ -363,6 +364,8 @@ def gameplay(unique_levels):
         if o["name"] == "Body":
             o["components"][0]["anchoredPosition"] = [0, -350]
             o["components"][0]["sizeDelta"] = [-100, 100]
+    # The panel carries the store's review client; its rate button asks for the review sheet.
+    rate_us["components"].append({"type": "MyReviewManager"})
     bonus = modal("Bonus Level Panel", "bonusPanel", "Bonus level!", "Watch a video to unlock the shooting range.",
                   [], glyph=ICON_GIFT, glyph_color=GOLD, height=480)
     # While the panel comes up, a short cover says that the advert is on its way.

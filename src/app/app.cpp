@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/framing_check.h"
 #include "app/lint.h"
 #include "core/prefs_keys.h"
 #include "platform/audio/audio_module.h"
@@ -138,6 +139,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   app.add_option("--screenshot-frame", screenshotFrame, "Which frame --screenshot saves (default 1)")->type_name("N");
   CLI::App* lintCommand = app.add_subcommand("lint", "Check the build list, scenes, prefabs and clips, then stop");
   lintCommand->fallthrough();
+  lintCommand->add_option("--scripts", o.scripts,
+                          "Solution scripts for the framing check (default: tests/playthrough beside the assets)");
   CLI::App* serveCommand = app.add_subcommand("serve-config", "Serve a remote configuration file on 127.0.0.1");
   serveCommand->add_option("FILE", o.serveConfigFile, "JSON object of string values, read again at every request")
       ->required()
@@ -238,10 +241,15 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
 
 int lint(const AppOptions& o) {
   engine::log::setConsoleLevel(engine::log::Level::Error);
-  const LintReport report = lintAssets(o.assetDir);
+  LintReport report = lintAssets(o.assetDir);
+  // Framing plays the levels, which only makes sense on assets that load.
+  FramingReport framing;
+  if (report.problems.empty()) framing = checkFraming(o, o.scripts);
+  report.problems.insert(report.problems.end(), framing.problems.begin(), framing.problems.end());
   for (const std::string& p : report.problems) std::printf("lint: %s\n", p.c_str());
-  std::printf("lint: %d scenes, %d prefabs, %d clips: %zu problem%s\n", report.scenes, report.prefabs, report.clips,
-              report.problems.size(), report.problems.size() == 1 ? "" : "s");
+  for (const std::string& n : framing.notes) std::printf("lint: note: %s\n", n.c_str());
+  std::printf("lint: %d scenes, %d prefabs, %d clips, %d levels framed: %zu problem%s\n", report.scenes, report.prefabs,
+              report.clips, framing.levels, report.problems.size(), report.problems.size() == 1 ? "" : "s");
   return report.problems.empty() ? 0 : 1;
 }
 

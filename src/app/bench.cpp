@@ -319,7 +319,8 @@ void processFigures(const AppOptions& o, const std::string& scripts, const std::
     unavailable("startup_window_ms", "the windowed launch failed");
   }
 
-  const std::string seconds = std::to_string(levels.size() * 10 + 15);
+  // The whole run gives each level twelve seconds (LEVEL_SPACING, tools/levels/solution.py).
+  const std::string seconds = std::to_string(levels.size() * 12 + 15);
   const Child whole = spawnSelf(plus(common(o, (root / "first").string()),
                                      {"--headless", "--seconds", seconds, "--input", scripts + "/whole_run.jsonl"}));
   if (whole.ok) {

@@ -1,15 +1,21 @@
 #include "app/lint.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "app/lint_hazards.h"
 #include "app/lint_rig.h"
+#include "character/camera_shake.h"
+#include "flow/level_manager.h"
+#include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/asset_problems.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_loader.h"
+#include "platform/render/camera.h"
 
 namespace seams {
 
@@ -28,17 +34,56 @@ std::vector<std::string> filesIn(const engine::Runtime& rt, const std::string& f
   return out;
 }
 
-// The clips the state machines of a loaded tree name must exist and parse.
+void loadClip(const std::string& clip) { engine::AnimationClip::load(engine::AnimationClip::assetPathOf(clip)); }
+
+// The clips the state machines and the clip players of a loaded tree name must exist and parse.
 void checkAnimators(engine::GameObject& root, const std::string& file, LintReport& report) {
   root.visit([&](engine::GameObject& g) {
+    if (auto* a = g.getComponent<engine::Animation>(); a && !a->clip.empty()) {
+      try {
+        loadClip(a->clip);
+      } catch (const engine::DataError& e) {
+        report.problems.push_back(file + ": object '" + g.name() + "': Animation clip '" + a->clip + "': " + e.what());
+      }
+    }
     if (auto* a = g.getComponent<engine::Animator>()) {
       for (const auto& state : a->states) {
         try {
-          engine::AnimationClip::load(engine::AnimationClip::assetPathOf(state.clip));
+          loadClip(state.clip);
         } catch (const engine::DataError& e) {
           report.problems.push_back(file + ": object '" + g.name() + "': Animator state '" + state.name +
                                     "': " + e.what());
         }
+      }
+    }
+  });
+}
+
+// A level scene (one that holds a LevelManager) must shake its camera at the win and list every
+// sound that loops in it, so that "LevelSounds" off silences the level.
+void checkLevelWiring(engine::GameObject& root, const std::string& file, LintReport& report) {
+  LevelManager* manager = root.getComponentInChildren<LevelManager>(true);
+  if (!manager) return;
+  bool shaken = false, camera = false;
+  root.visit([&](engine::GameObject& g) {
+    if (!g.compareTag("MainCamera") || !g.getComponent<engine::Camera>()) return;
+    camera = true;
+    for (engine::Transform* t = &g.transform(); t; t = t->parent())
+      shaken = shaken || t->gameObject().getComponent<cameraShake>();
+  });
+  if (camera && !shaken) {
+    report.problems.push_back(file +
+                              ": the main camera has no cameraShake (on it or its holder): the win does not shake it");
+  }
+  root.visit([&](engine::GameObject& g) {
+    for (auto* source : g.getComponents<engine::AudioSource>()) {
+      if (!source->loop) continue;
+      const bool listed = std::any_of(manager->audioSources.begin(), manager->audioSources.end(),
+                                      [source](const auto& s) { return s.get() == source; });
+      if (!listed) {
+        report.problems.push_back(file + ": object '" + g.name() +
+                                  "': a looping AudioSource that the LevelManager's audioSources does not list: "
+                                  "\"LevelSounds\" off would leave it playing");
       }
     }
   });
@@ -77,6 +122,7 @@ LintReport lintAssets(const std::string& assetDir) {
     try {
       std::unique_ptr<engine::GameObject> holder = engine::SceneLoader(rt, path).loadScene();
       checkAnimators(*holder, path, report);
+      checkLevelWiring(*holder, path, report);
       checkCameraRigAndScrollers(*holder, path, report);
       checkHazards(*holder, path, report);
     } catch (const engine::DataError& e) {

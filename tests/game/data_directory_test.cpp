@@ -20,25 +20,14 @@
 #include "launch_support.h"
 #include "platform/storage/directory_lock.h"
 #include "platform/storage/store.h"
+#include "run_command.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string output;  // stdout and stderr
-};
-
-Result runSeams(const std::string& args) {
-  const std::string cmd = std::string(SEAMS_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-  const int raw = pclose(p);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
-}
+using Result = test::CommandResult;
+using test::runSeams;
 
 int lines(const std::string& text, const std::string& containing) {
   int n = 0;

@@ -69,16 +69,19 @@ struct RunLog {
 
 RunLog runGame(const std::string& args) {
   const fs::path trace = fs::path(testing::TempDir()) / "whole_run_trace.jsonl";
-  const std::string cmd = std::string(SEAMS_BINARY) + " --headless --quiet --seed 3 --trace " + trace.string() + " " + args;
+  const std::string cmd =
+      std::string(SEAMS_BINARY) + " --headless --quiet --seed 3 --trace " + trace.string() + " " + args;
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   RunLog r;
   std::ifstream in(trace);
   for (std::string line; std::getline(in, line);) {
     const auto j = nlohmann::json::parse(line);
-    if (j["type"] == "label_text" && j["object"] == "Level Text" && (r.labels.empty() || r.labels.back() != j["text"])) {
+    if (j["type"] == "label_text" && j["object"] == "Level Text" &&
+        (r.labels.empty() || r.labels.back() != j["text"])) {
       r.labels.push_back(j["text"]);
     }
-    if (j["type"] == "scene_loaded" && j["name"].get<std::string>().rfind("level", 0) == 0) r.levelScenes.push_back(j["name"]);
+    if (j["type"] == "scene_loaded" && j["name"].get<std::string>().rfind("level", 0) == 0)
+      r.levelScenes.push_back(j["name"]);
   }
   return r;
 }
@@ -89,14 +92,16 @@ TEST(WholeRun, FirstLaunchThroughEveryLevelThenARestartContinuesWithRandomLevels
   fs::create_directories(dir);
   const std::string data = " --data-dir " + dir.string() + " --config " + launch_test::onlineSettings(dir);
   const int levels = static_cast<int>(scripts().size());
-  // Each level's drag comes ten seconds after the last one's (tools/make_levels.py).
-  const std::string seconds = std::to_string(levels * 10 + 15);
-  const RunLog first = runGame("--seconds " + seconds + " --input " + std::string(SEAMS_PLAYTHROUGHS) + "/whole_run.jsonl" + data);
+  // Each level's touches come twelve seconds after the last one's (LEVEL_SPACING, tools/levels/solution.py).
+  const std::string seconds = std::to_string(levels * 12 + 15);
+  const RunLog first =
+      runGame("--seconds " + seconds + " --input " + std::string(SEAMS_PLAYTHROUGHS) + "/whole_run.jsonl" + data);
   std::vector<std::string> expected;
   for (int n = 1; n <= levels + 1; ++n) expected.push_back("Level " + std::to_string(n));
   EXPECT_EQ(first.labels, expected);
   ASSERT_GE(first.levelScenes.size(), static_cast<size_t>(levels));
-  for (int n = 1; n <= levels; ++n) EXPECT_EQ(first.levelScenes[static_cast<size_t>(n - 1)], "level" + std::to_string(n));
+  for (int n = 1; n <= levels; ++n)
+    EXPECT_EQ(first.levelScenes[static_cast<size_t>(n - 1)], "level" + std::to_string(n));
 
   // A new process starts where the player left off, beyond the designed levels: a random one.
   const RunLog second = runGame("--seconds 6" + data);

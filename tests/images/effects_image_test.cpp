@@ -56,6 +56,53 @@ TEST_F(ImageTest, ParticlesTurnFromTheirStartToTheirEndColour) {
   EXPECT_GT(countNear(late, 64, 0, 191), 200) << "three quarters of the way to blue";
 }
 
+TEST_F(ImageTest, AParticleIsARoundSoftGlowThatBlendsOrAdds) {
+  camera(Color(0, 0, 0.5f, 1));
+  GameObject& g = createGameObject("Glow");
+  g.transform().setPosition({0, 0, 6});
+  auto& ps = g.addComponent<ParticleSystem>();
+  ps.shape = ParticleShape::Sphere;
+  ps.radius = 0.0f;  // born at the centre, and staying there
+  ps.startSpeed = 0.0f;
+  ps.startSize = 2.0f;
+  ps.startLifetime = 100.0f;
+  ps.rateOverTime = 0;
+  ps.startColor = ps.endColor = Color(1, 0, 0, 1);
+  ps.play();
+  ps.emit(1);
+  const Vector3 centre = Camera::main()->worldToScreenPoint({0, 0, 6});
+  const float radius = Camera::main()->worldToScreenPoint({1, 0, 6}).x - centre.x;
+  auto at = [&](const imagetest::Shot& s, float dx, float dy) {
+    return s.at(static_cast<int>(centre.x + dx * radius), static_cast<int>(centre.y + dy * radius));
+  };
+  const auto soft = shoot("particle_soft");
+  EXPECT_GT(at(soft, 0, 0).r, 235) << at(soft, 0, 0);
+  EXPECT_LT(at(soft, 0, 0).b, 20) << "over the sky it covers what is behind";
+  // It falls off smoothly towards the rim, alike in every direction ...
+  const int half = at(soft, 0.5f, 0).r;
+  EXPECT_GT(half, 80);
+  EXPECT_LT(half, 215);
+  EXPECT_NEAR(at(soft, 0, -0.5f).r, half, 12);
+  EXPECT_NEAR(at(soft, -0.35f, 0.35f).r, half, 12);
+  EXPECT_LT(at(soft, 0.85f, 0).r, 40);
+  // ... and the corners of its square show the background: it is round.
+  EXPECT_TRUE(at(soft, 0.8f, 0.8f).near(0, 0, 128, 6)) << at(soft, 0.8f, 0.8f);
+  EXPECT_TRUE(at(soft, -0.8f, -0.8f).near(0, 0, 128, 6)) << at(soft, -0.8f, -0.8f);
+
+  // Added, it brightens what is behind instead of covering it.
+  ps.blendMode = ParticleBlend::Additive;
+  const auto added = shoot("particle_additive");
+  EXPECT_GT(at(added, 0, 0).r, 235);
+  EXPECT_NEAR(at(added, 0, 0).b, 128, 8) << at(added, 0, 0);
+
+  // A disc is round too, with a solid inside and a narrow soft rim.
+  ps.blendMode = ParticleBlend::Alpha;
+  ps.sprite = ParticleSprite::Disc;
+  const auto disc = shoot("particle_disc");
+  EXPECT_TRUE(at(disc, 0.6f, 0).near(255, 0, 0, 10)) << at(disc, 0.6f, 0);
+  EXPECT_TRUE(at(disc, 0.75f, 0.75f).near(0, 0, 128, 6)) << at(disc, 0.75f, 0.75f);
+}
+
 TEST_F(ImageTest, MeshExplosionPiecesFlyApartAndFade) {
   camera();
   MeshRenderer& ball = primitive("sphere", {0, 0, 5}, Color(1, 1, 0, 1));

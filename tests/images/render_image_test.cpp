@@ -58,7 +58,7 @@ TEST_F(ImageTest, LitSphereFacesTheLightAndShadowsTheWallBehindIt) {
   const auto small = shoot("lit_sphere_512");
   RenderSettings::setShadowMapSize(0);
   const auto none = shoot("lit_sphere_no_shadow");
-  RenderSettings::setShadowMapSize(2048);
+  RenderSettings::setShadowMapSize(1024);
   RenderSettings::setAmbientLight(Color(0.42f, 0.44f, 0.5f, 1));
   auto at = [&](const imagetest::Shot& s, Vector3 world) {
     const Vector3 p = Camera::main()->worldToScreenPoint(world);
@@ -140,6 +140,64 @@ TEST_F(ImageTest, LiquidIsCutAtItsPlane) {
   water.setVector("_PlanePos", {0, 2, 0, 0});
   const auto full = shoot("liquid_full");
   EXPECT_GT(pixel(full, {0, 0.85f, 2.2f}).b, 60) << "a plane above the mesh leaves it whole";
+}
+
+namespace {
+// Pixels that are neither the background nor the shape: the blend along an anti-aliased edge.
+int between(const imagetest::Shot& s) {
+  int n = 0;
+  for (int y = 0; y < s.height(); ++y) {
+    for (int x = 0; x < s.width(); ++x) {
+      const int r = s.at(x, y).r;
+      n += r > 30 && r < 225 ? 1 : 0;
+    }
+  }
+  return n;
+}
+}  // namespace
+
+TEST_F(ImageTest, EdgesAreAntiAliasedAndTheSceneFillsTheWindowAtAnyScale) {
+  camera();
+  MeshRenderer& cube = primitive("cube", {0, 0, 3}, Color(1, 1, 1, 1));
+  cube.transform().setRotation(Quaternion(glm::radians(Vector3(0, 0, 20))));
+  const auto smooth = shoot("edges_multisampled");
+  // A cube tilted against the pixel grid has about a pixel of blend along each of its four edges.
+  EXPECT_GT(between(smooth), 150);
+  EXPECT_TRUE(smooth.at(kWidth / 2, kHeight / 2).near(255, 255, 255));
+
+  RenderSettings::setAntiAliasing(1);
+  const auto hard = shoot("edges_aliased");
+  EXPECT_EQ(between(hard), 0) << "one sample a pixel: every pixel is the cube or the background";
+
+  // A quarter of the pixels, scaled up: the cube stays where it was and the corners stay clear.
+  RenderSettings::setRenderScale(0.5f);
+  const auto scaled = shoot("edges_half_scale");
+  RenderSettings::setRenderScale(1.0f);
+  RenderSettings::setAntiAliasing(4);
+  EXPECT_TRUE(scaled.at(kWidth / 2, kHeight / 2).near(255, 255, 255));
+  EXPECT_TRUE(scaled.at(2, 2).near(0, 0, 0));
+  EXPECT_TRUE(scaled.at(kWidth - 3, kHeight - 3).near(0, 0, 0));
+  const Vector3 corner = Camera::main()->worldToScreenPoint(cube.transform().transformPoint({0.5f, 0.5f, -0.5f}));
+  EXPECT_TRUE(scaled.at(static_cast<int>(corner.x) - 4, static_cast<int>(corner.y) - 4).near(255, 255, 255, 40));
+  EXPECT_TRUE(scaled.at(static_cast<int>(corner.x) + 4, static_cast<int>(corner.y) + 4).near(0, 0, 0, 40));
+}
+
+TEST_F(ImageTest, AGradientSkyRunsFromTheBottomColourToTheTop) {
+  Camera& cam = camera(Color(1, 0.5f, 0, 1));
+  cam.clearFlags = CameraClear::Gradient;
+  cam.backgroundTopColor = Color(0, 0.5f, 1, 1);
+  primitive("cube", {0, 0, 3}, Color(0, 1, 0, 1));
+  const auto shot = shoot("gradient_sky");
+  EXPECT_TRUE(shot.at(4, 1).near(255, 128, 0, 8)) << shot.at(4, 1);
+  EXPECT_TRUE(shot.at(4, kHeight - 2).near(0, 128, 255, 8)) << shot.at(4, kHeight - 2);
+  EXPECT_TRUE(shot.at(4, kHeight / 2).near(128, 128, 128, 12)) << shot.at(4, kHeight / 2);
+  int previous = 256;
+  for (int y = 0; y < kHeight; y += kHeight / 16) {
+    const auto p = shot.at(kWidth - 4, y);
+    EXPECT_LE(p.r, previous) << "red fades going up, at row " << y;
+    previous = p.r;
+  }
+  EXPECT_TRUE(shot.at(kWidth / 2, kHeight / 2).near(0, 255, 0)) << "the scene draws over the sky";
 }
 
 TEST_F(ImageTest, AModelDrawsWithItsEmbeddedTextureTheRightWayRoundAndAMissingOneAsTheChecker) {

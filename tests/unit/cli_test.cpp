@@ -10,22 +10,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "run_command.h"
+
 namespace {
 
-struct Result {
-  int status;
-  std::string output;
-};
-
-Result runSeams(const std::string& args) {
-  const std::string cmd = std::string(SEAMS_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-  const int raw = pclose(p);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
-}
+using Result = test::CommandResult;
+using test::runSeams;
 
 // One scratch directory per test, so that tests can run in parallel.
 std::string tempDir() {
@@ -103,8 +93,7 @@ TEST(Cli, LintPassesTheGamesAssetsAndNamesEveryProblemOfBadOnes) {
   for (const char* expected :
        {"scene 2 'scenes/gone.json' does not exist", "unknown component type 'NoSuchComponent'",
         "prefabs/crate.json: object 'Crate': Rigidbody: unknown field 'mas'",
-        "scenes/start.json: object 'Dancer': Animator state 'Spin'",
-        "scenes/start.json: unknown font 'Comic Serif'",
+        "scenes/start.json: object 'Dancer': Animator state 'Spin'", "scenes/start.json: unknown font 'Comic Serif'",
         "scenes/props.json: mesh \"models/gone.glb#Crate\": cannot open the model models/gone.glb",
         "scenes/props.json: cannot load the texture textures/gone.png", "7 problems"}) {
     EXPECT_NE(bad.output.find(expected), std::string::npos) << expected << "\n" << bad.output;

@@ -162,9 +162,14 @@ TEST(DeviceTest, QualityLevelsReduceWhatCostsMost) {
   EXPECT_EQ(Device::qualityLevel(), 1);
   EXPECT_LT(Device::quality().shadowResolution, full.shadowResolution);
   EXPECT_LT(Device::quality().particleMultiplier, full.particleMultiplier);
-  // The renderer takes the reduced shadows at once.
+  EXPECT_LT(Device::quality().antiAliasing, full.antiAliasing);
+  // The renderer takes the reduced shadows, samples and scale at once.
   EXPECT_EQ(RenderSettings::shadowMapSize(), Device::quality().shadowResolution);
   EXPECT_FALSE(RenderSettings::softShadows());
+  EXPECT_EQ(RenderSettings::antiAliasing(), Device::quality().antiAliasing);
+  Device::setQualityLevel(0);
+  EXPECT_LT(RenderSettings::renderScale(), full.renderScale);
+  EXPECT_FLOAT_EQ(RenderSettings::renderScale(), Device::quality().renderScale);
   Device::setQualityLevel(99);
   EXPECT_EQ(Device::qualityLevel(), count - 1);
   Device::setQualityLevel(-3);
@@ -172,6 +177,8 @@ TEST(DeviceTest, QualityLevelsReduceWhatCostsMost) {
   Device::setQualityLevel(count - 1);
   EXPECT_EQ(RenderSettings::shadowMapSize(), full.shadowResolution);
   EXPECT_TRUE(RenderSettings::softShadows());
+  EXPECT_EQ(RenderSettings::antiAliasing(), full.antiAliasing);
+  EXPECT_FLOAT_EQ(RenderSettings::renderScale(), full.renderScale);
 }
 
 TEST(DeviceTest, MachineFactsAndSettings) {

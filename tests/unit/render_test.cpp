@@ -176,6 +176,28 @@ TEST(Particles, PlayOnActivationAndWorldSpaceGravity) {
   ASSERT_EQ(ps.particleCount(), 1);
 }
 
+TEST(Particles, ColourOverLifetimeBlendsKeysInTimeOrderTimesTheStartColour) {
+  ParticleSystem ps;
+  ps.startColor = Color(1, 1, 1, 0.5f);
+  ps.endColor = Color(0, 0, 0, 0);
+  EXPECT_EQ(ps.colorAt(0.5f), Color(0.5f, 0.5f, 0.5f, 0.25f)) << "without keys: start to end";
+  // Out of order on purpose: data files may list them so.
+  ps.colorOverLifetime = {{1.0f, Color(0, 0, 1, 1)}, {0.2f, Color(1, 0, 0, 1)}, {0.6f, Color(0, 1, 0, 1)}};
+  struct Case {
+    float t;
+    Color expected;
+  };
+  for (const Case& c :
+       {Case{0.0f, Color(1, 0, 0, 0.5f)}, Case{0.2f, Color(1, 0, 0, 0.5f)}, Case{0.4f, Color(0.5f, 0.5f, 0, 0.5f)},
+        Case{0.8f, Color(0, 0.5f, 0.5f, 0.5f)}, Case{1.0f, Color(0, 0, 1, 0.5f)}, Case{1.5f, Color(0, 0, 1, 0.5f)}}) {
+    const Color got = ps.colorAt(c.t);
+    EXPECT_NEAR(got.r, c.expected.r, 1e-5f) << c.t;
+    EXPECT_NEAR(got.g, c.expected.g, 1e-5f) << c.t;
+    EXPECT_NEAR(got.b, c.expected.b, 1e-5f) << c.t;
+    EXPECT_NEAR(got.a, c.expected.a, 1e-5f) << c.t;
+  }
+}
+
 TEST(Skinning, BonesCarryVerticesAndBlendShapesMixThem) {
   test::Engine e;
   GameObject& root = createGameObject("model");

@@ -32,8 +32,8 @@ namespace {
 const std::array<QualityLevel, 3>& levels() {
   static const std::array<QualityLevel, 3> table = {{
       {"Low", 512, false, 0.25f, 0.75f, 1},
-      {"Reduced", 1024, false, 0.5f, 1.0f, 1},
-      {"High", 2048, true, 1.0f, 1.0f, 4},
+      {"Reduced", 512, false, 0.5f, 1.0f, 1},
+      {"High", 1024, true, 1.0f, 1.0f, 4},
   }};
   return table;
 }
@@ -200,6 +200,8 @@ void setQualityLevel(int level) {
   currentLevel = std::clamp(level, 0, qualityLevelCount() - 1);
   RenderSettings::setShadowMapSize(quality().shadowResolution);
   RenderSettings::setSoftShadows(quality().softShadows);
+  RenderSettings::setAntiAliasing(quality().antiAliasing);
+  RenderSettings::setRenderScale(quality().renderScale);
 }
 const QualityLevel& quality() { return qualityAt(currentLevel); }
 const QualityLevel& qualityAt(int level) {

@@ -13,7 +13,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 // What one quality level sets. Other modules read these values from Device::quality().
 struct QualityLevel {
   std::string name;
-  int shadowResolution = 2048;      // texels along a side of the shadow map
+  int shadowResolution = 1024;      // texels along a side of the shadow map
   bool softShadows = true;          // filtered shadow edges; off: one hard tap
   float particleMultiplier = 1.0f;  // scales emission rates, bursts and particle caps
   float renderScale = 1.0f;         // fraction of the window's pixels drawn, then scaled up

@@ -10,7 +10,8 @@
 #include "platform/input/input.h"
 
 ENGINE_ENUM(engine::CameraClear, {"Color", engine::CameraClear::Color}, {"Skybox", engine::CameraClear::Color},
-            {"Depth", engine::CameraClear::Depth}, {"Nothing", engine::CameraClear::Nothing})
+            {"Gradient", engine::CameraClear::Gradient}, {"Depth", engine::CameraClear::Depth},
+            {"Nothing", engine::CameraClear::Nothing})
 
 namespace engine {
 
@@ -132,6 +133,7 @@ void Camera::Register(TypeBuilder<Camera>& t) {
   t.field("nearClipPlane", &Camera::nearClipPlane);
   t.field("farClipPlane", &Camera::farClipPlane);
   t.field("backgroundColor", &Camera::backgroundColor);
+  t.field("backgroundTopColor", &Camera::backgroundTopColor);
   t.field("clearFlags", &Camera::clearFlags);
   t.field("depth", &Camera::depth);
 }

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-enum class CameraClear { Color, Depth, Nothing };
+// Gradient clears to a vertical blend from `backgroundColor` at the bottom of the screen to
+// `backgroundTopColor` at the top: a sky behind the scene.
+enum class CameraClear { Color, Gradient, Depth, Nothing };
 
 class Camera : public Component {
  public:
@@ -16,6 +18,7 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  Color backgroundTopColor{0.55f, 0.75f, 0.95f, 1.0f};
   CameraClear clearFlags = CameraClear::Color;
   float depth = 0.0f;
 

@@ -22,10 +22,10 @@ struct DrawItem {
   std::uint32_t indexCount = 0;
   bool castShadows = true;
   bool receiveShadows = true;
-  bool doubleSided = false;
-  bool blend =
-      false;  // alpha blended whatever the shader (particles, fading pieces)  // ribbons and billboards show both faces
-  Color tint{1, 1, 1, 1};  // multiplied with the material colour (particles, fades)
+  bool doubleSided = false;  // ribbons and billboards show both faces
+  bool blend = false;        // alpha blended whatever the shader (particles, fading pieces)
+  bool additive = false;     // blended by adding its light to what is behind (fire, sparks)
+  Color tint{1, 1, 1, 1};    // multiplied with the material colour (particles, fades)
 };
 
 class DrawList {

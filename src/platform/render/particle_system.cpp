@@ -12,6 +12,10 @@ ENGINE_ENUM(engine::ParticleShape, {"Cone", engine::ParticleShape::Cone}, {"Sphe
             {"Box", engine::ParticleShape::Box})
 ENGINE_ENUM(engine::SimulationSpace, {"Local", engine::SimulationSpace::Local},
             {"World", engine::SimulationSpace::World})
+ENGINE_ENUM(engine::ParticleBlend, {"Alpha", engine::ParticleBlend::Alpha},
+            {"Additive", engine::ParticleBlend::Additive})
+ENGINE_ENUM(engine::ParticleSprite, {"Soft", engine::ParticleSprite::Soft}, {"Disc", engine::ParticleSprite::Disc},
+            {"Square", engine::ParticleSprite::Square})
 
 namespace engine {
 
@@ -62,7 +66,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::spawn() {
-  if (static_cast<float>(particles_.size()) >= static_cast<float>(maxParticles) * Device::quality().particleMultiplier) return;
+  if (static_cast<float>(particles_.size()) >= static_cast<float>(maxParticles) * Device::quality().particleMultiplier)
+    return;
   Vector3 pos(0.0f), dir(0.0f, 0.0f, 1.0f);
   switch (shape) {
     case ParticleShape::Cone: {
@@ -79,7 +84,8 @@ void ParticleSystem::spawn() {
     case ParticleShape::Box: pos = Vector3(range(-0.5f, 0.5f), range(-0.5f, 0.5f), range(-0.5f, 0.5f)) * boxSize; break;
   }
   const float speed = startSpeed * (1.0f - clamp01(speedVariation) * range(0.0f, 1.0f));
-  Particle p{pos, dir * speed, 0.0f, startLifetime};
+  const float size = startSize * (1.0f - clamp01(sizeVariation) * range(0.0f, 1.0f));
+  Particle p{pos, dir * speed, 0.0f, startLifetime, size};
   if (simulationSpace == SimulationSpace::World) {
     p.position = transform().transformPoint(pos);
     p.velocity = transform().transformDirection(p.velocity);
@@ -120,9 +126,60 @@ void ParticleSystem::Update() {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
+Color ParticleSystem::colorAt(float t) const {
+  if (colorOverLifetime.empty()) return Color::lerp(startColor, endColor, t);
+  auto earlier = [](const ParticleColorKey& a, const ParticleColorKey& b) { return a.time < b.time; };
+  std::vector<ParticleColorKey> sorted;
+  if (!std::is_sorted(colorOverLifetime.begin(), colorOverLifetime.end(), earlier)) {
+    sorted = colorOverLifetime;
+    std::stable_sort(sorted.begin(), sorted.end(), earlier);
+  }
+  const std::vector<ParticleColorKey>& keys = sorted.empty() ? colorOverLifetime : sorted;
+  Color c = keys.back().color;
+  if (t <= keys.front().time) {
+    c = keys.front().color;
+  } else {
+    for (size_t i = 1; i < keys.size(); ++i) {
+      if (t > keys[i].time) continue;
+      const float span = keys[i].time - keys[i - 1].time;
+      c = Color::lerp(keys[i - 1].color, keys[i].color, span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f);
+      break;
+    }
+  }
+  return {startColor.r * c.r, startColor.g * c.g, startColor.b * c.b, startColor.a * c.a};
+}
+
+std::shared_ptr<Texture> ParticleSystem::spriteTexture(ParticleSprite sprite) {
+  if (sprite == ParticleSprite::Square) return Texture::white();
+  static std::shared_ptr<Texture> cache[2];
+  std::shared_ptr<Texture>& t = cache[sprite == ParticleSprite::Soft ? 0 : 1];
+  if (t) return t;
+  constexpr int kSize = 64;
+  t = std::make_shared<Texture>(kSize, kSize);
+  t->repeat = false;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+      const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+      const float r = std::sqrt(u * u + v * v);
+      // A glow that is brightest at the centre and fades smoothly to nothing at the rim, or a
+      // disc with an edge a few texels soft so that it stays round when small.
+      const float fall = std::max(0.0f, 1.0f - r * r);
+      const float a = sprite == ParticleSprite::Soft ? fall * fall : clamp01((1.0f - r) * 10.0f);
+      t->setPixel(x, y, Color(1, 1, 1, a));
+    }
+  }
+  t->changed();
+  return t;
+}
+
 void ParticleSystem::submit(DrawList& list) {
   if (particles_.empty()) return;
   if (sharedMaterials().empty()) setSharedMaterial(std::make_shared<Material>("unlit"));
+  if (!drawn_) drawn_ = std::make_shared<Material>("unlit");
+  const Material* source = sharedMaterial().get();
+  *drawn_ = source ? *source : Material("unlit");
+  if (!drawn_->mainTexture) drawn_->mainTexture = spriteTexture(sprite);
   const Matrix4 toWorld = simulationSpace == SimulationSpace::Local ? transform().localToWorldMatrix() : Matrix4(1.0f);
   const Transform* cam = list.camera ? &list.camera->transform() : nullptr;
   const Vector3 right = cam ? cam->right() : kRight, up = cam ? cam->up() : kUp;
@@ -134,8 +191,8 @@ void ParticleSystem::submit(DrawList& list) {
   m.indices.clear();
   for (const Particle& p : particles_) {
     const float t = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
-    const float half = startSize * lerpFloat(1.0f, endSize, t) * 0.5f;
-    const Color c = Color::lerp(startColor, endColor, t);
+    const float half = p.size * lerpFloat(1.0f, endSize, t) * 0.5f;
+    const Color c = colorAt(t);
     const Vector3 centre = Vector3(toWorld * Vector4(p.position, 1.0f));
     const auto k = static_cast<std::uint32_t>(m.positions.size());
     const Vector2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -148,7 +205,16 @@ void ParticleSystem::submit(DrawList& list) {
     m.indices.insert(m.indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
   }
   m.changed();
-  submitMesh(list, m, Matrix4(1.0f), Color(), true, true);
+  DrawItem item;
+  item.mesh = &m;
+  item.material = drawn_.get();
+  item.indexCount = static_cast<std::uint32_t>(m.indices.size());
+  item.castShadows = false;
+  item.receiveShadows = receiveShadows;
+  item.doubleSided = true;
+  item.blend = true;
+  item.additive = blendMode == ParticleBlend::Additive;
+  list.add(item);
 }
 
 void ParticleSystem::Register(TypeBuilder<ParticleSystem>& t) {
@@ -160,6 +226,7 @@ void ParticleSystem::Register(TypeBuilder<ParticleSystem>& t) {
   t.field("startSpeed", &ParticleSystem::startSpeed);
   t.field("speedVariation", &ParticleSystem::speedVariation);
   t.field("startSize", &ParticleSystem::startSize);
+  t.field("sizeVariation", &ParticleSystem::sizeVariation);
   t.field("startColor", &ParticleSystem::startColor);
   t.field("gravityModifier", &ParticleSystem::gravityModifier);
   t.field("rateOverTime", &ParticleSystem::rateOverTime);
@@ -171,6 +238,9 @@ void ParticleSystem::Register(TypeBuilder<ParticleSystem>& t) {
   t.field("simulationSpace", &ParticleSystem::simulationSpace);
   t.field("endColor", &ParticleSystem::endColor);
   t.field("endSize", &ParticleSystem::endSize);
+  t.field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+  t.field("blendMode", &ParticleSystem::blendMode);
+  t.field("sprite", &ParticleSystem::sprite);
   t.property("maxParticles", &ParticleSystem::loadedMaxParticles, &ParticleSystem::loadMaxParticles);
   t.method("Play", &ParticleSystem::play);
   t.method("Stop", &ParticleSystem::stop);

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
@@ -141,8 +142,10 @@ void UiDrawList::rect(const Texture* texture, Vector2 mn, Vector2 mx, Vector2 uv
 
 namespace {
 Color g_ambient{0.42f, 0.44f, 0.5f, 1.0f};
-int g_shadowMapSize = 2048;
+int g_shadowMapSize = 1024;
 bool g_softShadows = true;
+int g_antiAliasing = 4;
+float g_renderScale = 1.0f;
 RenderStats g_stats;
 struct Overlay {
   int id, order;
@@ -162,6 +165,10 @@ int shadowMapSize() { return g_shadowMapSize; }
 bool softShadows() { return g_softShadows; }
 void setSoftShadows(bool on) { g_softShadows = on; }
 void setShadowMapSize(int pixels) { g_shadowMapSize = pixels <= 0 ? 0 : std::clamp(pixels, 256, 4096); }
+int antiAliasing() { return g_antiAliasing; }
+void setAntiAliasing(int samples) { g_antiAliasing = std::clamp(samples, 1, 16); }
+float renderScale() { return g_renderScale; }
+void setRenderScale(float scale) { g_renderScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
 }  // namespace RenderSettings
 
 namespace Rendering {
@@ -212,7 +219,7 @@ void main() {
 )";
 
 // Lighting shared by the lit, transparent and liquid shaders: one directional light, ambient,
-// and a soft shadow from a 3x3 filtered shadow map.
+// and a soft shadow from a filtered shadow map.
 const char* kLightingFunctions = R"(
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uLightDir;
@@ -226,17 +233,21 @@ float shadowFactor(vec3 n) {
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
   float bias = max(0.004 * (1.0 - dot(n, -uLightDir)), 0.0015);
+  // Four bilinear comparisons, a texel or so apart, blend as smoothly as nine: a software
+  // rasteriser pays for every lookup of every lit pixel.
   float lit = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
+  for (int x = 0; x < 2; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      lit += texture(uShadowMap, vec3(p.xy + (vec2(float(x), float(y)) * 2.0 - 1.0) * uShadowTexel, p.z - bias));
     }
   }
-  return mix(1.0, lit / 9.0, uShadowStrength);
+  return mix(1.0, lit * 0.25, uShadowStrength);
 }
+// The ambient light comes a little more from above than from below, so that the tops and
+// undersides of shapes in the shade still read apart.
 vec3 lighting(vec3 n) {
   float diffuse = max(dot(n, -uLightDir), 0.0);
-  return uAmbient + uLightColor * diffuse * shadowFactor(n);
+  return uAmbient * (0.82 + 0.28 * (n.y * 0.5 + 0.5)) + uLightColor * diffuse * shadowFactor(n);
 }
 )";
 
@@ -248,11 +259,23 @@ in vec4 vLightPos;
 in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform int uLit;
+uniform float uRoughness;
+uniform vec3 uEye;
 out vec4 fragColor;
 )") + kLightingFunctions + R"(
 void main() {
   vec4 c = texture(uTexture, vUv) * vColor;
-  if (uLit == 1) c.rgb *= lighting(normalize(vNormal));
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    c.rgb *= lighting(n);
+    // A smooth surface catches a highlight of the light; a rough one (the default) none.
+    float gloss = 1.0 - clamp(uRoughness, 0.0, 1.0);
+    if (gloss > 0.0) {
+      vec3 h = normalize(normalize(uEye - vWorld) - uLightDir);
+      float highlight = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, gloss)) * gloss * gloss * 0.6;
+      c.rgb += uLightColor * highlight * shadowFactor(n);
+    }
+  }
   fragColor = c;
 }
 )";
@@ -312,6 +335,29 @@ void main() { gl_Position = uLightViewProj * mat4(iModel0, iModel1, iModel2, iMo
 
 const char* kShadowFragment = R"(#version 330 core
 void main() {}
+)";
+
+// One triangle over the whole screen, behind everything, shaded from the bottom colour to the top.
+const char* kGradientVertex = R"(#version 330 core
+out float vHeight;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID >> 1) * 4 - 1));
+  vHeight = p.y * 0.5 + 0.5;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kGradientFragment = R"(#version 330 core
+in float vHeight;
+uniform vec3 uBottom;
+uniform vec3 uTop;
+out vec4 fragColor;
+void main() {
+  vec3 c = mix(uBottom, uTop, smoothstep(0.0, 1.0, clamp(vHeight, 0.0, 1.0)));
+  // Less than one step of 8-bit colour of noise keeps a broad, gentle gradient free of bands.
+  float n = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+  fragColor = vec4(c + (n - 0.5) / 255.0, 1.0);
+}
 )";
 
 const char* kUiVertex = R"(#version 330 core
@@ -400,6 +446,7 @@ class Device {
     liquid_ = link(kSceneVertex, kLiquidFragment);
     shadow_ = link(kShadowVertex, kShadowFragment);
     ui_ = link(kUiVertex, kUiFragment);
+    gradient_ = link(kGradientVertex, kGradientFragment);
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -420,6 +467,8 @@ class Device {
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<void*>(offsetof(UiVertex, shape)));
     glBindVertexArray(0);
+    glGenVertexArrays(1, &emptyVao_);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     makeShadowMap();
   }
 
@@ -428,6 +477,98 @@ class Device {
   void drawFrame(int width, int height, float time);
 
  private:
+  // The scene draws into a framebuffer of its own when it is multisampled or smaller than the
+  // window, and straight into the window otherwise.
+  struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+    GLuint resolveFbo = 0, resolveColor = 0;  // one sample a pixel, for scaling up a multisampled scene
+    int width = 0, height = 0, samples = 0;
+    bool failed = false;  // the driver refused this size and sample count: draw straight in
+  };
+
+  void releaseTarget() {
+    glDeleteFramebuffers(1, &target_.fbo);
+    glDeleteRenderbuffers(1, &target_.color);
+    glDeleteRenderbuffers(1, &target_.depth);
+    glDeleteFramebuffers(1, &target_.resolveFbo);
+    glDeleteRenderbuffers(1, &target_.resolveColor);
+    target_ = {};
+  }
+
+  static GLuint colorFramebuffer(GLuint& color, GLuint* depth, int samples, int width, int height) {
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depth) {
+      glGenRenderbuffers(1, depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, *depth);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT16, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
+    }
+    return fbo;
+  }
+
+  // Binds what the cameras draw into; returns false when that is the window itself.
+  bool beginScene(int width, int height) {
+    const float scale = RenderSettings::renderScale();
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    const int samples = std::clamp(RenderSettings::antiAliasing(), 1, std::max(1, maxSamples_));
+    if (samples == 1 && w == width && h == height) {
+      if (target_.fbo) releaseTarget();
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+      return false;
+    }
+    if (target_.width != w || target_.height != h || target_.samples != samples) {
+      releaseTarget();
+      target_.width = w;
+      target_.height = h;
+      target_.samples = samples;
+      target_.fbo = colorFramebuffer(target_.color, &target_.depth, samples, w, h);
+      bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      if (samples > 1 && (w != width || h != height)) {
+        target_.resolveFbo = colorFramebuffer(target_.resolveColor, nullptr, 1, w, h);
+        complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      }
+      if (!complete) {
+        log::warning("the scene cannot be drawn at " + std::to_string(w) + " x " + std::to_string(h) + " with " +
+                     std::to_string(samples) + " samples: drawing it straight into the window");
+        target_.failed = true;
+      }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.failed ? 0 : target_.fbo);
+    if (target_.failed) {
+      glViewport(0, 0, width, height);
+      return false;
+    }
+    glViewport(0, 0, w, h);
+    return true;
+  }
+
+  // Resolves the samples and scales the scene up into the window.
+  void endScene(int width, int height) {
+    GLuint source = target_.fbo;
+    if (target_.resolveFbo) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.resolveFbo);
+      glBlitFramebuffer(0, 0, target_.width, target_.height, 0, 0, target_.width, target_.height, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+      source = target_.resolveFbo;
+    }
+    const bool scaled = target_.width != width || target_.height != height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target_.width, target_.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      scaled ? GL_LINEAR : GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+  }
+
   struct Group {
     const Mesh* mesh;
     const Material* material;
@@ -577,7 +718,7 @@ class Device {
     glUniform1f(glGetUniformLocation(program, "uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
     const float size = static_cast<float>(std::max(1, shadowSize_));
     const bool soft = light && light->shadows == LightShadows::Soft && RenderSettings::softShadows();
-    const float texel = soft ? 1.5f / size : 0.5f / size;
+    const float texel = soft ? 1.25f / size : 0.25f / size;
     glUniform1f(glGetUniformLocation(program, "uShadowTexel"), texel);
     glUniformMatrix4fv(glGetUniformLocation(program, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
     glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
@@ -587,13 +728,17 @@ class Device {
   void shadowPass(const std::vector<DrawItem>& items, const Light* light);
   void cameraPass(const Camera& cam, const std::vector<DrawItem>& items, const Light* light, float time);
   void drawLiquid(const DrawItem& item);
+  void drawGradient(const Camera& cam);
   void overlayPass(int width, int height);
 
   std::uint64_t serial_;
-  GLuint scene_ = 0, liquid_ = 0, shadow_ = 0, ui_ = 0;
+  GLuint scene_ = 0, liquid_ = 0, shadow_ = 0, ui_ = 0, gradient_ = 0;
   GLuint instanceVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
   GLuint shadowTex_ = 0, shadowFbo_ = 0;
+  GLuint emptyVao_ = 0;
   int shadowSize_ = 0;
+  GLint maxSamples_ = 1;
+  Target target_;
   Matrix4 lightViewProj_{1.0f};
   bool haveShadows_ = false;
   UiDrawList ui_list_;
@@ -612,6 +757,9 @@ void releaseHandles(std::uint64_t context, unsigned vao, unsigned vbo, unsigned 
   if (ibo) glDeleteBuffers(1, &ibo);
   if (texture) glDeleteTextures(1, &texture);
 }
+
+// Materials without the property are fully rough: no highlight.
+float roughness(const Material& m) { return clamp01(m.getFloat("_Roughness", 1.0f)); }
 
 bool isOpaque(const DrawItem& d) { return d.material->shader == "lit" || d.material->shader == "unlit"; }
 
@@ -691,12 +839,29 @@ void Device::drawLiquid(const DrawItem& d) {
   drawInstances(*d.mesh, d.firstIndex, d.indexCount, {{d.model, tinted(m.color, d.tint)}});
 }
 
+void Device::drawGradient(const Camera& cam) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glUseProgram(gradient_);
+  const Color &bottom = cam.backgroundColor, &top = cam.backgroundTopColor;
+  glUniform3f(glGetUniformLocation(gradient_, "uBottom"), bottom.r, bottom.g, bottom.b);
+  glUniform3f(glGetUniformLocation(gradient_, "uTop"), top.r, top.g, top.b);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++g_stats.drawCalls;
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
 void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, const Light* light, float time) {
   const Matrix4 viewProj = cam.projectionMatrix() * cam.viewMatrix();
-  if (cam.clearFlags == CameraClear::Color) {
+  if (cam.clearFlags == CameraClear::Color || cam.clearFlags == CameraClear::Gradient) {
     const Color& bg = cam.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (cam.clearFlags == CameraClear::Gradient) drawGradient(cam);
   } else if (cam.clearFlags == CameraClear::Depth) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
@@ -710,7 +875,7 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
 
   // Opaque: one instanced draw per mesh, texture, tiling and shading; colours travel per instance.
   using Key = std::tuple<const Mesh*, std::uint32_t, std::uint32_t, const Texture*, bool, bool, bool, float, float,
-                         float, float>;
+                         float, float, float>;
   std::map<Key, Group> groups;
   std::vector<const DrawItem*> blended;
   std::vector<const DrawItem*> liquids;
@@ -731,21 +896,35 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
                   m.mainTextureScale.x,
                   m.mainTextureScale.y,
                   m.mainTextureOffset.x,
-                  m.mainTextureOffset.y};
+                  m.mainTextureOffset.y,
+                  roughness(m)};
     auto [it, fresh] =
         groups.try_emplace(key, Group{d.mesh, &m, d.firstIndex, d.indexCount, d.receiveShadows, d.doubleSided, {}});
     it->second.instances.push_back({d.model, tinted(m.color, d.tint)});
   }
+  const Vector3 eye = cam.transform().position();
   glUseProgram(scene_);
   glUniformMatrix4fv(glGetUniformLocation(scene_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3f(glGetUniformLocation(scene_, "uEye"), eye.x, eye.y, eye.z);
   setLighting(scene_, light);
   glDisable(GL_BLEND);
+  // Nearest first: a software rasteriser then skips shading most of what is hidden.
+  std::vector<std::pair<float, const Group*>> order;
+  order.reserve(groups.size());
   for (const auto& [key, g] : groups) {
+    float nearest = 1e30f;
+    for (const Instance& i : g.instances) nearest = std::min(nearest, glm::length(Vector3(i.model[3]) - eye));
+    order.emplace_back(nearest, &g);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [distance, group] : order) {
+    const Group& g = *group;
     const Material& m = *g.material;
     bindTexture(m.mainTexture.get(), 0);
     glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
                 m.mainTextureOffset.x, m.mainTextureOffset.y);
     glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "lit" ? 1 : 0);
+    glUniform1f(glGetUniformLocation(scene_, "uRoughness"), roughness(m));
     glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), g.receive ? 1 : 0);
     if (g.doubleSided) glDisable(GL_CULL_FACE);
     drawInstances(*g.mesh, g.first, g.count, g.instances);
@@ -764,7 +943,6 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
   }
 
   // Blended surfaces last, farthest first, without writing depth.
-  const Vector3 eye = cam.transform().position();
   std::stable_sort(blended.begin(), blended.end(), [&](const DrawItem* a, const DrawItem* b) {
     return glm::length(Vector3(a->model[3]) - eye) > glm::length(Vector3(b->model[3]) - eye);
   });
@@ -781,8 +959,9 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
     for (; j < blended.size(); ++j) {
       const DrawItem& e = *blended[j];
       if (e.mesh != d.mesh || e.firstIndex != d.firstIndex || e.doubleSided != d.doubleSided ||
-          e.material->mainTexture != m.mainTexture || e.material->shader != m.shader ||
-          e.material->mainTextureScale != m.mainTextureScale || e.material->mainTextureOffset != m.mainTextureOffset)
+          e.additive != d.additive || e.material->mainTexture != m.mainTexture || e.material->shader != m.shader ||
+          e.material->mainTextureScale != m.mainTextureScale || e.material->mainTextureOffset != m.mainTextureOffset ||
+          roughness(*e.material) != roughness(m))
         break;
       inst.push_back({e.model, tinted(e.material->color, e.tint)});
     }
@@ -790,10 +969,13 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
     glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
                 m.mainTextureOffset.x, m.mainTextureOffset.y);
     glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "unlit" ? 0 : 1);
+    glUniform1f(glGetUniformLocation(scene_, "uRoughness"), roughness(m));
     glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), d.receiveShadows ? 1 : 0);
+    if (d.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     if (d.doubleSided) glDisable(GL_CULL_FACE);
     drawInstances(*d.mesh, d.firstIndex, d.indexCount, inst);
     if (d.doubleSided) glEnable(GL_CULL_FACE);
+    if (d.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     i = j;
   }
   glDepthMask(GL_TRUE);
@@ -834,7 +1016,7 @@ void Device::drawFrame(int width, int height, float time) {
   std::erase_if(list.items, [](const DrawItem& d) { return !d.mesh || !d.material; });
   const Light* light = Light::main();
   shadowPass(list.items, light);
-  glViewport(0, 0, width, height);
+  const bool offWindow = beginScene(width, height);
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) {
     glClearColor(0, 0, 0, 1);
@@ -844,6 +1026,7 @@ void Device::drawFrame(int width, int height, float time) {
     cameraPass(*cam, list.items, light, time);
     ++g_stats.cameras;
   }
+  if (offWindow) endScene(width, height);
   overlayPass(width, height);
 }
 

@@ -49,11 +49,18 @@ class Renderer : public Component {
 namespace RenderSettings {
 Color ambientLight();
 void setAmbientLight(const Color& c);
-int shadowMapSize();  // pixels a side; default 2048
+int shadowMapSize();  // pixels a side; default 1024
 void setShadowMapSize(int pixels);
 // Off: every light draws hard shadow edges, whatever it asks for.
 bool softShadows();
 void setSoftShadows(bool on);
+// Samples a pixel of the scene takes (1: no anti-aliasing; at most what the driver offers).
+int antiAliasing();
+void setAntiAliasing(int samples);
+// The fraction of the window's pixels along each side the scene is drawn at before it is scaled
+// up to the window (0.25..1). The interface always draws at the window's own size.
+float renderScale();
+void setRenderScale(float scale);
 }  // namespace RenderSettings
 
 struct RenderStats {

@@ -1,0 +1,53 @@
+"""Prop clips: the animations of a prop's parts (a lid, a jaw, an arm, a wheel, a door, a heaving
+surface), written by `make levels` to assets/animations/<Name>.json and played by the prop's
+`Animation` clip player, which names them. Paths are the parts' names below the animated object."""
+import json
+import math
+import os
+
+_CLIPS = {}
+
+
+def clip(name, length, tracks, wrap="loop", play=True):
+    """Registers the clip and returns the clip player that plays it (from the start, unless `play` is False)."""
+    data = {"name": name, "length": length, "wrap": wrap, "bones": tracks}
+    if name in _CLIPS and _CLIPS[name] != data:
+        raise ValueError("two different prop clips named %s" % name)
+    _CLIPS[name] = data
+    player = {"type": "Animation", "clip": name}
+    if not play:
+        player["playAutomatically"] = False
+    return player
+
+
+def _keys(length, samples, value):
+    return [[round(length * i / (samples - 1), 4), [round(v, 4) for v in value(length * i / (samples - 1))]]
+            for i in range(samples)]
+
+
+def heave(path, base, amplitude, period, samples=13):
+    """A part rising and falling by `amplitude` about its place `base`, once a `period`."""
+    def at(t):
+        return [base[0], base[1] + amplitude * math.sin(2 * math.pi * t / period), base[2]]
+    return {"path": path, "position": _keys(period, samples, at)}
+
+
+def swing(path, axis, degrees, length, samples=9):
+    """A part turning about one of its axes from 0 to `degrees` over `length`, eased at both ends."""
+    def at(t):
+        s = t / length
+        angle = degrees * s * s * (3 - 2 * s)
+        return [angle if axis == i else 0.0 for i in range(3)]
+    return {"path": path, "rotation": _keys(length, samples, at)}
+
+
+def write_all(root):
+    """Writes every clip the levels asked for; returns their file paths."""
+    out = []
+    for name, data in sorted(_CLIPS.items()):
+        path = os.path.join("assets", "animations", name + ".json")
+        with open(os.path.join(root, path), "w") as f:
+            json.dump(data, f, separators=(",", ":"))
+            f.write("\n")
+        out.append(path)
+    return out
