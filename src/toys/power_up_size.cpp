@@ -20,7 +20,7 @@ engine::Routine powerUpSize::IncreaseScale() {
     if (puppetScaling) puppetScaling->masterScale = (scalingAmount - 1.0f) * r + 1.0f;
     co_await engine::NextFrame{};
   }
-  if (durationOfIncease <= 0.0f && puppetScaling) puppetScaling->masterScale = scalingAmount;
+  if (durationOfIncease < 0.0f && puppetScaling) puppetScaling->masterScale = scalingAmount;
   if (scalingAmount < 1.0f && bomb) bomb->blast();
 }
 

@@ -55,7 +55,7 @@ struct PitchCase {
 
 class Pitching : public testing::TestWithParam<PitchCase> {};
 
-TEST_P(Pitching, FirstPitchAfterPointNineRealSecondsThenEveryIntervalOfGameTime) {
+TEST_P(Pitching, FirstPitchAfterPointNineSecondsThenEveryIntervalOfGameTime) {
   const PitchCase& c = GetParam();
   MachineLab lab;
   Time::setTimeScale(c.timeScale);
@@ -78,7 +78,7 @@ TEST_P(Pitching, FirstPitchAfterPointNineRealSecondsThenEveryIntervalOfGameTime)
   EXPECT_LT(ball.velocity().z, 0.0f) << "the ball leaves backwards";
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, Pitching, testing::Values(PitchCase{1.0f, 0.9, 2.25}, PitchCase{0.5f, 0.9, 4.5}));
+INSTANTIATE_TEST_SUITE_P(TimeScales, Pitching, testing::Values(PitchCase{1.0f, 0.9, 2.25}, PitchCase{0.5f, 1.8, 4.5}));
 
 TEST(Launchers, TheCannonFiresOneShellAtTheSameSpeedWhateverItsMassAndTheShellGoes) {
   MachineLab lab;

@@ -12,7 +12,7 @@ void BallThrower::Start() {
 
 engine::Routine BallThrower::StartRoutine() {
   ballCurrentPos = transform().position();
-  co_await engine::WaitForSecondsRealtime(kFirstPitch);
+  co_await engine::WaitForSeconds(kFirstPitch);
   startRoutine(ThrowBall(), "ThrowBall");
   co_await engine::NextFrame{};
 }

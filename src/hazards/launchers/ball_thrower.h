@@ -1,5 +1,5 @@
 #pragma once
-// BallThrower: the pitching machine. 0.9 s of real time after the level starts it pitches its
+// BallThrower: the pitching machine. 0.9 s after the level starts it pitches its
 // ball, and every 2.25 s after that it puts itself back and pitches again, for the whole level.
 #include "platform/engine.h"
 #include "platform/physics/rigidbody.h"

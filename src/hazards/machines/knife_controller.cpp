@@ -13,7 +13,7 @@ void KnifeController::OnMouseDown() {
 }
 
 engine::Routine KnifeController::StartMove() {
-  co_await engine::WaitForSecondsRealtime(1.0);
+  co_await engine::WaitForSeconds(1.0);
   if (objectA && objectB) {
     startPosition = objectA->transform().position();
     targetPosition = objectB->transform().position();
