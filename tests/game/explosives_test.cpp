@@ -199,7 +199,7 @@ TEST(Toaster, TheSlotCooksOnceAfterPointSevenSecondsAndFreesItselfAfterThePop) {
   EXPECT_TRUE(lab.broken().empty());
   lab.e.frames(4);
   EXPECT_EQ(lab.broken(), kInFifty);
-  t.startRoutine("ProcessAfterAnimation");
+  callMethod(t, "ProcessAfterAnimation");  // as the pop animation calls it
   lab.e.frames(30);
   EXPECT_TRUE(slot.isEntered) << "waits for the cook animation";
   t.CompleteCookAnimation();

@@ -26,6 +26,8 @@ engine::Routine toaster::ProcessAfterAnimation() {
   ApplyForceToSausage();
 }
 
+void toaster::startProcessAfterAnimation() { startRoutine(ProcessAfterAnimation(), "ProcessAfterAnimation"); }
+
 void toaster::ApplyForceToSausage() {
   if (animator) animator->setTrigger("jumpStart");
   startRoutine(WaitForOneSecond1(), "WaitForOneSecond1");
@@ -54,6 +56,7 @@ void toaster::Register(engine::TypeBuilder<toaster>& t) {
   t.method("cookRagdoll", &C::cookRagdoll);
   t.method("CompleteCookAnimation", &C::CompleteCookAnimation);
   t.routine("ProcessAfterAnimation", &C::ProcessAfterAnimation);
+  t.method("ProcessAfterAnimation", &C::startProcessAfterAnimation);
   t.method("ApplyForceToSausage", &C::ApplyForceToSausage);
   t.routine("WaitForOneSecond1", &C::WaitForOneSecond1);
 }

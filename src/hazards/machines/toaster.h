@@ -35,4 +35,8 @@ class toaster : public engine::Component {
   void ApplyForceToSausage();
   engine::Routine WaitForOneSecond1();
   static void Register(engine::TypeBuilder<toaster>& t);
+
+ private:
+  // What the animation calls by the routine's name: animation events call methods.
+  void startProcessAfterAnimation();
 };
