@@ -6,14 +6,17 @@
 #include <cmath>
 #include <string>
 
+#include "hazards/contact/head_collision_break.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/puppet/puppet_scale.h"
 #include "test_support.h"
 #include "toys/fan.h"
 #include "toys/fan_trigger.h"
 #include "toys/move_to_target_generic.h"
 #include "toys/player_bounce.h"
+#include "toys/power_up_size.h"
 
 using namespace engine;
 
@@ -104,5 +107,29 @@ TEST(Movers, TheBounceIsTheSameWhateverTheFrameRate) {
   EXPECT_GT(speeds[0], 0.0f);
   EXPECT_FLOAT_EQ(speeds[0], speeds[1]);
 }
+
+struct SizeCase {
+  float scalingAmount;
+  bool blasts;
+};
+
+class SizePowerUp : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SizePowerUp, ScalesTheDollOverTwoSecondsAndAShrinkEndsWithTheBlast) {
+  const SizeCase& c = GetParam();
+  FieldLab lab;
+  auto& power = on<powerUpSize>("PowerUp");
+  power.scalingAmount = c.scalingAmount;
+  power.OnTriggerEnter(*findGameObject("Victim")->getComponent<Collider>());
+  power.OnTriggerEnter(*findGameObject("Victim")->getComponent<Collider>());
+  lab.e.frames(60);
+  const float half = on<PuppetScale>("Scaler").masterScale;
+  EXPECT_NEAR(half, (c.scalingAmount - 1.0f) * 0.5f + 1.0f, 0.05f * std::abs(c.scalingAmount - 1.0f));
+  lab.e.frames(65);
+  EXPECT_NEAR(on<PuppetScale>("Scaler").masterScale, c.scalingAmount, 0.02f * std::abs(c.scalingAmount - 1.0f) + 1e-4f);
+  EXPECT_EQ(findGameObject("Victim")->getComponent<headCollisionBreak>()->hasHitGround, c.blasts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, SizePowerUp, testing::Values(SizeCase{0.5f, true}, SizeCase{10.0f, false}));
 
 }  // namespace
