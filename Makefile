@@ -15,8 +15,9 @@ build/release/CMakeCache.txt:
 build: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
 
+# Status 2 is the game's own "no display" refusal, already said in one line: make adds nothing to it.
 run: build
-	./build/release/seams --config config/default.json $(RUN_ARGS)
+	@./build/release/seams --config config/default.json $(RUN_ARGS); status=$$?; [ $$status -eq 2 ] || exit $$status
 
 test: build
 	ctest --preset release -j $(JOBS)
