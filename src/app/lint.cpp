@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "app/lint_hazards.h"
 #include "app/lint_rig.h"
 #include "character/camera_shake.h"
 #include "flow/level_manager.h"
@@ -123,6 +124,7 @@ LintReport lintAssets(const std::string& assetDir) {
       checkAnimators(*holder, path, report);
       checkLevelWiring(*holder, path, report);
       checkCameraRigAndScrollers(*holder, path, report);
+      checkHazards(*holder, path, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }
@@ -134,6 +136,7 @@ LintReport lintAssets(const std::string& assetDir) {
       engine::GameObject& prefab = rt.prefab(fs::path(file).stem().string());
       checkAnimators(prefab, file, report);
       checkCameraRigAndScrollers(prefab, file, report);
+      checkHazards(prefab, file, report);
     } catch (const engine::DataError& e) {
       report.problems.push_back(e.what());
     }

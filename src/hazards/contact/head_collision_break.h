@@ -2,9 +2,11 @@
 // headCollisionBreak: the breaker on each body part of the character. A hard hit on the ground
 // or on a breaker, or a hazard's call to explode(), breaks the part: its limb comes off, the
 // character goes limp and grey, and in a one-character level the win is signalled.
+// A radius bomb's kill is a break too.
 #include <memory>
 #include <vector>
 
+#include "hazards/explosives/i_killable.h"
 #include "platform/engine.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/physics.h"
@@ -17,7 +19,7 @@
 
 class RagdollRef;
 
-class headCollisionBreak : public engine::Component {
+class headCollisionBreak : public engine::Component, public IKillable {
  public:
   std::vector<engine::Ref<engine::ConfigurableJoint>> configurableJoints;
   float impactThresholdOnground = 200.0f;
@@ -40,6 +42,8 @@ class headCollisionBreak : public engine::Component {
 
   // Breaks this body part now unless it is already broken.
   void explode();
+  // A radius bomb's kill breaks the part as a blast does.
+  void Kill() override { explode(); }
 
   static void Register(engine::TypeBuilder<headCollisionBreak>& t);
 

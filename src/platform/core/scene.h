@@ -78,6 +78,14 @@ GameObject& instantiate(const GameObject& original, const Vector3& position, con
 void destroy(GameObject& object, float delay = 0.0f);
 void destroy(Component& component, float delay = 0.0f);
 
+// A copy of `original` that lives `lifetime` seconds of game time (forever when 0 or less). At
+// most `maxAlive` copies of one original live at once (0: no cap): the oldest goes first, so a
+// launcher firing all level long keeps a fixed number of bodies in the world.
+GameObject& spawn(const GameObject& original, const Vector3& position, const Quaternion& rotation, float lifetime,
+                  int maxAlive = 0);
+// Live copies `spawn` has made of `original`.
+int spawnedCount(const GameObject& original);
+
 // A new, empty object in the active scene.
 GameObject& createGameObject(const std::string& name = "GameObject", Transform* parent = nullptr);
 

@@ -1,0 +1,44 @@
+#include "hazards/electric/electric_socket.h"
+
+#include "hazards/explosives/blast_sweep.h"
+#include "platform/render/particle_system.h"
+
+void electricSocket::OnCollisionEnter(const engine::Collision& collision) {
+  if (collision.gameObject && collision.gameObject->compareTag("ragdoll")) electricute();
+}
+
+void electricSocket::OnTriggerEnter(engine::Collider& other) {
+  if (other.gameObject().compareTag("ragdoll")) electricute();
+}
+
+void electricSocket::electricute() {
+  if (isElectricuted || !hazards::radiusUsable(*this, "electricSocket", "searchRadius", searchRadius)) return;
+  const hazards::PartFound effect = [this](headCollisionBreak& h) {
+    if (particleEffLimit > 0) return;
+    ++particleEffLimit;
+    if (!particlePrefab) {
+      engine::log::warning("electricSocket on '" + gameObject().name() + "' has no particlePrefab to show its spark");
+      return;
+    }
+    engine::GameObject& spark = engine::spawn(*particlePrefab, h.transform().position(),
+                                              engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), kSparkLifetime, 4);
+    spark.setActive(true);
+    if (auto* ps = spark.getComponentInChildren<engine::ParticleSystem>()) ps->play();
+  };
+  bool done = false;
+  isElectricuted = hazards::blastSweep(transform().position(), searchRadius, closestDistance, forceMagnitude, done,
+                                       false, effect) > 0;
+}
+
+void electricSocket::Register(engine::TypeBuilder<electricSocket>& t) {
+  t.field("isElectricuted", &electricSocket::isElectricuted);
+  t.field("closestDistance", &electricSocket::closestDistance);
+  t.field("searchRadius", &electricSocket::searchRadius);
+  t.field("forceMagnitude", &electricSocket::forceMagnitude);
+  t.field("electricShook", &electricSocket::electricShook);
+  t.field("particleEffLimit", &electricSocket::particleEffLimit);
+  t.field("particlePrefab", &electricSocket::particlePrefab);
+  t.method("electricute", &electricSocket::electricute);
+}
+
+ENGINE_COMPONENT(electricSocket)

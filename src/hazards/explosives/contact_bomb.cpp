@@ -1,0 +1,40 @@
+#include "hazards/explosives/contact_bomb.h"
+
+#include "hazards/explosives/blast_sweep.h"
+
+void bomb::OnCollisionEnter(const engine::Collision& collision) {
+  bombsCollection = getComponentInParent<class bombsCollection>();
+  if (collision.gameObject && collision.gameObject->compareTag("ragdoll")) blastBomb();
+}
+
+void bomb::blastBomb() {
+  if (hazards::radiusUsable(*this, "bomb", "searchRadius", searchRadius))
+    hazards::blastSweep(transform().position(), searchRadius, closestDistance, forceMagnitude, isexploded);
+  if (particle2) {
+    particle2->transform().setPosition(transform().position());
+    particle2->setActive(true);
+  } else {
+    engine::log::warning("bomb on '" + gameObject().name() + "' has no particle2 to show its blast");
+  }
+  gameObject().setActive(false);
+  if (bombsCollection) bombsCollection->DeactivateAllChildren();
+}
+
+void bomb::blast() {
+  if (!hazards::radiusUsable(*this, "bomb", "searchRadius", searchRadius)) return;
+  hazards::blastSweep(transform().position(), searchRadius, closestDistance, forceMagnitude, isexploded, true);
+}
+
+void bomb::Register(engine::TypeBuilder<bomb>& t) {
+  t.field("searchRadius", &bomb::searchRadius);
+  t.field("forceMagnitude", &bomb::forceMagnitude);
+  t.field("isexploded", &bomb::isexploded);
+  t.field("startPos", &bomb::startPos);
+  t.field("closestDistance", &bomb::closestDistance);
+  t.field("particle2", &bomb::particle2);
+  t.field("bombsCollection", &bomb::bombsCollection);
+  t.method("blastBomb", &bomb::blastBomb);
+  t.method("blast", &bomb::blast);
+}
+
+ENGINE_COMPONENT(bomb)

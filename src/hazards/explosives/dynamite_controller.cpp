@@ -1,0 +1,14 @@
+#include "hazards/explosives/dynamite_controller.h"
+
+void DynamiteController::OnTriggerEnter(engine::Collider& other) {
+  if (!other.compareTag("breaker") || isOnce) return;
+  isOnce = true;
+  if (sparkParticles) sparkParticles->setActive(true);
+}
+
+void DynamiteController::Register(engine::TypeBuilder<DynamiteController>& t) {
+  t.field("isOnce", &DynamiteController::isOnce);
+  t.field("sparkParticles", &DynamiteController::sparkParticles);
+}
+
+ENGINE_COMPONENT(DynamiteController)

@@ -1,0 +1,36 @@
+#include "hazards/launchers/ball_thrower.h"
+
+#include "hazards/launchers/impulse_throw.h"
+
+void BallThrower::Start() {
+  if (!ball) {
+    engine::log::warning("BallThrower on '" + gameObject().name() + "' has no ball; it pitches nothing");
+    return;
+  }
+  startRoutine(StartRoutine(), "Start");
+}
+
+engine::Routine BallThrower::StartRoutine() {
+  ballCurrentPos = transform().position();
+  co_await engine::WaitForSeconds(kFirstPitch);
+  startRoutine(ThrowBall(), "ThrowBall");
+  co_await engine::NextFrame{};
+}
+
+engine::Routine BallThrower::ThrowBall() {
+  hazards::impulseThrow(ball.get(), transform(), throwForce);
+  co_await engine::WaitForSeconds(kPitchInterval);
+  if (ball) ball->setIsKinematic(true);
+  startRoutine(ThrowBall(), "ThrowBall");
+  transform().setPosition(ballCurrentPos);
+  co_await engine::NextFrame{};
+}
+
+void BallThrower::Register(engine::TypeBuilder<BallThrower>& t) {
+  t.field("throwForce", &BallThrower::throwForce);
+  t.field("ball", &BallThrower::ball);
+  t.field("ballCurrentPos", &BallThrower::ballCurrentPos);
+  t.routine("ThrowBall", &BallThrower::ThrowBall);
+}
+
+ENGINE_COMPONENT(BallThrower)

@@ -1,0 +1,42 @@
+#include "hazards/machines/button_press.h"
+
+void buttonPress::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->compareTag("ragdoll") || isButtonAlreadyPressed) return;
+  desiredPosition = transform().position() - engine::Vector3(desiredXvalue, desiredYvalue, desiredZvalue);
+  engine::log::info("entered");
+  startRoutine(LerpToTargetPosition(), "LerpToTargetPosition");
+  callEvents();
+  isButtonAlreadyPressed = true;
+}
+
+void buttonPress::moveButton() { startRoutine(LerpToTargetPosition(), "LerpToTargetPosition"); }
+
+void buttonPress::callEvents() {
+  if (buttonEvents) buttonEvents->startevents();
+}
+
+engine::Routine buttonPress::LerpToTargetPosition() {
+  const engine::Vector3 start = transform().position();
+  // A button that cannot move at a positive speed lands at once rather than never.
+  for (float e = 0.0f; e < 1.0f && moveSpeed > 0.0f; e += engine::Time::deltaTime() * moveSpeed) {
+    transform().setPosition(start + (desiredPosition - start) * glm::clamp(e, 0.0f, 1.0f));
+    co_await engine::NextFrame{};
+  }
+  transform().setPosition(desiredPosition);
+}
+
+void buttonPress::Register(engine::TypeBuilder<buttonPress>& t) {
+  using C = buttonPress;
+  t.field("isButtonAlreadyPressed", &C::isButtonAlreadyPressed);
+  t.field("moveSpeed", &C::moveSpeed);
+  t.field("desiredPosition", &C::desiredPosition);
+  t.field("desiredYvalue", &C::desiredYvalue);
+  t.field("desiredXvalue", &C::desiredXvalue);
+  t.field("desiredZvalue", &C::desiredZvalue);
+  t.field("buttonEvents", &C::buttonEvents);
+  t.method("moveButton", &C::moveButton);
+  t.method("callEvents", &C::callEvents);
+  t.routine("LerpToTargetPosition", &C::LerpToTargetPosition);
+}
+
+ENGINE_COMPONENT(buttonPress)

@@ -1,0 +1,54 @@
+#include "hazards/machines/knife_controller.h"
+
+void KnifeController::OnMouseDown() {
+  if (isOnce) return;
+  isOnce = true;
+  if (knifesDummyAni) knifesDummyAni->play();
+  // The knife's own object is turned below, so keep it before its tween is discarded.
+  engine::GameObject* knife = knifeOrignalAni ? &knifeOrignalAni->gameObject() : nullptr;
+  if (boardDTAni) boardDTAni->kill();
+  if (knifeOrignalAni) knifeOrignalAni->kill();
+  knifeObject_ = knife;
+  startRoutine(StartMove(), "StartMove");
+}
+
+engine::Routine KnifeController::StartMove() {
+  co_await engine::WaitForSeconds(1.0);
+  if (objectA && objectB) {
+    startPosition = objectA->transform().position();
+    targetPosition = objectB->transform().position();
+    if (knifeObject_) knifeObject_->transform().lookAt((aimPoint ? aimPoint : objectB)->transform().position());
+    elapsedTime = 0.0f;
+    isMoving = true;
+  } else {
+    engine::log::error("ObjectA or ObjectB is not assigned.");
+  }
+  co_await engine::NextFrame{};
+}
+
+void KnifeController::Update() {
+  if (!isMoving || !objectA) return;
+  elapsedTime += engine::Time::deltaTime();
+  const float r = moveDuration > 0.0f ? elapsedTime / moveDuration : 1.0f;
+  objectA->transform().setPosition(startPosition + (targetPosition - startPosition) * glm::clamp(r, 0.0f, 1.0f));
+  if (r >= 1.0f) isMoving = false;
+}
+
+void KnifeController::Register(engine::TypeBuilder<KnifeController>& t) {
+  using C = KnifeController;
+  t.field("isOnce", &C::isOnce);
+  t.field("boardDTAni", &C::boardDTAni);
+  t.field("knifeOrignalAni", &C::knifeOrignalAni);
+  t.field("knifesDummyAni", &C::knifesDummyAni);
+  t.field("objectA", &C::objectA);
+  t.field("objectB", &C::objectB);
+  t.field("aimPoint", &C::aimPoint);
+  t.field("moveDuration", &C::moveDuration);
+  t.field("elapsedTime", &C::elapsedTime);
+  t.field("startPosition", &C::startPosition);
+  t.field("targetPosition", &C::targetPosition);
+  t.field("isMoving", &C::isMoving);
+  t.routine("StartMove", &C::StartMove);
+}
+
+ENGINE_COMPONENT(KnifeController)

@@ -1,0 +1,17 @@
+#include "hazards/machines/toaster_in_contact.h"
+
+#include "hazards/machines/toaster.h"
+
+void ToasterInContact::OnTriggerEnter(engine::Collider& other) {
+  if (!other.compareTag("ragdoll") || isEntered) return;
+  engine::log::info("entered");
+  if (toaster) toaster->StartToasterProcess();
+  isEntered = true;
+}
+
+void ToasterInContact::Register(engine::TypeBuilder<ToasterInContact>& t) {
+  t.field("toaster", &ToasterInContact::toaster);
+  t.field("isEntered", &ToasterInContact::isEntered);
+}
+
+ENGINE_COMPONENT(ToasterInContact)

@@ -1,0 +1,32 @@
+#include "toys/magnet_force.h"
+
+#include "hazards/explosives/blast_sweep.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+
+void magnetForce::Update() { ApplyMagnetForce(); }
+
+void magnetForce::ApplyMagnetForce() {
+  if (magnetRadius <= 0.0f) {
+    if (!warned_) hazards::radiusUsable(*this, "magnetForce", "magnetRadius", magnetRadius);
+    warned_ = true;
+    return;
+  }
+  const engine::Vector3 centre = transform().position();
+  for (engine::Collider* c : engine::Physics::overlapSphere(centre, magnetRadius)) {
+    if (!c->compareTag("ragdoll")) continue;
+    auto* rb = c->gameObject().getComponent<engine::Rigidbody>();
+    if (!rb) continue;
+    const engine::Vector3 d = centre - rb->transform().position();
+    const float L = glm::length(d);
+    if (L > kClosest) rb->addForce((magnetF / L) * (d / L) * engine::Time::deltaTime() * 1000.0f);
+  }
+}
+
+void magnetForce::Register(engine::TypeBuilder<magnetForce>& t) {
+  t.field("magnetF", &magnetForce::magnetF);
+  t.field("magnetRadius", &magnetForce::magnetRadius);
+  t.method("ApplyMagnetForce", &magnetForce::ApplyMagnetForce);
+}
+
+ENGINE_COMPONENT(magnetForce)

@@ -1,0 +1,3 @@
+#include "toys/move_toward_deaired.h"
+
+ENGINE_COMPONENT(moveTowardDeaired)

@@ -1,0 +1,40 @@
+#include "toys/tornado_script.h"
+
+#include "hazards/explosives/blast_sweep.h"
+#include "platform/physics/physics.h"
+
+void TornadoScript::Update() {
+  if (tornadoRadius <= 0.0f) {
+    if (!warned_) hazards::radiusUsable(*this, "TornadoScript", "tornadoRadius", tornadoRadius);
+    warned_ = true;
+    return;
+  }
+  for (engine::Collider* c : engine::Physics::overlapSphere(transform().position(), tornadoRadius)) {
+    auto* rb = c->gameObject().getComponent<engine::Rigidbody>();
+    if (!rb) continue;
+    ApplyRotationalForce(*rb);
+    ApplyUpwardForce(*rb);
+  }
+  RotateTornado();
+}
+
+void TornadoScript::ApplyRotationalForce(engine::Rigidbody& rb) {
+  rb.addTorque(engine::Vector3(0.0f, 1.0f, 0.0f) * tornadoRotationForce * engine::Time::deltaTime(),
+               engine::ForceMode::Impulse);
+}
+
+void TornadoScript::ApplyUpwardForce(engine::Rigidbody& rb) {
+  rb.addForce(engine::Vector3(0.0f, 1.0f, 0.0f) * tornadoUpwardForce * engine::Time::deltaTime(),
+              engine::ForceMode::Impulse);
+}
+
+void TornadoScript::RotateTornado() {}
+
+void TornadoScript::Register(engine::TypeBuilder<TornadoScript>& t) {
+  t.field("tornadoRadius", &TornadoScript::tornadoRadius);
+  t.field("tornadoRotationForce", &TornadoScript::tornadoRotationForce);
+  t.field("tornadoUpwardForce", &TornadoScript::tornadoUpwardForce);
+  t.method("RotateTornado", &TornadoScript::RotateTornado);
+}
+
+ENGINE_COMPONENT(TornadoScript)
