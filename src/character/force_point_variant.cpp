@@ -3,7 +3,9 @@
 #include "character/select_nearest_joint.h"
 #include "character/select_nearest_obi.h"
 #include "flow/game_manager.h"
+#include "flow/sound_manager.h"
 #include "platform/ui/rect_transform.h"
+#include "services/firebasecall.h"
 
 namespace {
 
@@ -127,6 +129,9 @@ void forcePointVariant::drawLine(engine::Vector3 from) {
     lineRenderer->setPosition(0, from);
     lineRenderer->setPosition(1, currentMousePositionWithRespToWorld);
   }
+  // As with forcePoint, the pick sound answers a grab that pulls; the variants' release leaves
+  // its guard set, so it sounds again only once something else clears the guard.
+  if (firebasecall::levelSounds && SoundManager::instance) SoundManager::instance->PickRagdollSound();
 }
 
 bool forcePointVariant::pullHand(engine::GameObject& part, engine::Vector3 u, engine::Vector3 pull, bool logHands) {

@@ -62,7 +62,7 @@ class forcePointVariant : public engine::Component {
   virtual void afterForceStep() {}
   virtual void onRelease() {}
 
-  // The line from the part to the finger, and the finger icon with it.
+  // The line from the part to the finger, the finger icon with it and the pick sound.
   void drawLine(engine::Vector3 from);
   // The hands "hand.l" / "hand.r": the arm above the hand (the grandparent's body) is pulled by
   // `pull`, the hand itself nudged along `u`. False for other parts.
