@@ -1,5 +1,6 @@
 // The program's window options, run as a player would start it, with no display at all.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -7,26 +8,22 @@
 #include <filesystem>
 #include <string>
 
+#include "run_command.h"
+
 namespace {
 
-struct Outcome {
-  int status;
-  std::string output;
-};
+using Outcome = test::CommandResult;
 
+// A data directory per test and process: ctest runs these side by side, and one game holds a
+// data directory at a time.
 Outcome run(const std::string& args) {
-  const std::string data = testing::TempDir() + "seams_window_test";
+  const std::string data = testing::TempDir() + "seams_window_" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                           std::to_string(getpid());
   // ASAN_OPTIONS: under the sanitizer build, the GPU driver's blocks kept for the process's life
   // (from modules unloaded before the report) are not ours to find.
-  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " +
-                          std::string(SEAMS_BINARY) +
-                          " --data-dir " + data + " --quiet " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf{};
-  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-  const int status = p ? pclose(p) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return test::runCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " +
+                          std::string(SEAMS_BINARY) + " --data-dir " + data + " --quiet " + args);
 }
 
 }  // namespace
