@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <nlohmann/json.hpp>
 
 #include "run_command.h"
 
@@ -60,15 +60,17 @@ TEST(LintLevels, FramingFailsTheLevelWhoseHazardLeavesTheSafeFrame) {
   for (const auto& e : fs::directory_iterator(kGameAssets / "scenes"))
     fs::copy_file(e.path(), d / "scenes" / e.path().filename());
   std::ifstream in(d / "scenes/level3.json");
-  std::string scene((std::istreambuf_iterator<char>(in)), {});
+  nlohmann::json scene = nlohmann::json::parse(in);
   in.close();
   // The camera steps 1.5 m to the right: the bonfire on the left leaves the screen.
-  const std::regex camera(R"("name": "Main Camera",\s*"tag": "MainCamera",\s*"position": \[\s*(-?[0-9.]+))");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(scene, m, camera));
-  const std::string x = std::to_string(std::stod(m[1]) + 1.5);
-  scene.replace(static_cast<size_t>(m.position(1)), static_cast<size_t>(m.length(1)), x);
-  std::ofstream(d / "scenes/level3.json") << scene;
+  bool moved = false;
+  for (auto& object : scene["objects"]) {
+    if (object.value("name", "") != "Main Camera") continue;
+    object["position"][0] = object["position"][0].get<double>() + 1.5;
+    moved = true;
+  }
+  ASSERT_TRUE(moved) << "level 3 has no \"Main Camera\" object";
+  std::ofstream(d / "scenes/level3.json") << scene.dump(1);
 
   const Result r = lint("--assets " + d.string() + " --scripts " + kSolutions.string());
   EXPECT_EQ(r.status, 1) << r.output;
