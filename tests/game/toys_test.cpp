@@ -145,14 +145,15 @@ struct Pane {
 TEST(BreakGlass, BreaksIntoAShardSetThatGoesAwayAfterItsLifetime) {
   Pane p;
   p.glass.BreakIt();
+  // Taken now: the pane, and the breaker on it, are gone at the end of the frame.
+  const engine::Ref<GameObject> copy = p.glass.BrokenGlassInstance;
   p.e.frames(1);
   EXPECT_FALSE(findGameObject("Pane"));
-  GameObject* copy = p.glass.BrokenGlassInstance.get();
-  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(copy);
   EXPECT_EQ(copy->transform().localScale(), Vector3(2, 3, 1)) << "the pane's size";
   EXPECT_FLOAT_EQ(copy->transform().child(0)->gameObject().getComponent<Rigidbody>()->mass(), 0.5f);
   seconds(p.e, 3.1);
-  EXPECT_FALSE(p.glass.BrokenGlassInstance) << "the shards live ShardsLifetime seconds";
+  EXPECT_FALSE(copy) << "the shards live ShardsLifetime seconds";
 }
 
 TEST(BreakGlass, APaneWithoutShardSetsSaysSoAndStaysWhole) {
