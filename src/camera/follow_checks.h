@@ -25,6 +25,14 @@ inline bool checkCamera(const engine::Component& follower) {
   return false;
 }
 
+// False while the follower has no target; the first time, says so once, naming the object.
+inline bool checkTarget(const engine::Component& follower, bool hasTarget, bool& warned) {
+  if (hasTarget) return true;
+  if (!warned) engine::log::warning(follower.gameObject().name() + ": " + kNoTarget);
+  warned = true;
+  return false;
+}
+
 // One axis of the simple followers: the coordinate moves by a share of the gap once the gap is
 // strictly wider than the threshold.
 inline float followAxis(float coordinate, float aim, float threshold, float speed, float dt) {

@@ -5,14 +5,7 @@
 void RagdollFollowY::Start() { usable_ = camera::checkCamera(*this); }
 
 void RagdollFollowY::Update() {
-  if (!usable_) return;
-  if (!target) {
-    if (!warned_) {
-      engine::log::warning(gameObject().name() + ": " + camera::kNoTarget);
-      warned_ = true;
-    }
-    return;
-  }
+  if (!usable_ || !camera::checkTarget(*this, static_cast<bool>(target), warned_)) return;
   const float dt = engine::Time::deltaTime();
   const engine::Vector3 aim = target->transform().position();
   engine::Vector3 p = transform().position();
