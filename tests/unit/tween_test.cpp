@@ -282,6 +282,8 @@ TEST(Tween, FadeFromTransparentDrivesInterfaceTextAndImages) {
 }
 
 TEST(Tween, PunchAndShakeSwingAroundTheStartAndSettleOnIt) {
+  // The shake's directions come from the game's random stream; a fixed seed keeps its swing repeatable.
+  Random::seed(11);
   for (TweenKind kind : {TweenKind::PunchPosition, TweenKind::ShakePosition, TweenKind::PunchScale}) {
     SCOPED_TRACE(static_cast<int>(kind));
     TweenRig r;
