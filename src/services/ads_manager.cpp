@@ -50,7 +50,7 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() { unsubscribe(); }
 
 void AdsManager::unsubscribe() {
-  if (!engine::Runtime::currentOrNull()) return;
+  if (!engine::runtimeRunning()) return;
   Adverts::onSdkInitialized().remove(this);
   for (AdvertFormat f :
        {AdvertFormat::Interstitial, AdvertFormat::Rewarded, AdvertFormat::Banner, AdvertFormat::AppOpen}) {

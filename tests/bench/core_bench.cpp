@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "loopback_server.h"
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/services/event_log.h"
 #include "platform/services/http_client.h"

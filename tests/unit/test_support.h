@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 
 namespace test {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/animation/animation_clip.h"
-#include "platform/animation/animation_module.h"
+#include "platform/animation/animation_driver.h"
 #include "platform/core/registry.h"
 
 namespace engine {

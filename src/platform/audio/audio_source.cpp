@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_module.h"
 #include "platform/core/data.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -56,7 +57,7 @@ void AudioSource::OnDisable() { stop(); }
 
 void AudioSource::OnDestroy() { stop(); }
 
-AudioModule::VoiceSettings AudioSource::settings(float volumeScale, bool looping) const {
+AudioVoiceSettings AudioSource::settings(float volumeScale, bool looping) const {
   AudioModule::VoiceSettings s;
   s.gain = std::clamp(volume, 0.0f, 1.0f) * volumeScale;
   s.pitch = pitch;

@@ -836,6 +836,12 @@ std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag) {
   return out;
 }
 
+void forEachObject(const std::function<bool(GameObject&)>& fn, bool includeInactive) {
+  Runtime::current().forEachObject(fn, includeInactive);
+}
+
+bool runtimeRunning() { return Runtime::currentOrNull() != nullptr; }
+
 std::vector<Component*> findObjectsOfType(const TypeInfo& type, bool includeInactive) {
   std::vector<Component*> out;
   Runtime::current().forEachObject(

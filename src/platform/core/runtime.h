@@ -207,31 +207,4 @@ class Runtime {
   friend class SceneLoader;
 };
 
-template <class T>
-std::vector<T*> findObjectsOfType(bool includeInactive) {
-  std::vector<T*> out;
-  Runtime::current().forEachObject(
-      [&](GameObject& g) {
-        for (const auto& c : g.components()) {
-          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
-        return true;
-      },
-      includeInactive);
-  return out;
-}
-
-template <class T>
-T* findObjectOfType(bool includeInactive) {
-  T* found = nullptr;
-  Runtime::current().forEachObject(
-      [&](GameObject& g) {
-        if (found) return false;
-        found = g.getComponent<T>();
-        return !found;
-      },
-      includeInactive);
-  return found;
-}
-
 }  // namespace engine

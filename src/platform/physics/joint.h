@@ -14,6 +14,7 @@ class Rigidbody;
 
 namespace physics_detail {
 struct JointNative;
+struct Access;  // the simulation's way to its state behind a component
 }
 
 enum class ConfigurableJointMotion { Locked, Limited, Free };
@@ -94,10 +95,9 @@ class Joint : public Component {
   void OnDisable() override;
   static void Register(TypeBuilder<Joint>& t);
 
-  physics_detail::JointNative* native() const { return native_; }
-  void setNative(physics_detail::JointNative* n) { native_ = n; }
 
  private:
+  friend struct physics_detail::Access;
   physics_detail::JointNative* native_ = nullptr;
 };
 

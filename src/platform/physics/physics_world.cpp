@@ -105,11 +105,30 @@ struct JointNative {
   JointDesc applied;  // what the constraint was last set to
 };
 
+// The state the world keeps behind each component, which the components hold opaquely.
+struct Access {
+  static BodyNative* native(const Rigidbody& c) { return c.native_; }
+  static ColliderNative* native(const Collider& c) { return c.native_; }
+  static JointNative* native(const Joint& c) { return c.native_; }
+  static void setNative(Rigidbody& c, BodyNative* n) { c.native_ = n; }
+  static void setNative(Collider& c, ColliderNative* n) { c.native_ = n; }
+  static void setNative(Joint& c, JointNative* n) { c.native_ = n; }
+};
+
 }  // namespace physics_detail
 
 using physics_detail::BodyNative;
 using physics_detail::ColliderNative;
 using physics_detail::JointNative;
+
+template <class C>
+auto* nativeOf(const C& c) {
+  return physics_detail::Access::native(c);
+}
+template <class C, class N>
+void setNativeOf(C& c, N n) {
+  physics_detail::Access::setNative(c, n);
+}
 
 namespace {
 
@@ -326,15 +345,15 @@ struct PhysicsWorld::Impl {
   ~Impl() {
     for (auto& j : joints) {
       destroyConstraint(*j);
-      j->joint->setNative(nullptr);
+      setNativeOf(*j->joint, nullptr);
     }
     for (auto& c : colliders) {
       removeObject(*c);
-      c->collider->setNative(nullptr);
+      setNativeOf(*c->collider, nullptr);
     }
     for (auto& b : bodies) {
       if (b->inWorld) world->removeRigidBody(b->body.get());
-      b->rb->setNative(nullptr);
+      setNativeOf(*b->rb, nullptr);
     }
     world.reset();
   }
@@ -381,7 +400,7 @@ struct PhysicsWorld::Impl {
     for (const GameObject* g = &c.gameObject(); g; g = g->parent()) {
       for (const auto& comp : g->components()) {
         auto* rb = dynamic_cast<Rigidbody*>(comp.get());
-        if (rb && rb->native() && owns(rb->native())) return rb->native();
+        if (rb && nativeOf(*rb) && owns(nativeOf(*rb))) return nativeOf(*rb);
       }
     }
     return nullptr;
@@ -680,7 +699,7 @@ struct PhysicsWorld::Impl {
 
   BodyNative* ownBodyOf(const Joint& joint) const {
     auto* rb = joint.getComponent<Rigidbody>();
-    return rb && rb->native() && owns(rb->native()) ? rb->native() : nullptr;
+    return rb && nativeOf(*rb) && owns(nativeOf(*rb)) ? nativeOf(*rb) : nullptr;
   }
 
   void buildJoint(JointNative& j) {
@@ -694,7 +713,7 @@ struct PhysicsWorld::Impl {
     if (!own || j.orphaned || own->rb->isBeingDestroyed()) return;
     BodyNative* connected = nullptr;
     if (connectedRb) {
-      connected = connectedRb->native();
+      connected = nativeOf(*connectedRb);
       if (!connected || !owns(connected) || connected == own) return;
     }
     const JointDesc desc = joint.describe();
@@ -1198,7 +1217,7 @@ struct PhysicsWorld::Impl {
                    bool mirrored) {
     GameObject* targets[2] = {&self.gameObject(), nullptr};
     if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
-    if (ColliderNative* n = self.native(); n && !listening(*n)) return;
+    if (ColliderNative* n = nativeOf(self); n && !listening(*n)) return;
     if (e.trigger) {
       for (GameObject* g : targets) {
         if (!g || !g->activeInHierarchy()) continue;
@@ -1512,11 +1531,11 @@ PhysicsWorld* PhysicsWorld::current() {
   return rt ? rt->module<PhysicsWorld>() : nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::of(const Rigidbody& body) { return body.native() ? body.native()->module : nullptr; }
+PhysicsWorld* PhysicsWorld::of(const Rigidbody& body) { return nativeOf(body) ? nativeOf(body)->module : nullptr; }
 PhysicsWorld* PhysicsWorld::of(const Collider& collider) {
-  return collider.native() ? collider.native()->module : nullptr;
+  return nativeOf(collider) ? nativeOf(collider)->module : nullptr;
 }
-PhysicsWorld* PhysicsWorld::of(const Joint& joint) { return joint.native() ? joint.native()->module : nullptr; }
+PhysicsWorld* PhysicsWorld::of(const Joint& joint) { return nativeOf(joint) ? nativeOf(joint)->module : nullptr; }
 
 void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
 double PhysicsWorld::stepSeconds() const { return impl_->stepSeconds; }
@@ -1531,7 +1550,7 @@ void PhysicsWorld::pointerEvents() {
 // --- bodies ---------------------------------------------------------------------------------------
 
 void PhysicsWorld::addBody(Rigidbody& body) {
-  if (body.native()) return;
+  if (nativeOf(body)) return;
   auto b = std::make_unique<BodyNative>();
   b->rb = &body;
   b->module = this;
@@ -1542,7 +1561,7 @@ void PhysicsWorld::addBody(Rigidbody& body) {
     b->goodRot = t.rotation();
   }
   b->serial = impl_->nextSerial++;
-  body.setNative(b.get());
+  setNativeOf(body, b.get());
   impl_->bodies.push_back(std::move(b));
   impl_->reorder = true;
   impl_->structureDirty = true;
@@ -1552,9 +1571,9 @@ void PhysicsWorld::addBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::removeBody(Rigidbody& body) {
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b) return;
-  body.setNative(nullptr);
+  setNativeOf(body, nullptr);
   auto& list = impl_->bodies;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == b; });
   if (it == list.end()) return;
@@ -1576,7 +1595,7 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::bodySettingsChanged(Rigidbody& body) {
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body) return;
   const bool wasKinematic = b->body->isKinematicObject();
   if (wasKinematic != body.isKinematic() && b->inWorld) {
@@ -1591,28 +1610,28 @@ void PhysicsWorld::bodySettingsChanged(Rigidbody& body) {
 }
 
 Vector3 PhysicsWorld::velocity(const Rigidbody& body) const {
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body) return body.velocity();
   return glmv(b->body->getLinearVelocity());
 }
 
 void PhysicsWorld::setVelocity(Rigidbody& body, const Vector3& v) {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body || body.isKinematic()) return;
   b->body->setLinearVelocity(bt(v));
   b->body->activate(true);
 }
 
 Vector3 PhysicsWorld::angularVelocity(const Rigidbody& body) const {
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body) return Vector3(0.0f);
   return glmv(b->body->getAngularVelocity());
 }
 
 void PhysicsWorld::setAngularVelocity(Rigidbody& body, const Vector3& w) {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body || body.isKinematic()) return;
   b->body->setAngularVelocity(bt(w));
   b->body->activate(true);
@@ -1620,7 +1639,7 @@ void PhysicsWorld::setAngularVelocity(Rigidbody& body, const Vector3& w) {
 
 void PhysicsWorld::bodyPose(const Rigidbody& body, Vector3& position, Quaternion& rotation) const {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body) {
     position = body.transform().position();
     rotation = body.transform().rotation();
@@ -1633,14 +1652,14 @@ void PhysicsWorld::bodyPose(const Rigidbody& body, Vector3& position, Quaternion
 
 Vector3 PhysicsWorld::worldCenterOfMass(const Rigidbody& body) const {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body) return body.transform().position();
   return glmv(b->body->getCenterOfMassPosition());
 }
 
 void PhysicsWorld::addForce(Rigidbody& body, const Vector3& force, ForceMode mode) {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body || body.isKinematic()) return;
   btRigidBody& rb = *b->body;
   rb.activate(true);
@@ -1655,7 +1674,7 @@ void PhysicsWorld::addForce(Rigidbody& body, const Vector3& force, ForceMode mod
 
 void PhysicsWorld::addTorque(Rigidbody& body, const Vector3& torque, ForceMode mode) {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body || body.isKinematic()) return;
   btRigidBody& rb = *b->body;
   rb.activate(true);
@@ -1678,7 +1697,7 @@ void PhysicsWorld::addTorque(Rigidbody& body, const Vector3& torque, ForceMode m
 
 void PhysicsWorld::addForceAtPosition(Rigidbody& body, const Vector3& force, const Vector3& point, ForceMode mode) {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body || body.isKinematic()) return;
   btRigidBody& rb = *b->body;
   rb.activate(true);
@@ -1694,7 +1713,7 @@ void PhysicsWorld::addForceAtPosition(Rigidbody& body, const Vector3& force, con
 
 void PhysicsWorld::movePosition(Rigidbody& body, const Vector3& position) {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body) return;
   if (!b->movePending) b->moveTarget = b->body->getWorldTransform();
   b->moveTarget.setOrigin(bt(position) + b->moveTarget.getBasis() * bt(b->com));
@@ -1703,7 +1722,7 @@ void PhysicsWorld::movePosition(Rigidbody& body, const Vector3& position) {
 
 void PhysicsWorld::moveRotation(Rigidbody& body, const Quaternion& rotation) {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body) return;
   if (!b->movePending) b->moveTarget = b->body->getWorldTransform();
   const btVector3 objectOrigin = b->moveTarget.getOrigin() - b->moveTarget.getBasis() * bt(b->com);
@@ -1714,7 +1733,7 @@ void PhysicsWorld::moveRotation(Rigidbody& body, const Quaternion& rotation) {
 
 void PhysicsWorld::setSleeping(Rigidbody& body, bool asleep) {
   impl_->sync();
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   if (!b || !b->body || body.isKinematic()) return;
   if (asleep) {
     b->body->setLinearVelocity(btVector3(0, 0, 0));
@@ -1726,27 +1745,27 @@ void PhysicsWorld::setSleeping(Rigidbody& body, bool asleep) {
 }
 
 bool PhysicsWorld::isSleeping(const Rigidbody& body) const {
-  BodyNative* b = body.native();
+  BodyNative* b = nativeOf(body);
   return b && b->body && b->body->getActivationState() == ISLAND_SLEEPING;
 }
 
 // --- colliders ----------------------------------------------------------------------------------
 
 void PhysicsWorld::addCollider(Collider& collider) {
-  if (collider.native()) return;
+  if (nativeOf(collider)) return;
   auto c = std::make_unique<ColliderNative>();
   c->collider = &collider;
   c->module = this;
   c->serial = impl_->nextSerial++;
-  collider.setNative(c.get());
+  setNativeOf(collider, c.get());
   impl_->colliders.push_back(std::move(c));
   impl_->structureDirty = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
-  ColliderNative* c = collider.native();
+  ColliderNative* c = nativeOf(collider);
   if (!c) return;
-  collider.setNative(nullptr);
+  setNativeOf(collider, nullptr);
   auto& list = impl_->colliders;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
   if (it == list.end()) return;
@@ -1765,7 +1784,7 @@ void PhysicsWorld::removeCollider(Collider& collider) {
 }
 
 void PhysicsWorld::colliderChanged(Collider& collider) {
-  ColliderNative* c = collider.native();
+  ColliderNative* c = nativeOf(collider);
   if (!c) return;
   c->dirty = true;
   impl_->structureDirty = true;
@@ -1774,7 +1793,7 @@ void PhysicsWorld::colliderChanged(Collider& collider) {
 }
 
 bool PhysicsWorld::meshVerticesMoved(Collider& collider) {
-  ColliderNative* c = collider.native();
+  ColliderNative* c = nativeOf(collider);
   if (!c || c->dirty || c->kind != ShapeDesc::Mesh || !c->shape || !c->object) return false;
   const ShapeDesc d = collider.shape();
   if (!d.vertices || d.vertices->size() * 3 != c->meshVertices.size()) return false;
@@ -1809,7 +1828,7 @@ Rigidbody* PhysicsWorld::attachedBody(const Collider& collider) const {
 bool PhysicsWorld::raycastCollider(const Collider& collider, const Ray& ray, RaycastHit& hit, float maxDistance) {
   if (!impl_->validRay(ray, maxDistance, "a collider raycast")) return false;
   impl_->syncPoses();
-  ColliderNative* c = collider.native();
+  ColliderNative* c = nativeOf(collider);
   btCollisionObject* object = nullptr;
   btTransform pose;
   if (!c || !impl_->shapePose(*c, object, pose)) return false;
@@ -1826,7 +1845,7 @@ bool PhysicsWorld::raycastCollider(const Collider& collider, const Ray& ray, Ray
 
 Bounds PhysicsWorld::colliderBounds(const Collider& collider) {
   impl_->syncPoses();
-  ColliderNative* c = collider.native();
+  ColliderNative* c = nativeOf(collider);
   btCollisionObject* object = nullptr;
   btTransform pose;
   Bounds out;
@@ -1842,50 +1861,50 @@ Bounds PhysicsWorld::colliderBounds(const Collider& collider) {
 // --- joints -------------------------------------------------------------------------------------
 
 void PhysicsWorld::addJoint(Joint& joint) {
-  if (joint.native()) return;
+  if (nativeOf(joint)) return;
   auto j = std::make_unique<JointNative>();
   j->joint = &joint;
   j->module = this;
   j->serial = impl_->nextSerial++;
-  joint.setNative(j.get());
+  setNativeOf(joint, j.get());
   impl_->joints.push_back(std::move(j));
   impl_->structureDirty = true;
 }
 
 void PhysicsWorld::removeJoint(Joint& joint) {
-  JointNative* j = joint.native();
+  JointNative* j = nativeOf(joint);
   if (!j) return;
-  joint.setNative(nullptr);
+  setNativeOf(joint, nullptr);
   impl_->destroyConstraint(*j);
   std::erase_if(impl_->joints, [&](const auto& p) { return p.get() == j; });
 }
 
 void PhysicsWorld::rebuildJoint(Joint& joint) {
-  JointNative* j = joint.native();
+  JointNative* j = nativeOf(joint);
   if (!j || j->broken) return;
   impl_->sync();
   impl_->buildJoint(*j);
 }
 
 Vector3 PhysicsWorld::jointForce(const Joint& joint) const {
-  JointNative* j = joint.native();
+  JointNative* j = nativeOf(joint);
   return j ? glmv(j->force) : Vector3(0.0f);
 }
 
 Vector3 PhysicsWorld::jointTorque(const Joint& joint) const {
-  JointNative* j = joint.native();
+  JointNative* j = nativeOf(joint);
   return j ? glmv(j->torque) : Vector3(0.0f);
 }
 
 float PhysicsWorld::jointAngle(const Joint& joint) const {
-  JointNative* j = joint.native();
+  JointNative* j = nativeOf(joint);
   if (!j || !j->constraint) return 0.0f;
   j->constraint->calculateTransforms();
   return -j->constraint->getAngle(0);
 }
 
 float PhysicsWorld::jointAngularVelocity(const Joint& joint) const {
-  JointNative* j = joint.native();
+  JointNative* j = nativeOf(joint);
   if (!j || !j->constraint) return 0.0f;
   j->constraint->calculateTransforms();
   const btVector3 axis = j->constraint->getAxis(0);
@@ -1934,7 +1953,7 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
   impl_->sync();
   // Pairs already found must be looked at again under the new rule.
   for (Collider* c : {&a, &b}) {
-    ColliderNative* n = c->native();
+    ColliderNative* n = nativeOf(*c);
     if (!n) continue;
     btCollisionObject* object = nullptr;
     btTransform pose;
