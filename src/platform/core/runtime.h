@@ -170,6 +170,10 @@ class Runtime {
   void attachScene(std::unique_ptr<Scene> scene, std::unique_ptr<GameObject> holder, LoadSceneMode mode);
   void finishRoutine(const std::shared_ptr<RoutineState>& state);
 
+  // Timers compare against sums of frame times: a little slack keeps a 0.5 s wait at 60 frames
+  // per second from slipping to frame 31 through rounding.
+  static constexpr double kTimeEpsilon = 1e-6;
+
   RuntimeOptions options_;
   Clock clock_;
   std::unique_ptr<InputState> input_;
