@@ -98,6 +98,14 @@ def contact_shadows():
     return [patch("Hips", 0.42, 0.4, 3.0), patch("LeftFoot", 0.15, 0.55, 0.8), patch("RightFoot", 0.15, 0.55, 0.8)]
 
 
+def grounded(obj, radius, strength=0.35):
+    """Gives a prop standing on the floor a soft contact patch around its foot (`radius` metres)."""
+    obj.setdefault("children", []).append(
+        {"name": obj["name"] + " Shadow", "position": [0, 0.05, 0],
+         "components": [{"type": "ContactShadow", "radius": radius, "strength": strength, "fadeHeight": 0.5}]})
+    return obj
+
+
 def doll(pos, camera, ragdoll_number=1):
     """The doll on its spot, with the drag controller that picks its nearest part under the finger."""
     return {
