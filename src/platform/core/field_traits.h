@@ -49,8 +49,22 @@ struct EnumNames {
 template <class T, class = void>
 struct FieldTraits;
 
+// A value as a scene file would write it, for `seams types`; "-" for kinds that cannot say.
+template <class F>
+std::string showField(const F& v) {
+  if constexpr (requires { FieldTraits<F>::show(v); }) return FieldTraits<F>::show(v);
+  else return "-";
+}
+
 namespace detail {
 [[noreturn]] void fieldError(const std::string& expected, const DataNode& node);
+// A value as a scene file would write it, for `seams types`.
+std::string showNumber(double v);
+std::string showFloats(const float* v, int n);
+std::string showRotation(const Quaternion& q);
+std::string showColor(const Color& c);
+std::string showCurve(const AnimationCurve& c);
+std::string showString(const std::string& s);
 Quaternion readRotation(const DataNode& node);
 Color readColor(const DataNode& node);
 AnimationCurve readCurve(const DataNode& node);
@@ -72,51 +86,61 @@ template <>
 struct FieldTraits<bool> : PlainCopy<bool> {
   static const char* kind() { return "bool"; }
   static void read(bool& v, const DataNode& n, LoadContext&) { v = n.asBool(); }
+  static std::string show(bool v) { return v ? "true" : "false"; }
 };
 template <>
 struct FieldTraits<int> : PlainCopy<int> {
   static const char* kind() { return "int"; }
   static void read(int& v, const DataNode& n, LoadContext&) { v = n.asInt(); }
+  static std::string show(int v) { return std::to_string(v); }
 };
 template <>
 struct FieldTraits<std::int64_t> : PlainCopy<std::int64_t> {
   static const char* kind() { return "int64"; }
   static void read(std::int64_t& v, const DataNode& n, LoadContext&) { v = n.asInt64(); }
+  static std::string show(std::int64_t v) { return std::to_string(v); }
 };
 template <>
 struct FieldTraits<float> : PlainCopy<float> {
   static const char* kind() { return "float"; }
   static void read(float& v, const DataNode& n, LoadContext&) { v = n.asFloat(); }
+  static std::string show(float v) { return detail::showNumber(v); }
 };
 template <>
 struct FieldTraits<double> : PlainCopy<double> {
   static const char* kind() { return "float"; }
   static void read(double& v, const DataNode& n, LoadContext&) { v = n.asDouble(); }
+  static std::string show(double v) { return detail::showNumber(v); }
 };
 template <>
 struct FieldTraits<std::string> : PlainCopy<std::string> {
   static const char* kind() { return "string"; }
   static void read(std::string& v, const DataNode& n, LoadContext&) { v = n.asString(); }
+  static std::string show(const std::string& v) { return detail::showString(v); }
 };
 template <int N>
 struct FieldTraits<glm::vec<N, float>> : PlainCopy<glm::vec<N, float>> {
   static const char* kind() { return N == 2 ? "vector2" : N == 3 ? "vector3" : "vector4"; }
   static void read(glm::vec<N, float>& v, const DataNode& n, LoadContext&) { v = detail::readVec<N>(n); }
+  static std::string show(const glm::vec<N, float>& v) { return detail::showFloats(&v[0], N); }
 };
 template <>
 struct FieldTraits<Quaternion> : PlainCopy<Quaternion> {
   static const char* kind() { return "rotation"; }
   static void read(Quaternion& v, const DataNode& n, LoadContext&) { v = detail::readRotation(n); }
+  static std::string show(const Quaternion& v) { return detail::showRotation(v); }
 };
 template <>
 struct FieldTraits<Color> : PlainCopy<Color> {
   static const char* kind() { return "color"; }
   static void read(Color& v, const DataNode& n, LoadContext&) { v = detail::readColor(n); }
+  static std::string show(const Color& v) { return detail::showColor(v); }
 };
 template <>
 struct FieldTraits<AnimationCurve> : PlainCopy<AnimationCurve> {
   static const char* kind() { return "curve"; }
   static void read(AnimationCurve& v, const DataNode& n, LoadContext&) { v = detail::readCurve(n); }
+  static std::string show(const AnimationCurve& v) { return detail::showCurve(v); }
 };
 
 // Enums: a number, or a name when the enum lists its names with ENGINE_ENUM.
@@ -140,6 +164,14 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
     }
     v = static_cast<E>(n.asInt());
   }
+  static std::string show(E v) {
+    if constexpr (EnumNames<E>::defined) {
+      for (const auto& [name, value] : EnumNames<E>::names()) {
+        if (value == v) return detail::showString(name);
+      }
+    }
+    return std::to_string(static_cast<long long>(v));
+  }
 };
 
 template <class T>
@@ -159,6 +191,11 @@ struct FieldTraits<std::vector<T>> {
     dst.clear();
     dst.resize(src.size());
     for (size_t i = 0; i < src.size(); ++i) FieldTraits<T>::copy(dst[i], src[i], remap);
+  }
+  static std::string show(const std::vector<T>& v) {
+    std::string out = "[";
+    for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + showField<T>(v[i]);
+    return out + "]";
   }
 };
 
@@ -197,9 +234,18 @@ struct FieldTraits<Ref<T>> {
   static void copy(Ref<T>& dst, const Ref<T>& src, const RefRemap& remap) {
     dst = src.get() ? static_cast<T*>(remap.map(src.get())) : nullptr;
   }
+  static std::string show(const Ref<T>& v) { return v.get() ? "(set)" : "null"; }
 };
 
-// Plain structs nested in components: the struct declares `static void Fields(StructBuilder<S>&)`.
+// A field of a plain struct nested in a component, as `seams types` lists it.
+struct FieldPart {
+  std::string name;
+  std::string kind;
+  std::string description;
+};
+
+// Plain structs nested in components: the struct declares `static void Fields(StructBuilder<S>&)`,
+// each field with what it means, like a component's (see TypeBuilder::field).
 template <class S>
 class StructBuilder {
  public:
@@ -207,12 +253,17 @@ class StructBuilder {
     std::string name;
     std::function<void(S&, const DataNode&, LoadContext&)> read;
     std::function<void(S&, const S&, const RefRemap&)> copy;
+    std::string kind;
+    std::string description;
+    std::function<std::string(const S&)> show;
   };
   template <class F>
-  StructBuilder& field(const char* name, F S::*member) {
+  StructBuilder& field(const char* name, F S::*member, const char* description = "") {
     fields.push_back({name,
                       [member](S& s, const DataNode& n, LoadContext& ctx) { FieldTraits<F>::read(s.*member, n, ctx); },
-                      [member](S& d, const S& s, const RefRemap& r) { FieldTraits<F>::copy(d.*member, s.*member, r); }});
+                      [member](S& d, const S& s, const RefRemap& r) { FieldTraits<F>::copy(d.*member, s.*member, r); },
+                      FieldTraits<F>::kind(), description,
+                      [member](const S& s) { return showField<F>(s.*member); }});
     return *this;
   }
   std::vector<Field> fields;
@@ -250,7 +301,26 @@ struct FieldTraits<S, std::void_t<decltype(S::Fields(std::declval<StructBuilder<
   static void copy(S& dst, const S& src, const RefRemap& remap) {
     for (const auto& f : layout().fields) f.copy(dst, src, remap);
   }
+  static std::string show(const S& v) {
+    std::string out = "{";
+    for (const auto& f : layout().fields) out += (out.size() > 1 ? ", " : "") + detail::showString(f.name) + ": " + f.show(v);
+    return out + "}";
+  }
+  static std::vector<FieldPart> parts() {
+    std::vector<FieldPart> out;
+    for (const auto& f : layout().fields) out.push_back({f.name, f.kind, f.description});
+    return out;
+  }
 };
+
+// The fields of a struct kind (or of a list of one); none for the other kinds.
+template <class F>
+std::vector<FieldPart> fieldParts() {
+  if constexpr (requires { FieldTraits<F>::parts(); }) return FieldTraits<F>::parts();
+  else if constexpr (requires(F v) { v.size(); typename F::value_type; } && !std::is_same_v<F, std::string>)
+    return fieldParts<typename F::value_type>();
+  else return {};
+}
 
 }  // namespace engine
 

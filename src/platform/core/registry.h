@@ -9,11 +9,14 @@
 //     void Update() override;
 //     void Reverse() { speed = -speed; }
 //     static void Register(engine::TypeBuilder<Spinner>& t) {
-//       t.field("speed", &Spinner::speed);
+//       t.field("speed", &Spinner::speed, "turning rate about the up axis, degrees per second");
 //       t.method("Reverse", &Spinner::Reverse);
 //     }
 //   };
 //   ENGINE_COMPONENT(Spinner)   // in spinner.cpp
+//
+// Every field says what it means, with its unit and its range where it has them: `seams types`
+// prints them as the level author's reference, and a test holds every registered type to it.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -49,6 +52,9 @@ struct FieldInfo {
   std::string kind;
   std::function<void(Component&, const DataNode&, LoadContext&)> read;
   std::function<void(Component&, const Component&, const RefRemap&)> copy;
+  std::string description;                           // what it means, its unit and range
+  std::function<std::string(const Component&)> show;  // the value as data would write it
+  std::vector<FieldPart> parts;                       // the fields of a struct kind
 };
 
 struct MethodInfo {
@@ -134,8 +140,10 @@ class TypeBuilder {
     return *this;
   }
 
+  // `description`: what the field means, with its unit and range ("wait before the break,
+  // seconds"); a field kept only because scene data names it says so.
   template <class F, class C>
-  TypeBuilder& field(const char* name, F C::*member) {
+  TypeBuilder& field(const char* name, F C::*member, const char* description = "") {
     static_assert(std::is_base_of_v<C, T>);
     info_.fields.push_back(
         {name, FieldTraits<F>::kind(),
@@ -144,13 +152,15 @@ class TypeBuilder {
          },
          [member](Component& d, const Component& s, const RefRemap& r) {
            FieldTraits<F>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, r);
-         }});
+         },
+         description, [member](const Component& c) { return showField<F>(static_cast<const T&>(c).*member); },
+         fieldParts<F>()});
     return *this;
   }
 
   // A field read and copied through accessors (for state kept behind setters).
   template <class F>
-  TypeBuilder& property(const char* name, F (T::*getter)() const, void (T::*setter)(F)) {
+  TypeBuilder& property(const char* name, F (T::*getter)() const, void (T::*setter)(F), const char* description = "") {
     info_.fields.push_back({name, FieldTraits<std::decay_t<F>>::kind(),
                             [getter, setter](Component& c, const DataNode& n, LoadContext& ctx) {
                               std::decay_t<F> v = (static_cast<T&>(c).*getter)();
@@ -159,11 +169,17 @@ class TypeBuilder {
                             },
                             [getter, setter](Component& d, const Component& s, const RefRemap&) {
                               (static_cast<T&>(d).*setter)((static_cast<const T&>(s).*getter)());
-                            }});
+                            },
+                            description,
+                            [getter](const Component& c) {
+                              return showField<std::decay_t<F>>((static_cast<const T&>(c).*getter)());
+                            },
+                            fieldParts<std::decay_t<F>>()});
     return *this;
   }
   template <class F>
-  TypeBuilder& property(const char* name, const F& (T::*getter)() const, void (T::*setter)(const F&)) {
+  TypeBuilder& property(const char* name, const F& (T::*getter)() const, void (T::*setter)(const F&),
+                        const char* description = "") {
     info_.fields.push_back({name, FieldTraits<F>::kind(),
                             [getter, setter](Component& c, const DataNode& n, LoadContext& ctx) {
                               F v = (static_cast<T&>(c).*getter)();
@@ -172,7 +188,12 @@ class TypeBuilder {
                             },
                             [getter, setter](Component& d, const Component& s, const RefRemap&) {
                               (static_cast<T&>(d).*setter)((static_cast<const T&>(s).*getter)());
-                            }});
+                            },
+                            description,
+                            [getter](const Component& c) {
+                              return showField<F>((static_cast<const T&>(c).*getter)());
+                            },
+                            fieldParts<F>()});
     return *this;
   }
 
