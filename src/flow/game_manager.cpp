@@ -72,6 +72,8 @@ void GameManager::Win() {
   if (firebasecall::showRateUsNum == static_cast<std::int64_t>(currentLevel()))
     startRoutine(ShowRateUs(), "ShowRateUs");
   isWin = true;
+  const engine::Scene* scene = engine::SceneManager::activeScene();
+  engine::TraceEvent("level_won").integer("level", currentLevel()).str("scene", scene ? scene->name() : "");
   if (isHapticEnabled() == 1) engine::Device::vibrate();
   if (SoundManager::instance) SoundManager::instance->PlayRagdollBreakSound();
   startTimer = true;
