@@ -1,5 +1,5 @@
 #pragma once
-// The GLSL sources of the renderer's programs, compiled by the device in renderer.cpp.
+// The GLSL sources of the renderer's programs, compiled by the device in render_device.cpp.
 #include <string>
 
 namespace engine::shaders {
