@@ -13,7 +13,7 @@
 namespace engine {
 
 void AudioSource::Register(TypeBuilder<AudioSource>& t) {
-  t.property("clip", &AudioSource::clipField, &AudioSource::setClipField, "the sound to play: an asset name under audio/, without its extension");
+  t.property("clip", &AudioSource::clipField, &AudioSource::setClipField, "the sound to play: a name under audio/ (.wav or .ogg), or a path under the assets");
   t.field("volume", &AudioSource::volume, "loudness, 0..1");
   t.field("pitch", &AudioSource::pitch, "playback speed: 2 plays twice as fast, an octave up");
   t.field("loop", &AudioSource::loop, "the clip starts over at its end until stopped");
