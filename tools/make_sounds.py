@@ -504,5 +504,75 @@ def main():
         print(f"{name}.wav  {len(samples) / RATE:.2f} s")
 
 
+# --- launchers: the pitching machine, the ball gun, cannons and the sea they fire over ----------
+
+def pneumatic_thump(rng):
+    """A burst of air through a tube with a rubbery slap: what throws a ball."""
+    puff = envelope(bandpass(noise(0.25, rng), lambda t: 300.0 + 1500.0 * math.exp(-t * 18.0), 1.0), 0.002, 0.05)
+    slap = envelope(tone(0.15, lambda t: 90.0 + 160.0 * math.exp(-t * 40.0), ((1, 1.0), (2, 0.4))), 0.001, 0.035)
+    out = silence(0.3)
+    mix_into(out, puff, 0.0, 1.6)
+    mix_into(out, slap, 0.0, 1.0)
+    return normalise(soft_clip(out, 1.8))
+
+
+def pitching_machine(rng):
+    """Two wheels whirring on their motor, and the thwack of a pitch once a cycle; loops on the
+    machine's 2.25 s, its pitch where the machine's first one falls."""
+    n = 2.25
+    whirr = tone(n + 0.05, lambda t: 95.0 * (1.0 + 0.01 * math.sin(TAU * 4.0 * t)), saw_partials(12))
+    whirr = lowpass(whirr, 900.0)
+    whine = tone(n + 0.05, 1420.0, ((1, 1.0), (2, 0.25)))
+    out = [0.35 * a + 0.06 * b for a, b in zip(whirr, whine)]
+    mix_into(out, pneumatic_thump(rng), 0.9, 1.2)
+    return normalise(make_loop(out, n), 0.8)
+
+
+def ball_burst(rng):
+    """The ball gun's burst: the drum spinning up and four thumps, as its balls leave."""
+    n = 1.8
+    spin = tone(n, lambda t: 60.0 + 140.0 * min(1.0, t * 3.0), saw_partials(10))
+    spin = adsr(lowpass(spin, 1100.0), 0.2, 0.3, 0.7, 0.5)
+    out = [0.25 * v for v in spin]
+    for t in (0.0, 0.2, 0.7, 1.2):
+        mix_into(out, pneumatic_thump(rng), t, 1.0)
+    return fade_edges(normalise(out), 0.01)
+
+
+def cannon_boom(rng):
+    """A cannon: a hard crack, a deep boom that rolls on, and its echo off the water."""
+    n = 2.0
+    crack = envelope(highpass(noise(0.1, rng), 900.0), 0.0005, 0.02)
+    boom = envelope(tone(1.2, lambda t: 32.0 + 90.0 * math.exp(-t * 12.0), ((1, 1.0), (2, 0.4), (3, 0.15))), 0.002, 0.3)
+    roll = envelope(lowpass(noise(n, rng), lambda t: 150.0 + 1800.0 * math.exp(-t * 5.0)), 0.005, 0.5)
+    out = silence(n)
+    mix_into(out, crack, 0.0, 2.0)
+    mix_into(out, boom, 0.0, 1.4)
+    mix_into(out, roll, 0.0, 2.2)
+    echo = lowpass(out[:int(1.2 * RATE)], 600.0)
+    mix_into(out, echo, 0.35, 0.35)
+    return fade_edges(normalise(soft_clip(out, 1.6)), 0.03)
+
+
+def sea_waves(rng):
+    """Waves washing in and out, with a gull calling now and then; loops."""
+    n = 6.0
+    wash = lowpass(noise(n + 0.2, rng), lambda t: 500.0 + 700.0 * math.sin(math.pi * (t % 3.0) / 3.0) ** 2)
+    wash = [v * (0.35 + 0.65 * math.sin(math.pi * ((i / RATE) % 3.0) / 3.0) ** 2) for i, v in enumerate(wash)]
+    out = [1.4 * v for v in wash]
+    for start in (1.1, 1.45, 4.2):
+        call = tone(0.28, lambda t: 1500.0 + 900.0 * math.sin(math.pi * t / 0.28) - 1200.0 * t, ((1, 1.0), (2, 0.5), (3, 0.2)))
+        mix_into(out, envelope(call, 0.03, 0.09), start, 0.09)
+    return normalise(make_loop(out, n, 0.2), 0.7)
+
+
+CLIPS.update({
+    "pitch": pitching_machine,
+    "ball_burst": ball_burst,
+    "cannon": cannon_boom,
+    "sea": sea_waves,
+})
+
+
 if __name__ == "__main__":
     main()
