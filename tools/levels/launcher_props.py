@@ -1,0 +1,100 @@
+"""Prop builders of the saw and the launchers (pitching machine, ball machine gun, pirate ship,
+cannon) and the effects they share: muzzle flashes, smoke, and the shells and balls they fire.
+Like props.py, each builder returns the objects of its prop placed where the level says."""
+import clips
+from kit import FADE, GLOW, embers, sound
+from props import part, solid, spin
+
+BALL_BREAKER_MASS = 1.0
+
+
+def burst(name, pos, colour, count, speed=3.0, size=0.25, life=0.6, glow=False, sprite="Soft", gravity=0.0, active=False,
+          shape="Sphere", radius=0.15, end_size=None, rotation=None):
+    """A one-shot puff of particles that plays when its object is switched on."""
+    ps = {"type": "ParticleSystem", "shape": shape, "radius": radius, "startLifetime": life, "startSpeed": speed,
+          "speedVariation": 0.5, "startSize": size, "sizeVariation": 0.4,
+          "endSize": end_size if end_size is not None else size * (1.2 if glow else 3.0),
+          "startColor": colour, "colorOverLifetime": GLOW if glow else FADE, "blendMode": "Additive" if glow else "Alpha",
+          "sprite": sprite, "gravityModifier": gravity, "rateOverTime": 0, "loop": False, "duration": life,
+          "playOnAwake": True, "bursts": [{"time": 0, "count": count}]}
+    o = {"name": name, "position": [round(v, 3) for v in pos], "components": [ps]}
+    if rotation:
+        o["rotation"] = rotation
+    if not active:
+        o["active"] = False
+    return o
+
+
+def shake_on_show(delay=0.0):
+    """Starts the level's camera shake as its object is switched on (a tween that only waits)."""
+    return [{"type": "CamShakeOnEnable"},
+            {"type": "Tween", "kind": "PunchScale", "to": [0, 0, 0], "duration": 0.01, "delay": delay,
+             "onComplete": "CameraShake"}]
+
+
+def muzzle_blast(name, pos, clip="cannon", volume=0.8, rotation=None, oid=None):
+    """A cannon's shot as it shows: the flash, a cloud of smoke, the boom and the camera shake."""
+    o = {"name": name, "position": [round(v, 3) for v in pos], "active": False,
+         "components": [sound(clip, volume, loop=False)] + shake_on_show(),
+         "children": [burst("Flash", [0, 0, 0], "#ffd27a", 30, speed=4.0, size=0.35, life=0.25, glow=True, active=True),
+                      burst("Smoke", [0, 0, 0], "#e9e4dc", 26, speed=1.6, size=0.35, life=1.4, gravity=-0.08, active=True,
+                            radius=0.25)]}
+    if rotation:
+        o["rotation"] = rotation
+    if oid:
+        o["id"] = oid
+    return o
+
+
+# --- the saw -----------------------------------------------------------------------------------
+
+def saw_bench(pos, plank_lap=3.0):
+    """A table saw: its bench, the blade (the `saw` that breaks what hits it) spinning on its axle,
+    sawdust flying off it, and a plank gliding along the bench through the blade again and again."""
+    x, _, z = pos
+    axle = [x + 0.35, 0.9, z]
+    blade = {"id": "saw", "name": "Saw Blade", "position": axle, "components": [
+        {"type": "SphereCollider", "radius": 0.58},
+        {"type": "saw", "forceMagnitude": 250.0},
+        sound("saw", 0.35)],
+        "children": [part("Blade", [0, 0, 0], "saw", "SawBlade", components=[spin([0, 0, -1080], 1.0)])]}
+    bench = part("Saw Bench", [x, 0, z], "saw", "SawBench", children=[
+        solid("Bench Top", [0, 0.84, 0], [2.2, 0.12, 1.0]),
+        solid("Bench Legs", [0, 0.4, 0], [2.0, 0.8, 0.9])])
+    # The plank glides from the bench's right end through the blade and off its left, then the next comes.
+    plank = part("Plank", [x + 0.95, 0.9, z + 0.18], "saw", "Plank", components=[
+        {"type": "MovetoTargetGeneric", "target": "@plank_end", "timeToLerp": plank_lap, "initialWait": 0.3}])
+    end = {"id": "plank_end", "name": "Plank End", "position": [x - 0.75, 0.9, z + 0.18]}
+    dust = embers("Sawdust", [axle[0] - 0.45, 1.0, z], "#f3dcaa", sprite="Disc")
+    dust["components"][0].update({"rateOverTime": 30, "startSpeed": 2.2, "startSize": 0.05, "endSize": 0.12,
+                                  "boxSize": [0.1, 0.05, 0.1], "startLifetime": 0.7, "gravityModifier": 0.6})
+    return [bench, blade], [plank, end, dust]
+
+
+# --- the pitching machine ------------------------------------------------------------------------
+
+def pitching_machine(pos, throw_force=24.0, ball_mass=2.0):
+    """A pitching machine pitching to the right: its two wheels spin at the mouth, and its ball (the
+    `BallThrower`, a "breaker") is pitched, put back and pitched again every 2.25 s."""
+    x, y, z = pos
+    mouth = [round(x + 0.64, 3), round(y + 1.1, 3), z]
+    machine = part("Pitching Machine", [x, y, z], "pitching_machine", "PitchingMachine", components=[sound("pitch", 0.45)],
+                   children=[part("Wheel Top", [0.42, 1.34, -0.3], "pitching_machine", "PitchWheel",
+                                  components=[spin([0, 0, -720], 1.0)]),
+                             part("Wheel Bottom", [0.42, 0.86, -0.3], "pitching_machine", "PitchWheel",
+                                  components=[spin([0, 0, 720], 1.0)]),
+                             solid("Housing", [0.05, 1.1, 0], [0.5, 0.9, 0.5])])
+    # The ball's forward points back into the machine: the throw sends it out of the mouth. Its
+    # turning is frozen so that every pitch leaves along the same line; the stitches spin instead.
+    ball = {"id": "pitch_ball", "name": "Pitched Ball", "tag": "breaker", "position": mouth, "rotation": [0, -90, 0],
+            "components": [{"type": "Rigidbody", "mass": ball_mass, "isKinematic": True, "constraints": 112},
+                           {"type": "SphereCollider", "radius": 0.12},
+                           {"type": "BallThrower", "throwForce": throw_force, "ball": {"ref": "pitch_ball", "component": "Rigidbody"}}],
+            "children": [part("Baseball", [0, 0, 0], "pitching_machine", "Baseball", components=[spin([720, 0, 0], 1.0)])]}
+    return machine, ball
+
+
+def target_net(pos):
+    """The net the balls are pitched into, solid, with its target."""
+    return part("Target Net", pos, "pitching_machine", "TargetNet",
+                children=[solid("Net", [0, 1.6, 0.05], [1.2, 3.2, 0.2])])
