@@ -98,3 +98,56 @@ def target_net(pos):
     """The net the balls are pitched into, solid, with its target."""
     return part("Target Net", pos, "pitching_machine", "TargetNet",
                 children=[solid("Net", [0, 1.6, 0.05], [1.2, 3.2, 0.2])])
+
+
+# --- the ball machine gun ------------------------------------------------------------------------
+
+def ball_machine_gun(pos, target, throw_force=20.0, ball_mass=2.0):
+    """A ball machine gun pointing left: a tap (`BallMachineGun`) presses its button, spins its
+    barrels (their sleeve turns to speed stripes) and fires its three loaded balls, the fourth
+    flying on its tween to `target`; the balls are "breaker"s. Returns the hazard and its effects."""
+    x, _, z = pos
+    axis = 1.3
+    muzzle_x = round(x - 0.95, 3)
+
+    def ball(name, oid, dy, dz, components=()):
+        return {"id": oid, "name": name, "tag": "breaker", "position": [muzzle_x, round(axis + dy, 3), round(z + dz, 3)],
+                "components": [{"type": "Rigidbody", "mass": ball_mass, "isKinematic": True},
+                               {"type": "SphereCollider", "radius": 0.13}] + list(components),
+                "children": [part("Ball", [0, 0, 0], "ball_machine_gun", "GunBall")]}
+
+    d = 0.106
+    balls = [ball("Ball One", "gun_ball_1", d, -d), ball("Ball Two", "gun_ball_2", -d, -d), ball("Ball Three", "gun_ball_3", d, d),
+             ball("Ball Four", "gun_ball_4", -d, d, components=[
+                 {"type": "Tween", "kind": "Move", "to": [round(v, 3) for v in target], "duration": 0.22, "ease": "Linear",
+                  "autoPlay": False}])]
+    idle = clips.clip("BallGunIdle", 1.2, [clips.heave("Barrels", [0, axis, 0], 0.012, 0.3)])
+    del idle  # the gun's state machine plays it; only the clip is wanted here
+    gun = part("Ball Gun", [x, 0, z], "ball_machine_gun", "BallGunBase", oid="gun", components=[
+        {"type": "Animator", "states": [{"name": "Idle", "clip": "BallGunIdle", "loop": True}]}], children=[
+        part("Barrels", [0, axis, 0], "ball_machine_gun", "BallGunBarrels", oid="gun_barrels"),
+        part("Button", [0.5, 1.51, 0], "ball_machine_gun", "BallGunButton", oid="gun_button"),
+        part("Standard Ball", [0.12, axis + 0.42, 0.0], "ball_machine_gun", "GunBall", oid="standard_ball"),
+        solid("Gun Body", [0.3, axis, 0], [0.75, 0.45, 0.5])])
+    # The gun's `forward` points right, so its throws send the balls out of the muzzles to the left.
+    trigger = {"name": "Ball Machine Gun", "position": [round(x + 0.35, 3), 0.9, z], "rotation": [0, 90, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.8, 1.9]},
+        {"type": "BallMachineGun", "throwForce": throw_force,
+         "ball_One": {"ref": "gun_ball_1", "component": "Rigidbody"}, "ball_Two": {"ref": "gun_ball_2", "component": "Rigidbody"},
+         "ball_Three": {"ref": "gun_ball_3", "component": "Rigidbody"}, "ball_Four": {"ref": "gun_ball_4", "component": "Tween"},
+         "button": {"ref": "gun_press", "component": "Tween"}, "ballThrower": {"ref": "gun_spin", "component": "Tween"},
+         "standardBall": "@standard_ball", "player": {"ref": "gun", "component": "Animator"},
+         "ballThrowerrr": {"ref": "gun_barrels", "component": "MeshRenderer"}, "speedTexture": "textures/stripes.png"}]}
+    # The button's press starts the burst's sound; the barrels' spin, once over, lets out their smoke.
+    sound_obj = {"id": "gun_press", "name": "Ball Gun Sound", "position": [x, 1.5, z], "components": [
+        sound("ball_burst", 0.8, loop=False, play_on_awake=False),
+        {"type": "Tween", "target": "@gun_button", "kind": "LocalMove", "to": [0, -0.05, 0], "relative": True,
+         "duration": 0.08, "loops": 2, "loopType": "Yoyo", "autoPlay": False, "onComplete": "Play"}]}
+    smoke = {"id": "gun_spin", "name": "Gun Smoke", "position": [muzzle_x, axis, z], "components": [
+        {"type": "ParticleSystem", "shape": "Sphere", "radius": 0.15, "startLifetime": 1.6, "startSpeed": 0.6,
+         "speedVariation": 0.5, "startSize": 0.18, "sizeVariation": 0.4, "endSize": 0.7, "startColor": "#e6e2da",
+         "colorOverLifetime": FADE, "blendMode": "Alpha", "sprite": "Soft", "gravityModifier": -0.12, "rateOverTime": 24,
+         "loop": False, "duration": 1.0, "playOnAwake": False},
+        {"type": "Tween", "target": "@gun_barrels", "kind": "LocalRotate", "to": [1440, 0, 0], "relative": True,
+         "duration": 1.5, "ease": "OutQuad", "autoPlay": False, "onComplete": "Play"}]}
+    return [gun, trigger] + balls, [sound_obj, smoke]
