@@ -28,15 +28,15 @@ from style import lathe  # noqa: E402
 DECK = 0.95
 
 
-def hull_section(name, x0, x1, mat, stripe, height=DECK, bow=False):
-    """A slice of the hull from x0 to x1 (left to right), widest at the deck; `bow` points its left end."""
+def hull_section(name, x0, x1, mat, stripe, rail, height=DECK):
+    """A slice of the hull from x0 to x1 (left to right): a yellow stripe under a dark rail."""
     parts = []
     length = x1 - x0
     parts.append(style.box(name + "Hull", (length, 0.9, height - 0.25), ((x0 + x1) / 2, 0, 0.25 + (height - 0.25) / 2),
                            mat, 0.08))
     parts.append(style.box(name + "Keel", (length, 0.6, 0.3), ((x0 + x1) / 2, 0, 0.17), mat, 0.1))
     parts.append(style.box(name + "Stripe", (length + 0.01, 0.92, 0.1), ((x0 + x1) / 2, 0, height - 0.2), stripe, 0.03))
-    parts.append(style.box(name + "Rail", (length, 0.94, 0.08), ((x0 + x1) / 2, 0, height + 0.02), stripe, 0.03))
+    parts.append(style.box(name + "Rail", (length, 0.94, 0.08), ((x0 + x1) / 2, 0, height + 0.02), rail, 0.03))
     return parts
 
 
@@ -47,14 +47,14 @@ def build():
     black = style.material("ShipBlack", "black", 0.6)
     brass = style.material("Brass", "#d9a53a", 0.3, metallic=0.8)
 
-    middle = hull_section("Mid", -0.6, 0.6, wood, stripe)
+    middle = hull_section("Mid", -0.6, 0.6, wood, stripe, dark)
     for x in (-0.3, 0.3):
         middle.append(style.box("Port%.1f" % x, (0.24, 0.04, 0.2), (x, -0.455, 0.55), black, 0.04))
     middle.append(style.cylinder("Mast", 0.07, 2.45, (0, 0, DECK + 1.2), dark, round=0.02, vertices=16))
     middle.append(style.cylinder("Nest", 0.2, 0.14, (0, 0, DECK + 2.05), dark, round=0.03, vertices=20))
     style.join("ShipMiddle", middle)
 
-    bow = hull_section("Bow", -1.45, -0.6, wood, stripe)
+    bow = hull_section("Bow", -1.45, -0.6, wood, stripe, dark)
     tip = [(-1.45, -0.45, 0.3), (-1.45, 0.45, 0.3), (-1.45, 0.45, DECK + 0.06), (-1.45, -0.45, DECK + 0.06),
            (-1.8, 0, 0.3), (-1.9, 0, DECK + 0.06)]
     bow.append(style.from_data("BowTip", tip, [(0, 1, 2, 3), (4, 1, 0), (3, 2, 5), (0, 3, 5, 4), (1, 4, 5, 2)], wood))
@@ -63,7 +63,7 @@ def build():
     bow.append(style.shape("Bowsprit", style.tube([(-1.6, 0, DECK), (-2.2, 0, DECK + 0.35)], 0.045, 10), dark))
     style.join("ShipBow", bow, pivot=(-1.8, 0, 0.3))
 
-    stern = hull_section("Stern", 0.6, 1.6, wood, stripe, height=DECK + 0.45)
+    stern = hull_section("Stern", 0.6, 1.6, wood, stripe, dark, height=DECK + 0.45)
     for i, x in enumerate((0.9, 1.3)):
         stern.append(style.box("Window%d" % i, (0.2, 0.04, 0.18), (x, -0.455, DECK + 0.1), style.material(
             "SternWindows", "#ffe08a", 0.3, emission="#ffd35a", emission_strength=0.6), 0.04))

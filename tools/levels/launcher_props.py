@@ -151,3 +151,105 @@ def ball_machine_gun(pos, target, throw_force=20.0, ball_mass=2.0):
         {"type": "Tween", "target": "@gun_barrels", "kind": "LocalRotate", "to": [1440, 0, 0], "relative": True,
          "duration": 1.5, "ease": "OutQuad", "autoPlay": False, "onComplete": "Play"}]}
     return [gun, trigger] + balls, [sound_obj, smoke]
+
+
+# --- the pirate ship ------------------------------------------------------------------------------
+
+def _ship_section(name, oid, pos, node, centre, size, children=()):
+    """A hull section: a kinematic body whose box stays off until the ship comes apart."""
+    return part(name, pos, "pirate_ship", node, oid=oid, children=children, components=[
+        {"type": "Rigidbody", "mass": 60, "isKinematic": True},
+        {"type": "BoxCollider", "enabled": False, "center": centre, "size": size}])
+
+
+def blast(name, oid, colour="#ffb347", clip="explosion", volume=0.9):
+    """A blast's show, switched on where something goes off: flash, fireball, smoke, debris, the
+    bang and the camera shake."""
+    return {"id": oid, "name": name, "position": [0, -5, 0], "active": False,
+            "components": [sound(clip, volume, loop=False)] + shake_on_show(),
+            "children": [burst("Flash", [0, 0, 0], "#fff2c0", 40, speed=5.0, size=0.45, life=0.3, glow=True, active=True),
+                         burst("Fireball", [0, 0, 0], colour, 50, speed=2.5, size=0.35, life=0.7, glow=True, active=True,
+                               radius=0.3),
+                         burst("Smoke", [0, 0, 0], "#8c8782", 30, speed=1.2, size=0.4, life=1.8, gravity=-0.1, active=True,
+                               radius=0.4),
+                         burst("Debris", [0, 0, 0], "#5a4632", 30, speed=5.0, size=0.09, life=1.1, gravity=1.0,
+                               sprite="Disc", active=True, end_size=0.09)]}
+
+
+def shell_template(name, oid, node_family, node, radius, blast_ref, mass=5.0, search=1.6, closest=1.1, push=300.0):
+    """A projectile template (kept switched off; the launcher fires copies): a body that blows up
+    (`bomb`) when it hits the doll, showing `blast_ref` where it went off."""
+    return {"id": oid, "name": name, "position": [0, -5, 0], "active": False, "components": [
+        {"type": "Rigidbody", "mass": mass},
+        {"type": "SphereCollider", "radius": radius},
+        {"type": "bomb", "searchRadius": search, "closestDistance": closest, "forceMagnitude": push,
+         "particle2": "@" + blast_ref}],
+        "children": [part("Shell", [0, 0, 0], node_family, node)]}
+
+
+def pirate_ship(pos, shot_direction, shot_speed):
+    """The pirate ship facing left: three hull sections (the `shipParts`), two side cannons that
+    run out and fire on the first two taps, and the deck cannon whose shell (a copy of the
+    template, a `bomb`) flies at the doll on the third. Returns the hazard and its effects."""
+    x, y, z = pos
+    sail = part("Ship Sail", [0, 2.0, 0], "pirate_ship", "ShipSail", oid="ship_sail", components=[
+        {"type": "Tween", "kind": "LocalRotate", "to": [0, 6, 0], "relative": True, "duration": 1.4, "ease": "InOutSine",
+         "loops": -1, "loopType": "Yoyo"}])
+    flag = part("Ship Flag", [0, 3.3, 0], "pirate_ship", "ShipFlag", oid="ship_flag", components=[
+        {"type": "Tween", "kind": "LocalRotate", "to": [0, 14, 0], "relative": True, "duration": 0.7, "ease": "InOutSine",
+         "loops": -1, "loopType": "Yoyo"}])
+
+    def side_cannon(i, gx):
+        cannon = part("Side Cannon", [0, 0, 0], "pirate_ship", "SideCannon", components=[
+            {"type": "Tween", "kind": "LocalMove", "to": [0, 0, 0.3], "from": True, "relative": True, "duration": 0.15,
+             "ease": "OutBack"}])
+        # The controller plays the boom itself: the cannon shows its flash and smoke and shakes the view.
+        effect = muzzle_blast("Cannon Smoke", [0, 0, -0.45])
+        effect["active"] = True
+        effect["components"] = shake_on_show()
+        return {"id": "side_cannon_%d" % i, "name": "Animated Cannon %d" % i, "position": [gx, 0.55, -0.46],
+                "active": False, "children": [cannon, effect]}
+
+    deck_cannon = part("Deck Cannon", [-0.3, 0.95, 0], "pirate_ship", "DeckCannon", oid="deck_cannon", components=[
+        {"type": "Tween", "kind": "PunchPosition", "to": [0.15, 0, 0], "duration": 0.3, "autoPlay": False}])
+    muzzle = [-0.8, 1.23, 0]
+    middle = _ship_section("Ship Middle", "ship_middle", [x, y, z], "ShipMiddle", [0, 0.5, 0], [1.2, 1.0, 0.9], children=[
+        sail, flag, deck_cannon, side_cannon(0, -0.3), side_cannon(1, 0.3),
+        {"id": "shoot_point", "name": "Shoot Point", "position": muzzle},
+        muzzle_blast("Shoot Explosion", [muzzle[0] + 0.1, muzzle[1], 0], oid="shoot_explosion")])
+    bow = _ship_section("Ship Bow", "ship_bow", [x - 1.8, y + 0.3, z], "ShipBow", [0.6, 0.2, 0], [1.2, 0.9, 0.9])
+    stern = _ship_section("Ship Stern", "ship_stern", [x + 1.65, y + 0.3, z], "ShipStern", [-0.55, 0.4, 0],
+                          [1.0, 1.4, 0.9])
+    controller = {"id": "pirate_ship", "name": "Pirate Ship", "position": [x, y + 1.5, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [3.8, 3.4, 1.2]},
+        sound("cannon", 0.8, loop=False, play_on_awake=False),
+        {"type": "ShipCannonController", "fireSound": {"ref": "pirate_ship", "component": "AudioSource"},
+         "shipParts": [{"ref": "ship_middle", "component": "Rigidbody"}, {"ref": "ship_stern", "component": "Rigidbody"},
+                       {"ref": "ship_bow", "component": "Rigidbody"}],
+         "objectsTobeOff": ["@ship_sail", "@ship_flag"],
+         "animatedCannon": ["@side_cannon_0", "@side_cannon_1"],
+         "shootExplosion": "@shoot_explosion", "toopAni": {"ref": "deck_cannon", "component": "Tween"},
+         "shootPoint": "@shoot_point", "bomb": "@ship_shell", "shootForce": shot_speed, "direction": shot_direction}]}
+    effects = [blast("Ship Blast", "ship_blast"),
+               shell_template("Ship Shell", "ship_shell", "pirate_ship", "Cannonball", 0.12, "ship_blast")]
+    return [middle, bow, stern, controller], effects
+
+
+def sea(pos):
+    """The sea in front of the ship and the island, rolling gently; it has nothing to stand on."""
+    return part("Sea", pos, "pirate_ship", "Sea", components=[
+        {"type": "Tween", "kind": "Move", "to": [0.2, 0.04, 0], "relative": True, "duration": 1.6, "ease": "InOutSine",
+         "loops": -1, "loopType": "Yoyo"}, sound("sea", 0.35)])
+
+
+def island(pos, top):
+    """A sandy island with a palm; the doll stands on its top, `top` metres up."""
+    x, y, z = pos
+    return part("Island", pos, "pirate_ship", "Island", children=[solid("Island Top", [0, top - y - 0.1, 0], [1.2, 0.2, 1.0])])
+
+
+def gull(start, end, seconds, wait=0.0):
+    """A gull gliding across the sky again and again (from outside the frame to outside it)."""
+    return [part("Seagull", start, "pirate_ship", "Seagull", components=[
+                {"type": "MovetoTargetGeneric", "target": "@gull_end", "timeToLerp": seconds, "initialWait": wait}]),
+            {"id": "gull_end", "name": "Gull End", "position": end}]
