@@ -177,8 +177,8 @@ def blast(name, oid, colour="#ffb347", clip="explosion", volume=0.9):
 
 
 def shell_template(name, oid, node_family, node, radius, blast_ref, mass=5.0, search=1.6, closest=1.1, push=300.0):
-    """A projectile template (kept switched off; the launcher fires copies): a body that blows up
-    (`bomb`) when it hits the doll, showing `blast_ref` where it went off."""
+    """A projectile template (kept switched off; the launcher fires copies): a body of `radius`
+    that blows up (`bomb`) when it hits the doll, showing `blast_ref` where it went off."""
     return {"id": oid, "name": name, "position": [0, -5, 0], "active": False, "components": [
         {"type": "Rigidbody", "mass": mass},
         {"type": "SphereCollider", "radius": radius},
@@ -253,3 +253,41 @@ def gull(start, end, seconds, wait=0.0):
     return [part("Seagull", start, "pirate_ship", "Seagull", components=[
                 {"type": "MovetoTargetGeneric", "target": "@gull_end", "timeToLerp": seconds, "initialWait": wait}]),
             {"id": "gull_end", "name": "Gull End", "position": end}]
+
+
+# --- the cannon -----------------------------------------------------------------------------------
+
+def cannon(pos, tilt, shot_speed):
+    """A mortar cannon whose barrel is tipped `tilt` degrees (to the left for positive): the doll
+    dropped into its mouth (`CannonController`'s trigger, down in the bore) presses the red button,
+    swells the barrel and fires a shell (a copy of the template, a `bomb`) up the bore into it.
+    Returns the hazard and its effects."""
+    x, _, z = pos
+    # The bore's walls stop short of the mouth, so that nothing comes to rest on its rim: what is
+    # dropped on the mouth sinks into it, into the trigger.
+    walls = [solid("Bore Left", [-0.42, 0.55, 0], [0.1, 0.9, 0.9]), solid("Bore Right", [0.42, 0.55, 0], [0.1, 0.9, 0.9]),
+             solid("Bore Front", [0, 0.55, -0.42], [0.9, 0.9, 0.1]), solid("Bore Back", [0, 0.55, 0.42], [0.9, 0.9, 0.1]),
+             solid("Breech", [0, 0.0, 0], [0.8, 0.3, 0.8])]
+    barrel = {"name": "Cannon Barrel", "position": [0, 0.75, 0], "rotation": [0, 0, tilt], "children": [
+        part("Barrel", [0, 0, 0], "cannon", "CannonBarrel", oid="cannon_barrel", components=[
+            {"type": "Tween", "kind": "PunchScale", "to": [0.25, -0.12, 0.25], "duration": 0.45, "vibrato": 6,
+             "autoPlay": False}]),
+        {"id": "cannon_shoot_point", "name": "Shoot Point", "position": [0, 0.35, 0]},
+        muzzle_blast("Shoot Explosion", [0, 1.5, 0], oid="cannon_explosion"),
+        {"name": "Cannon Mouth", "position": [0, 1.2, 0], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [0.8, 0.8, 0.8]},
+            {"type": "CannonController", "shootExplosion": "@cannon_explosion",
+             "redBtnAni": {"ref": "cannon_button", "component": "Tween"},
+             "toopAni": {"ref": "cannon_barrel", "component": "Tween"}, "shootPoint": "@cannon_shoot_point",
+             "bomb": "@cannon_shell", "shootForce": shot_speed, "direction": [0, 1, 0]}]}] + walls}
+    gun = part("Cannon", [x, 0, z], "cannon", "CannonCarriage", children=[
+        barrel,
+        part("Button", [0.72, 0.62, 0], "cannon", "CannonButton", oid="cannon_button", components=[
+            {"type": "Tween", "kind": "LocalMove", "to": [0, -0.05, 0], "relative": True, "duration": 0.1, "loops": 2,
+             "loopType": "Yoyo", "autoPlay": False}]),
+        solid("Carriage", [0, 0.42, 0], [1.5, 0.5, 0.9]),
+        solid("Wheels", [0.1, 0.42, 0], [0.86, 0.84, 1.1])])
+    effects = [blast("Cannon Blast", "cannon_blast", colour="#ff9a3c"),
+               shell_template("Cannon Shell", "cannon_shell", "cannon", "CannonShell", 0.3, "cannon_blast", mass=8.0,
+                              search=1.8, closest=1.1, push=320.0)]
+    return [gun], effects
