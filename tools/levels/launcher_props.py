@@ -124,7 +124,8 @@ def ball_machine_gun(pos, target, throw_force=20.0, ball_mass=2.0):
     idle = clips.clip("BallGunIdle", 1.2, [clips.heave("Barrels", [0, axis, 0], 0.012, 0.3)])
     del idle  # the gun's state machine plays it; only the clip is wanted here
     gun = part("Ball Gun", [x, 0, z], "ball_machine_gun", "BallGunBase", oid="gun", components=[
-        {"type": "Animator", "states": [{"name": "Idle", "clip": "BallGunIdle", "loop": True}]}], children=[
+        {"type": "Animator", "states": [{"name": "Idle", "clip": "BallGunIdle", "loop": True}]},
+        sound("engine", 0.15)], children=[
         part("Barrels", [0, axis, 0], "ball_machine_gun", "BallGunBarrels", oid="gun_barrels"),
         part("Button", [0.5, 1.51, 0], "ball_machine_gun", "BallGunButton", oid="gun_button"),
         part("Standard Ball", [0.12, axis + 0.42, 0.0], "ball_machine_gun", "GunBall", oid="standard_ball"),
@@ -268,11 +269,17 @@ def cannon(pos, tilt, shot_speed):
     walls = [solid("Bore Left", [-0.42, 0.55, 0], [0.1, 0.9, 0.9]), solid("Bore Right", [0.42, 0.55, 0], [0.1, 0.9, 0.9]),
              solid("Bore Front", [0, 0.55, -0.42], [0.9, 0.9, 0.1]), solid("Bore Back", [0, 0.55, 0.42], [0.9, 0.9, 0.1]),
              solid("Breech", [0, 0.0, 0], [0.8, 0.3, 0.8])]
+    # The lit fuse at the touch-hole: sparks and a sizzle, all level long.
+    fuse = embers("Fuse", [0.5, 0.3, 0], "#ffb347", glow=True)
+    fuse["components"][0].update({"rateOverTime": 26, "startSpeed": 0.9, "startSize": 0.07, "endSize": 0.02,
+                                  "boxSize": [0.04, 0.04, 0.04], "startLifetime": 0.45, "gravityModifier": 0.3})
+    fuse["components"].append(sound("fire", 0.25))
     barrel = {"name": "Cannon Barrel", "position": [0, 0.75, 0], "rotation": [0, 0, tilt], "children": [
         part("Barrel", [0, 0, 0], "cannon", "CannonBarrel", oid="cannon_barrel", components=[
             {"type": "Tween", "kind": "PunchScale", "to": [0.25, -0.12, 0.25], "duration": 0.45, "vibrato": 6,
              "autoPlay": False}]),
         {"id": "cannon_shoot_point", "name": "Shoot Point", "position": [0, 0.35, 0]},
+        fuse,
         muzzle_blast("Shoot Explosion", [0, 1.5, 0], oid="cannon_explosion"),
         {"name": "Cannon Mouth", "position": [0, 1.2, 0], "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": [0.8, 0.8, 0.8]},
