@@ -2,7 +2,7 @@
 cannon) and the effects they share: muzzle flashes, smoke, and the shells and balls they fire.
 Like props.py, each builder returns the objects of its prop placed where the level says."""
 import clips
-from kit import FADE, GLOW, embers, sound
+from kit import FADE, GLOW, embers, grounded, sound
 from props import part, solid, spin
 
 BALL_BREAKER_MASS = 1.0
@@ -58,9 +58,9 @@ def saw_bench(pos, plank_lap=3.0):
         {"type": "saw", "forceMagnitude": 250.0},
         sound("saw", 0.35)],
         "children": [part("Blade", [0, 0, 0], "saw", "SawBlade", components=[spin([0, 0, -1080], 1.0)])]}
-    bench = part("Saw Bench", [x, 0, z], "saw", "SawBench", children=[
+    bench = grounded(part("Saw Bench", [x, 0, z], "saw", "SawBench", children=[
         solid("Bench Top", [0, 0.84, 0], [2.2, 0.12, 1.0]),
-        solid("Bench Legs", [0, 0.4, 0], [2.0, 0.8, 0.9])])
+        solid("Bench Legs", [0, 0.4, 0], [2.0, 0.8, 0.9])]), 1.3)
     # The plank glides from the bench's right end through the blade and off its left, then the next comes.
     plank = part("Plank", [x + 0.95, 0.9, z + 0.18], "saw", "Plank", components=[
         {"type": "MovetoTargetGeneric", "target": "@plank_end", "timeToLerp": plank_lap, "initialWait": 0.3}])
@@ -96,8 +96,8 @@ def pitching_machine(pos, throw_force=24.0, ball_mass=2.0):
 
 def target_net(pos):
     """The net the balls are pitched into, solid, with its target."""
-    return part("Target Net", pos, "pitching_machine", "TargetNet",
-                children=[solid("Net", [0, 1.6, 0.05], [1.2, 3.2, 0.2])])
+    return grounded(part("Target Net", pos, "pitching_machine", "TargetNet",
+                         children=[solid("Net", [0, 1.6, 0.05], [1.2, 3.2, 0.2])]), 0.8)
 
 
 # --- the ball machine gun ------------------------------------------------------------------------
@@ -130,6 +130,7 @@ def ball_machine_gun(pos, target, throw_force=20.0, ball_mass=2.0):
         part("Button", [0.5, 1.51, 0], "ball_machine_gun", "BallGunButton", oid="gun_button"),
         part("Standard Ball", [0.12, axis + 0.42, 0.0], "ball_machine_gun", "GunBall", oid="standard_ball"),
         solid("Gun Body", [0.3, axis, 0], [0.75, 0.45, 0.5])])
+    grounded(gun, 0.8)
     # The gun's `forward` points right, so its throws send the balls out of the muzzles to the left.
     trigger = {"name": "Ball Machine Gun", "position": [round(x + 0.35, 3), 0.9, z], "rotation": [0, 90, 0], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.8, 1.9]},
@@ -294,6 +295,7 @@ def cannon(pos, tilt, shot_speed):
              "loopType": "Yoyo", "autoPlay": False}]),
         solid("Carriage", [0, 0.42, 0], [1.5, 0.5, 0.9]),
         solid("Wheels", [0.1, 0.42, 0], [0.86, 0.84, 1.1])])
+    grounded(gun, 1.1)
     effects = [blast("Cannon Blast", "cannon_blast", colour="#ff9a3c"),
                shell_template("Cannon Shell", "cannon_shell", "cannon", "CannonShell", 0.3, "cannon_blast", mass=8.0,
                               search=1.8, closest=1.1, push=320.0)]
