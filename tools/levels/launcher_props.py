@@ -271,8 +271,8 @@ def cannon(pos, tilt, shot_speed):
              solid("Bore Front", [0, 0.55, -0.42], [0.9, 0.9, 0.1]), solid("Bore Back", [0, 0.55, 0.42], [0.9, 0.9, 0.1]),
              solid("Breech", [0, 0.0, 0], [0.8, 0.3, 0.8])]
     # The lit fuse at the touch-hole: sparks and a sizzle, all level long.
-    fuse = embers("Fuse", [0.5, 0.3, 0], "#ffb347", glow=True)
-    fuse["components"][0].update({"rateOverTime": 26, "startSpeed": 0.9, "startSize": 0.07, "endSize": 0.02,
+    fuse = embers("Fuse", [0.4, 0.45, -0.3], "#ffb347", glow=True)
+    fuse["components"][0].update({"rateOverTime": 34, "startSpeed": 1.1, "startSize": 0.11, "endSize": 0.03,
                                   "boxSize": [0.04, 0.04, 0.04], "startLifetime": 0.45, "gravityModifier": 0.3})
     fuse["components"].append(sound("fire", 0.25))
     barrel = {"name": "Cannon Barrel", "position": [0, 0.75, 0], "rotation": [0, 0, tilt], "children": [

@@ -19,8 +19,6 @@ def build():
     lv.add(props.stand("Ledge", "Ledge", [-1.65, 0, 0], [1.2, LEDGE, 1.4]))
     lv.hazard(*launcher_props.pitching_machine([-1.75, LEDGE, 0]))
     lv.add(launcher_props.target_net([2.05, 0, 0.1]))
-    # A kerb before the net keeps the spent balls from rolling back at the doll's feet.
-    lv.add(kit.box("Kerb", [1.45, 0.15, 0.1], [0.16, 0.3, 1.4], "#c98f55"))
     lv.add(kit.embers("Dust", [0.45, 2.6, 0], "#f2ead8", active=False, burst=60))
     # The ball's hit is what breaks this doll: every part gives way to it.
     kit.giving_way(lv.doll(spot), "breakerImpact", 1.0)
