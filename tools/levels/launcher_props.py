@@ -84,10 +84,10 @@ def pitching_machine(pos, throw_force=24.0, ball_mass=2.0):
                              part("Wheel Bottom", [0.42, 0.86, -0.3], "pitching_machine", "PitchWheel",
                                   components=[spin([0, 0, 720], 1.0)]),
                              solid("Housing", [0.05, 1.1, 0], [0.5, 0.9, 0.5])])
-    # The ball's forward points back into the machine: the throw sends it out of the mouth. Its
-    # turning is frozen so that every pitch leaves along the same line; the stitches spin instead.
+    # The ball's forward points back into the machine: the throw sends it out of the mouth (and
+    # the thrower turns it back so before every pitch). Its stitches spin as it flies.
     ball = {"id": "pitch_ball", "name": "Pitched Ball", "tag": "breaker", "position": mouth, "rotation": [0, -90, 0],
-            "components": [{"type": "Rigidbody", "mass": ball_mass, "isKinematic": True, "constraints": 112},
+            "components": [{"type": "Rigidbody", "mass": ball_mass, "isKinematic": True},
                            {"type": "SphereCollider", "radius": 0.12},
                            {"type": "BallThrower", "throwForce": throw_force, "ball": {"ref": "pitch_ball", "component": "Rigidbody"}}],
             "children": [part("Baseball", [0, 0, 0], "pitching_machine", "Baseball", components=[spin([720, 0, 0], 1.0)])]}
