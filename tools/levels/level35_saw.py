@@ -7,9 +7,9 @@ from solution import Solution
 
 def build():
     lv = kit.Level("Saw", "#cdb89a", "#efe4d2", camera=kit.framed(-2.2, 2.1, 0, 2.9),
-                   hazard="a table saw with a big spinning blade; planks glide through it along the bench",
+                   hazard="a table saw with a big spinning blade; a plank glides through it along the bench, again and again",
                    components="`saw` on the blade (every part that hits it breaks and is thrown off, 250 m/s² for a "
-                              "step), `Tween` (the blade's spin), `MovetoTargetGeneric` (the planks), `LevelManager`",
+                              "step), `Tween` (the blade's spin), `MovetoTargetGeneric` (the plank), `LevelManager`",
                    won="carry the doll over the blade and lower it onto the teeth")
     spot = [-1.75, 0.8, 0]
     lv.add(props.stand("Crate", "Crate", [-1.75, 0, 0], [0.6, 0.8, 0.8]))

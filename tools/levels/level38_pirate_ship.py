@@ -10,7 +10,7 @@ TOP = 1.3
 
 def build():
     lv = kit.Level("Pirate ship", "#3f9fd6", "#cfeaf7", camera=kit.framed(-2.5, 2.7, 0.4, 4.1),
-                   hazard="a pirate ship off the doll's little island, its cannons run out",
+                   hazard="a pirate ship with a deck cannon, lying off the doll's little island",
                    components="`ShipCannonController` (the first two taps run out and fire a side cannon, each knocking "
                               "a hull section loose; the third fires the deck cannon's shell and frees the last "
                               "section); the shell is a `bomb` that blows up on the doll (breaks the parts within 1.1 m, "
