@@ -89,7 +89,8 @@ def pitching_machine(pos, throw_force=24.0, ball_mass=2.0):
     ball = {"id": "pitch_ball", "name": "Pitched Ball", "tag": "breaker", "position": mouth, "rotation": [0, -90, 0],
             "components": [{"type": "Rigidbody", "mass": ball_mass, "isKinematic": True},
                            {"type": "SphereCollider", "radius": 0.12},
-                           {"type": "BallThrower", "throwForce": throw_force, "ball": {"ref": "pitch_ball", "component": "Rigidbody"}}],
+                           {"type": "BallThrower", "throwForce": throw_force,
+                            "ball": {"ref": "pitch_ball", "component": "Rigidbody"}}],
             "children": [part("Baseball", [0, 0, 0], "pitching_machine", "Baseball", components=[spin([720, 0, 0], 1.0)])]}
     return machine, ball
 
@@ -117,7 +118,8 @@ def ball_machine_gun(pos, target, throw_force=20.0, ball_mass=2.0):
                 "children": [part("Ball", [0, 0, 0], "ball_machine_gun", "GunBall")]}
 
     d = 0.106
-    balls = [ball("Ball One", "gun_ball_1", d, -d), ball("Ball Two", "gun_ball_2", -d, -d), ball("Ball Three", "gun_ball_3", d, d),
+    balls = [ball("Ball One", "gun_ball_1", d, -d), ball("Ball Two", "gun_ball_2", -d, -d),
+             ball("Ball Three", "gun_ball_3", d, d),
              ball("Ball Four", "gun_ball_4", -d, d, components=[
                  {"type": "Tween", "kind": "Move", "to": [round(v, 3) for v in target], "duration": 0.22, "ease": "Linear",
                   "autoPlay": False}])]
@@ -135,8 +137,10 @@ def ball_machine_gun(pos, target, throw_force=20.0, ball_mass=2.0):
     trigger = {"name": "Ball Machine Gun", "position": [round(x + 0.35, 3), 0.9, z], "rotation": [0, 90, 0], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.8, 1.9]},
         {"type": "BallMachineGun", "throwForce": throw_force,
-         "ball_One": {"ref": "gun_ball_1", "component": "Rigidbody"}, "ball_Two": {"ref": "gun_ball_2", "component": "Rigidbody"},
-         "ball_Three": {"ref": "gun_ball_3", "component": "Rigidbody"}, "ball_Four": {"ref": "gun_ball_4", "component": "Tween"},
+         "ball_One": {"ref": "gun_ball_1", "component": "Rigidbody"},
+         "ball_Two": {"ref": "gun_ball_2", "component": "Rigidbody"},
+         "ball_Three": {"ref": "gun_ball_3", "component": "Rigidbody"},
+         "ball_Four": {"ref": "gun_ball_4", "component": "Tween"},
          "button": {"ref": "gun_press", "component": "Tween"}, "ballThrower": {"ref": "gun_spin", "component": "Tween"},
          "standardBall": "@standard_ball", "player": {"ref": "gun", "component": "Animator"},
          "ballThrowerrr": {"ref": "gun_barrels", "component": "MeshRenderer"}, "speedTexture": "textures/stripes.png"}]}

@@ -12,8 +12,8 @@ def build():
     lv = kit.Level("Pitching machine", "#9fcf8a", "#e3f1d8", camera=kit.framed(-2.3, 2.5, 0, 3.4),
                    hazard="a pitching machine on a ledge firing hard balls over the doll's head at a target net",
                    components="`BallThrower` on the ball (pitched 0.9 s after the start, then every 2.25 s, put "
-                              "back and turned back at the mouth each time); the ball is a \"breaker\" whose hit (above 1 N·s here) breaks the "
-                              "part it meets, `Tween` (the wheels), `LevelManager`",
+                              "back and turned back at the mouth each time); the ball is a \"breaker\" whose hit "
+                              "(above 1 N·s here) breaks the part it meets, `Tween` (the wheels), `LevelManager`",
                    won="lift the doll straight up into the balls' path and hold it there until the next ball hits it")
     spot = [0.45, 0.0, 0]
     lv.add(props.stand("Ledge", "Ledge", [-1.65, 0, 0], [1.2, LEDGE, 1.4]))

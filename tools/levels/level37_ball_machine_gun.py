@@ -10,8 +10,8 @@ def build():
                    hazard="a ball machine gun on a tripod, its barrels aimed at the doll on its crate",
                    components="`BallMachineGun` (a tap presses the button, spins the barrels and fires three balls "
                               "0.2 s and 0.5 s apart, the fourth on its `Tween`); the balls are \"breaker\"s whose hit "
-                              "(above 1 N·s here) breaks the part it meets, `Animator` (the barrels shiver idling, still after the burst), "
-                              "`LevelManager`",
+                              "(above 1 N·s here) breaks the part it meets, `Animator` (the barrels shiver idling, "
+                              "still after the burst), `LevelManager`",
                    won="tap the gun")
     spot = [-1.55, 0.5, 0]
     lv.add(props.stand("Crate", "Crate", [-1.55, 0, 0], [0.6, 0.8, 0.8]))
