@@ -570,7 +570,27 @@ def conveyor_belt(rng):
     return normalise(make_loop(out, 1.0), 0.6)
 
 
+def electrocution(rng):
+    """The current through a body for a second and a half: a mains buzz swelling under dense arcing
+    crackle, cut off at the end."""
+    n = 1.6
+    hum = tone(n, lambda t: 100.0 + 15.0 * t, saw_partials(30))
+    hum = highpass([math.tanh(4.0 * v) for v in hum], 200.0)
+    arcs = [0.0] * int(n * RATE)
+    i = 0
+    while i < len(arcs):
+        length = int(rng.uniform(0.003, 0.03) * RATE)
+        if rng.random() < 0.35 + 0.3 * i / len(arcs):
+            for k in range(min(length, len(arcs) - i)):
+                arcs[i + k] = rng.uniform(-1.0, 1.0)
+        i += length
+    arcs = highpass(arcs, 2000.0)
+    out = [(0.55 * h + 0.45 * a) * (0.6 + 0.4 * j / len(hum)) for j, (h, a) in enumerate(zip(hum, arcs))]
+    return fade_edges(normalise(out, 0.85), 0.02)
+
+
 CLIPS.update({
+    "shock": electrocution,
     "drill": power_drill,
     "clunk": lever_clunk,
     "inject": needle_inject,

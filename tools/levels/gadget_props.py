@@ -3,7 +3,7 @@ gate), in the manner of props.py: each returns the objects of its prop placed wh
 says, drawn by its model's nodes and colliding through unseen boxes sized to the model."""
 import clips
 from kit import embers, sound
-from props import part, solid, spin
+from props import part, solid, sounding, spin
 
 
 def the_doll_parts(the_doll="doll"):
@@ -65,3 +65,84 @@ def drill(pos, break_after=0.6, push=3.0, effects=()):
     if effects:
         out.append(effects_on_contact("Drill Bite", bit_middle, [DRILL_BIT + 0.2, 0.5, 0.7], effects))
     return out
+
+
+# --- the electric chair ------------------------------------------------------------------------
+
+CHAIR_HINGE = (1.35, 1.25, -0.2)
+LEVER_REST, LEVER_THROWN = -45, -135  # the lever up to the right; thrown, down to the right
+
+
+def electric_chair(pos, lever_spring=25.0):
+    """The electric chair and its switch panel. The switch's handle is the "spike": dragged down
+    into its contacts it sets `ElectricChairController` off: the physical handle gives way to its
+    animated double ("SwitchThrow"), sparks fly, the current runs through the doll ("Current") and
+    after 1.5 s it stops and the doll breaks. `pos` is the chair's foot, under the seat."""
+    x, y, z = pos
+    hx, hy, hz = CHAIR_HINGE
+    hinge = [round(x + hx, 3), y + hy, z + hz]
+    chair = part("Electric Chair", pos, "electric_chair", "ElectricChair", children=[
+        solid("Seat", [0, 0.44, -0.1], [0.8, 0.12, 0.66]),
+        solid("Chair Back", [0, 0.92, 0.28], [0.8, 0.85, 0.12]),
+        sounding(solid("Panel", [1.5, 1.3, 0], [0.8, 1.0, 0.3]), "buzz", 0.12),  # the live panel's hum
+        solid("Panel Post", [1.5, 0.4, 0.05], [0.2, 0.8, 0.2]),
+        part("Beacon", [1.5, 1.8, 0], "electric_chair", "Beacon", components=[
+            {"type": "rotateFidget", "rotationSpeed": 200.0}])])
+    lever = part("spike", hinge, "electric_chair", "SwitchLever", oid="lever", rot=[0, 0, LEVER_REST], components=[
+        {"type": "Rigidbody", "mass": 2.0, "drag": 1.0, "angularDrag": 6.0, "useGravity": False},
+        {"type": "BoxCollider", "center": [0, 0.45, -0.06], "size": [0.18, 0.6, 0.12]},
+        {"type": "HingeJoint", "anchor": [0, 0, 0], "axis": [0, 0, 1], "useLimits": True,
+         "limits": {"min": LEVER_THROWN - LEVER_REST - 5, "max": 0},
+         "useSpring": True, "spring": {"spring": lever_spring, "damper": 2.0, "targetPosition": 0}}])
+    # The thrown switch: shown in the handle's place when the contacts close, it snaps home and jolts
+    # the camera.
+    throw = clips.event_clip("SwitchThrow", 0.3, [(0.0, "CameraShake")], tracks=[
+        {"path": "", "rotation": [[0, [0, 0, LEVER_THROWN + 20]], [0.08, [0, 0, LEVER_THROWN - 6]],
+                                  [0.18, [0, 0, LEVER_THROWN + 3]], [0.3, [0, 0, LEVER_THROWN]]]}])
+    del throw
+    thrown = part("Thrown Switch", hinge, "electric_chair", "SwitchLever", oid="thrown_switch", rot=[0, 0, LEVER_THROWN],
+                  components=[{"type": "Animator", "enabled": False, "defaultState": "Throw",
+                               "states": [{"name": "Throw", "clip": "SwitchThrow", "loop": False}]},
+                              {"type": "CamShakeOnEnable"}, sound("clunk", 0.6, loop=False)])
+    thrown["active"] = False
+    contacts = [round(hinge[0] + 0.32, 3), round(hinge[1] - 0.32, 3), hinge[2]]
+    # Electric light shows against the pale room when drawn over it, not added to it.
+    sparks = embers("Switch Sparks", contacts, "#ffb52e", burst=50, sprite="Disc")
+    sparks["components"][0].update({"gravityModifier": 0.8, "startSpeed": 3.0, "startSize": 0.1, "endSize": 0.02})
+    helmet = [x, y + 1.75, z]
+    arcs = embers("Helmet Arcs", helmet, "#2f8cff")
+    arcs["components"][0].update({"rateOverTime": 50, "startSpeed": 1.5, "startLifetime": 0.35, "startSize": 0.2,
+                                  "endSize": 0.03, "boxSize": [0.4, 0.3, 0.1]})
+    current = {"id": "current", "name": "Current", "position": [0, 0, 0], "active": False, "children": [sparks, arcs]}
+    through = embers("Current Through Doll", [x, y + 0.5, z - 0.05], "#3d9bff")
+    through["components"][0].update({"rateOverTime": 90, "startSpeed": 0.8, "startLifetime": 0.3, "startSize": 0.2,
+                                     "endSize": 0.03, "boxSize": [0.7, 0.5, 1.4], "gravityModifier": 0.0})
+    through["components"].append(sound("shock", 0.6, loop=False))
+    through["id"], through["active"] = "through_doll", False
+    controller = {"name": "Switch Contacts", "position": contacts, "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.5]},
+        {"type": "ElectricChairController", "currentParticle": "@current", "orignalSwitch": "@lever",
+         "dummySwitch": "@thrown_switch", "switchAnimator": {"ref": "thrown_switch", "component": "Animator"},
+         "electricCurrentPlayer": "@through_doll", "puppetMaster": "@doll/Puppet",
+         "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
+         "player": {"ref": "doll", "path": "Model", "component": "Animator"}}]}
+    knob = [round(hinge[0] + 0.62 * 0.7071, 3), round(hinge[1] + 0.62 * 0.7071, 3), 0]
+    thrown_knob = [round(hinge[0] + 0.62 * 0.7071, 3), round(hinge[1] - 0.62 * 0.7071, 3), 0]
+    return [chair, lever, thrown, controller], [current, through], knob, thrown_knob
+
+
+def sitting(the_doll):
+    """The doll seated: its animator starts in "Sitting"."""
+    the_doll["overrides"]["Model"] = {"Animator": {"defaultState": "Sitting"}}
+    return the_doll
+
+
+def drag_only_the_spike(the_doll, spring=60.0):
+    """The doll's drag controller becomes the one that moves only the "spike"."""
+    drag = the_doll["children"][0]
+    comps = drag["components"]
+    old = next(c for c in comps if c["type"] == "forcePoint")
+    comps[comps.index(old)] = {"type": "forcePointNotForce", "mainCamera": old["mainCamera"],
+                               "cameraDistanceFromx": old["cameraDistanceFromx"], "puppetMaster": old["puppetMaster"],
+                               "springForce": spring}
+    return the_doll
