@@ -589,7 +589,16 @@ def electrocution(rng):
     return fade_edges(normalise(out, 0.85), 0.02)
 
 
+def heart_monitor(rng):
+    """A ward's heart monitor: a clean beep once a second over a faint hiss; loops."""
+    out = [0.02 * v for v in lowpass(noise(1.0, rng), 3000.0)]
+    beep = adsr(tone(0.12, 1000.0, ((1, 1.0), (2, 0.1))), 0.004, 0.02, 0.7, 0.04)
+    mix_into(out, beep, 0.05, 1.0)
+    return normalise(out, 0.6)
+
+
 CLIPS.update({
+    "monitor": heart_monitor,
     "shock": electrocution,
     "drill": power_drill,
     "clunk": lever_clunk,

@@ -146,3 +146,45 @@ def drag_only_the_spike(the_doll, spring=60.0):
                                "cameraDistanceFromx": old["cameraDistanceFromx"], "puppetMaster": old["puppetMaster"],
                                "springForce": spring}
     return the_doll
+
+
+# --- the syringe -------------------------------------------------------------------------------
+
+NEEDLE_TIP = 1.3
+BED_TOP = 0.62
+
+
+def syringe_over_bed(bed_at, needle_x, break_after=1.2, push=3.0, effects=()):
+    """A hospital bed with a giant syringe hanging needle down over it. The doll's breaker under the
+    needle sets `InjectionController` off: the plunger goes down (its tween, the "injectionTop"),
+    the needle's sound plays, the doll's cheeks redden, it slumps and breaks; `effects` switch on."""
+    bx, by, bz = bed_at
+    # Turned round, so that its pillow is at the right, where the head of a doll carried in from the left lands.
+    bed = part("Hospital Bed", bed_at, "syringe", "HospitalBed", rot=[0, 180, 0], children=[
+        sounding(solid("Mattress", [0, 0.52, 0], [2.0, 0.3, 0.9]), "monitor", 0.25),  # the ward's heart monitor
+        solid("Head Board", [-1.02, 0.67, 0], [0.06, 0.55, 0.9])])
+    plunger = part("Plunger", [0, 2.6, 0], "syringe", "SyringePlunger", oid="plunger", components=[
+        {"type": "Tween", "kind": "Move", "to": [0, -0.45, 0], "relative": True, "duration": 0.9, "ease": "InOutQuad",
+         "autoPlay": False}])
+    syringe = part("Syringe", [needle_x, 0, bz], "syringe", "Syringe", oid="syringe",
+                   components=[sound("inject", 0.7, loop=False, play_on_awake=False)],
+                   children=[plunger, solid("Barrel", [0, 2.21, 0], [0.36, 0.8, 0.36])])
+    below = [needle_x, round(NEEDLE_TIP - 0.35, 3), bz]
+    size = [0.8, 0.6, 0.9]
+    controller = {"name": "Needle", "position": below, "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": size},
+        dict({"type": "InjectionController", "breakAfterTime": break_after, "isApplyForce": push > 0,
+              "applyForce": push, "shouldPlayDyingAnimation": True,
+              "injectionTop": {"ref": "plunger", "component": "Tween"},
+              "needleInject": {"ref": "syringe", "component": "AudioSource"}}, **the_doll_parts())]}
+    out = [bed, syringe, controller]
+    if effects:
+        out.append(effects_on_contact("Needle Prick", below, size, effects))
+    return out, below
+
+
+def wall_clock(pos, seconds_per_turn=12.0):
+    """A round clock on the wall, its red hand sweeping."""
+    return part("Clock", pos, "syringe", "Clock", children=[
+        part("Clock Hand", [0, 0, 0], "syringe", "ClockHand", components=[
+            {"type": "RotateObj", "rotateSpeed": round(360.0 / seconds_per_turn, 2), "rotDir": [0, 0, -1]}])])
