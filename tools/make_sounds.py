@@ -548,12 +548,13 @@ def needle_inject(rng):
 
 
 def gate_alarm(rng):
-    """A security gate's alarm: two harsh tones beeping in turn; loops."""
-    out = silence(0.8)
-    for k, f in enumerate((1046.5, 784.0)):
-        beep = adsr(tone(0.36, f, square_partials(9)), 0.005, 0.03, 0.8, 0.02)
+    """A security gate's alarm: two harsh tones beeping in turn, twice, for as long as it takes the
+    gate to stop its belt and break what set it off."""
+    out = silence(1.6)
+    for k in range(4):
+        beep = adsr(tone(0.36, (1046.5, 784.0)[k % 2], square_partials(9)), 0.005, 0.03, 0.8, 0.02)
         mix_into(out, beep, k * 0.4, 1.0)
-    return normalise(soft_clip(out, 1.2), 0.75)
+    return fade_edges(normalise(soft_clip(out, 1.2), 0.75))
 
 
 def conveyor_belt(rng):

@@ -2,7 +2,7 @@
 gate), in the manner of props.py: each returns the objects of its prop placed where the level
 says, drawn by its model's nodes and colliding through unseen boxes sized to the model."""
 import clips
-from kit import embers, sound
+from kit import embers, grounded, sound
 from props import part, solid, sounding, spin
 
 
@@ -51,12 +51,12 @@ def drill(pos, break_after=0.6, push=3.0, effects=()):
     breaker in reach of the bit sets `DrillController` off (and switches on `effects`)."""
     x, y, z = pos
     bit_middle = [round(x + DRILL_CHUCK - DRILL_BIT / 2, 3), y + DRILL_AXIS, z]
-    body = part("Drill", pos, "drill", "Drill", components=[sound("drill", 0.3)], children=[
+    body = grounded(part("Drill", pos, "drill", "Drill", components=[sound("drill", 0.3)], children=[
         part("Drill Bit", [DRILL_CHUCK, DRILL_AXIS, 0], "drill", "DrillBit", components=[spin([720, 0, 0], 1.0)]),
         solid("Drill Battery", [0.15, 0.17, 0], [0.8, 0.34, 0.62]),
         solid("Drill Grip", [0.2, 0.76, 0], [0.3, 0.82, 0.36]),
         solid("Drill Housing", [-0.11, DRILL_AXIS, 0], [1.58, 0.56, 0.56]),
-    ])
+    ]), 0.6)
     controller = {"name": "Drill Tip", "position": bit_middle, "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [DRILL_BIT + 0.2, 0.5, 0.7]},
         dict({"type": "DrillController", "breakAfterTime": break_after, "isApplyForce": push > 0, "applyForce": push,
@@ -81,13 +81,13 @@ def electric_chair(pos, lever_spring=25.0):
     x, y, z = pos
     hx, hy, hz = CHAIR_HINGE
     hinge = [round(x + hx, 3), y + hy, z + hz]
-    chair = part("Electric Chair", pos, "electric_chair", "ElectricChair", children=[
+    chair = grounded(part("Electric Chair", pos, "electric_chair", "ElectricChair", children=[
         solid("Seat", [0, 0.44, -0.1], [0.8, 0.12, 0.66]),
         solid("Chair Back", [0, 0.92, 0.28], [0.8, 0.85, 0.12]),
         sounding(solid("Panel", [1.5, 1.3, 0], [0.8, 1.0, 0.3]), "buzz", 0.12),  # the live panel's hum
         solid("Panel Post", [1.5, 0.4, 0.05], [0.2, 0.8, 0.2]),
         part("Beacon", [1.5, 1.8, 0], "electric_chair", "Beacon", components=[
-            {"type": "rotateFidget", "rotationSpeed": 200.0}])])
+            {"type": "rotateFidget", "rotationSpeed": 200.0}])]), 0.6)
     lever = part("spike", hinge, "electric_chair", "SwitchLever", oid="lever", rot=[0, 0, LEVER_REST], components=[
         {"type": "Rigidbody", "mass": 2.0, "drag": 1.0, "angularDrag": 6.0, "useGravity": False},
         {"type": "BoxCollider", "center": [0, 0.45, -0.06], "size": [0.18, 0.6, 0.12]},
@@ -139,7 +139,7 @@ def sitting(the_doll):
 
 def drag_only_the_spike(the_doll, spring=60.0):
     """The doll's drag controller becomes the one that moves only the "spike"."""
-    drag = the_doll["children"][0]
+    drag = next(c for c in the_doll["children"] if c["name"] == "Drag")
     comps = drag["components"]
     old = next(c for c in comps if c["type"] == "forcePoint")
     comps[comps.index(old)] = {"type": "forcePointNotForce", "mainCamera": old["mainCamera"],
@@ -160,9 +160,9 @@ def syringe_over_bed(bed_at, needle_x, break_after=1.2, push=3.0, effects=()):
     the needle's sound plays, the doll's cheeks redden, it slumps and breaks; `effects` switch on."""
     bx, by, bz = bed_at
     # Turned round, so that its pillow is at the right, where the head of a doll carried in from the left lands.
-    bed = part("Hospital Bed", bed_at, "syringe", "HospitalBed", rot=[0, 180, 0], children=[
+    bed = grounded(part("Hospital Bed", bed_at, "syringe", "HospitalBed", rot=[0, 180, 0], children=[
         sounding(solid("Mattress", [0, 0.52, 0], [2.0, 0.3, 0.9]), "monitor", 0.25),  # the ward's heart monitor
-        solid("Head Board", [-1.02, 0.67, 0], [0.06, 0.55, 0.9])])
+        solid("Head Board", [-1.02, 0.67, 0], [0.06, 0.55, 0.9])]), 1.0)
     plunger = part("Plunger", [0, 2.6, 0], "syringe", "SyringePlunger", oid="plunger", components=[
         {"type": "Tween", "kind": "Move", "to": [0, -0.45, 0], "relative": True, "duration": 0.9, "ease": "InOutQuad",
          "autoPlay": False}])
@@ -188,3 +188,48 @@ def wall_clock(pos, seconds_per_turn=12.0):
     return part("Clock", pos, "syringe", "Clock", children=[
         part("Clock Hand", [0, 0, 0], "syringe", "ClockHand", components=[
             {"type": "RotateObj", "rotateSpeed": round(360.0 / seconds_per_turn, 2), "rotDir": [0, 0, -1]}])])
+
+
+# --- the security gate -------------------------------------------------------------------------
+
+BELT_TOP = 0.2
+
+
+def security_gate(belt_at, gate_x, effects=()):
+    """A conveyor belt running through a security gate. A part of the doll inside the gate sets
+    `MetalDetectorTrigger` off: the doll turns red and plays its dying animation, half a second
+    later the belt stops (its `TextureOffsetController` is switched off), a second after that the
+    doll breaks; `effects` switch on as its hips come in. A suitcase rides the belt round and round
+    (`resetGameObject2`). Returns the gate's objects, the belt's and the gate's middle."""
+    bx, by, bz = belt_at
+    belt = part("Belt", belt_at, "metal_detector", "Belt", oid="belt", components=[
+        {"type": "TextureOffsetController", "scrollSpeedX": -0.5, "scrollSpeed": 0.0, "materialIndex": 0},
+        sound("conveyor", 0.3)], children=[solid("Belt Bed", [0, BELT_TOP / 2, 0], [5.0, BELT_TOP, 1.0])])
+    posts = [solid("Gate Post", [sx * 0.4, 1.1, sz * 0.62], [0.13, 2.2, 0.13]) for sx in (-1, 1) for sz in (-1, 1)]
+    gate = part("Security Gate", [gate_x, by, bz], "metal_detector", "DetectorGate", children=posts + [
+        solid("Gate Header", [0, 2.32, 0], [1.1, 0.36, 1.54])])
+    middle = [gate_x, round(by + 1.1, 3), bz]
+    size = [0.6, 1.8, 1.0]
+    controller = {"name": "Gate Sensor", "position": middle, "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": size},
+        {"type": "MetalDetectorTrigger", "textureOffsetController": {"ref": "belt", "component": "TextureOffsetController"},
+         "puppetMaster": "@doll/Puppet",
+         "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
+         "player": {"ref": "doll", "path": "Model", "component": "Animator"}}]}
+    suitcase = part("Suitcase", [bx - 2.45, by + BELT_TOP, bz + 0.32], "metal_detector", "Suitcase", components=[
+        {"type": "resetGameObject2", "moveDirection": [1, 0, 0], "moveSpeed": 0.46, "useStartPose": True}])
+    out = [gate, controller]
+    if effects:
+        out.append(effects_on_contact("Gate Alarm Sensor", middle, size, effects))
+    # The belt runs on past the picture's sides: the gate is the hazard the picture must hold.
+    return out, [belt, suitcase], middle
+
+
+def alarm(oid, pos):
+    """The gate's alarm: a red beacon that spins, flashes and sounds (starts switched off)."""
+    flash = embers("Alarm Flash", [0, 0.2, 0], "#ff3b30")
+    flash["components"][0].update({"rateOverTime": 25, "startSpeed": 0.6, "startLifetime": 0.4, "startSize": 0.3,
+                                   "endSize": 0.6, "boxSize": [0.3, 0.3, 0.1], "gravityModifier": 0.0})
+    return {"id": oid, "name": "Alarm", "position": list(pos), "active": False, "components": [
+        {"type": "MeshFilter", "mesh": "models/electric_chair.glb#Beacon"}, {"type": "MeshRenderer"},
+        {"type": "rotateFidget", "rotationSpeed": 400.0}, sound("alarm", 0.6, loop=False)], "children": [flash]}

@@ -6,7 +6,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Electric chair", "#9aa6b4", "#dfe5ec", camera=kit.framed(-1.6, 1.2, 0, 2.4),
+    lv = kit.Level("Electric chair", "#9aa6b4", "#dfe5ec", camera=kit.framed(-1.95, 1.2, 0, 2.4),
                    hazard="a wooden electric chair with its helmet, wired to a big switch; the doll sits in the chair",
                    components="`ElectricChairController` in the switch's contacts (the handle, a \"spike\" on a hinge, "
                               "gives way to its thrown double with its \"SwitchThrow\" clip, a clunk and a camera "
