@@ -51,19 +51,21 @@ def drill(pos, break_after=0.6, push=3.0, effects=()):
     breaker in reach of the bit sets `DrillController` off (and switches on `effects`)."""
     x, y, z = pos
     bit_middle = [round(x + DRILL_CHUCK - DRILL_BIT / 2, 3), y + DRILL_AXIS, z]
+    # The bite reaches a little below the bit, so a doll slid along the floor into it counts too.
+    reach, reach_at = [DRILL_BIT + 0.2, 0.9, 0.7], [bit_middle[0], round(y + DRILL_AXIS, 3), z]
     body = grounded(part("Drill", pos, "drill", "Drill", components=[sound("drill", 0.3)], children=[
         part("Drill Bit", [DRILL_CHUCK, DRILL_AXIS, 0], "drill", "DrillBit", components=[spin([720, 0, 0], 1.0)]),
         solid("Drill Battery", [0.15, 0.17, 0], [0.8, 0.34, 0.62]),
         solid("Drill Grip", [0.2, 0.76, 0], [0.3, 0.82, 0.36]),
         solid("Drill Housing", [-0.11, DRILL_AXIS, 0], [1.58, 0.56, 0.56]),
     ]), 0.6)
-    controller = {"name": "Drill Tip", "position": bit_middle, "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [DRILL_BIT + 0.2, 0.5, 0.7]},
+    controller = {"name": "Drill Tip", "position": reach_at, "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": reach},
         dict({"type": "DrillController", "breakAfterTime": break_after, "isApplyForce": push > 0, "applyForce": push,
               "shouldPlayDyingAnimation": True}, **the_doll_parts())]}
     out = [body, controller]
     if effects:
-        out.append(effects_on_contact("Drill Bite", bit_middle, [DRILL_BIT + 0.2, 0.5, 0.7], effects))
+        out.append(effects_on_contact("Drill Bite", reach_at, reach, effects))
     return out
 
 
