@@ -12,7 +12,7 @@ def build():
                               "push), `BreakRagdollWithTimeForceAndChangeColor` as the bit's switch for the shavings, "
                               "sparks and camera shake, `Tween` (the bit), `RotateObj` (the wall's gears), "
                               "`LevelManager`",
-                   won="carry the doll by the hips into the spinning bit and hold it there")
+                   won="carry the doll by the hips into the spinning bit")
     spot = [-2.0, 0.0, 0]
     drill_at = [0.9, 0, 0]
     bit = [round(drill_at[0] + gadget_props.DRILL_CHUCK - gadget_props.DRILL_BIT / 2, 3), gadget_props.DRILL_AXIS, 0]

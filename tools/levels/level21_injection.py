@@ -12,7 +12,7 @@ def build():
                               "sound, the cheeks fade to red, dying animation, break after 1.2 s with a push), "
                               "`BreakRagdollWithTimeForceAndChangeColor` as the needle's switch for the splash and "
                               "camera shake, `RotateObj` (the clock's hand), `LevelManager`",
-                   won="carry the doll by the hips onto the bed under the needle and hold it there")
+                   won="carry the doll by the hips onto the bed under the needle")
     spot = [-1.3, 0.0, 0]
     props, below = gadget_props.syringe_over_bed([0.5, 0, 0], 0.6, break_after=1.2, push=3.0,
                                                  effects=["splash", "jolt"])

@@ -14,7 +14,7 @@ def build():
                               "`BreakRagdollWithTimeForceAndChangeColor` as the gate's switch for the alarm (a spinning "
                               "`rotateFidget` beacon, a flash, its sound) and the camera shake, `resetGameObject2` (a "
                               "suitcase riding the belt), `ragdollFollow` on the camera, `LevelManager`",
-                   won="carry the doll by the hips into the gate and hold it there")
+                   won="carry the doll into the gate: any part of it sets the alarm off")
     spot = [-1.6, gadget_props.BELT_TOP, 0]
     props, belt, middle = gadget_props.security_gate([0, 0, 0], 0.8, effects=["alarm", "jolt"])
     lv.hazard(*props)
