@@ -227,6 +227,14 @@ def security_gate(belt_at, gate_x, effects=()):
     return out, [belt, suitcase], middle
 
 
+def alarm_screen(oid, gate_x):
+    """The gate's screen turned red (starts switched off): it covers the green lights when the alarm goes."""
+    return {"id": oid, "name": "Alarm Screen", "position": [gate_x, 2.35, -0.805], "scale": [0.56, 0.15, 0.01],
+            "active": False, "components": [{"type": "MeshFilter", "mesh": "cube"},
+                                            {"type": "MeshRenderer", "castShadows": False,
+                                             "material": {"shader": "unlit", "color": "#ff3030"}}]}
+
+
 def alarm(oid, pos):
     """The gate's alarm: a red beacon that spins, flashes and sounds (starts switched off)."""
     flash = embers("Alarm Flash", [0, 0.2, 0], "#ff3b30")

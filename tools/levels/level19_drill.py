@@ -6,14 +6,14 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Drill", "#c9b79c", "#e9dcc6", camera=kit.framed(-2.6, 1.7, 0, 2.0),
+    lv = kit.Level("Drill", "#c9b79c", "#e9dcc6", camera=kit.framed(-2.35, 1.7, 0, 2.0),
                    hazard="a giant cordless drill on its battery, its long bit spinning towards the doll",
                    components="`DrillController` on the bit (fade to red, dying animation, break after 0.6 s with a "
                               "push), `BreakRagdollWithTimeForceAndChangeColor` as the bit's switch for the shavings, "
                               "sparks and camera shake, `Tween` (the bit), `RotateObj` (the wall's gears), "
                               "`LevelManager`",
                    won="carry the doll by the hips into the spinning bit")
-    spot = [-2.0, 0.0, 0]
+    spot = [-1.85, 0.0, 0]
     drill_at = [0.9, 0, 0]
     bit = [round(drill_at[0] + gadget_props.DRILL_CHUCK - gadget_props.DRILL_BIT / 2, 3), gadget_props.DRILL_AXIS, 0]
     lv.hazard(*gadget_props.drill(drill_at, break_after=0.6, push=3.0, effects=["shavings", "sparks", "jolt"]))

@@ -16,11 +16,11 @@ def build():
                               "suitcase riding the belt), `ragdollFollow` on the camera, `LevelManager`",
                    won="carry the doll into the gate: any part of it sets the alarm off")
     spot = [-1.6, gadget_props.BELT_TOP, 0]
-    props, belt, middle = gadget_props.security_gate([0, 0, 0], 0.8, effects=["alarm", "jolt"])
+    props, belt, middle = gadget_props.security_gate([0, 0, 0], 0.8, effects=["alarm", "alarm_screen", "jolt"])
     lv.hazard(*props)
     lv.add(*belt)
     burst = kit.embers("Burst", [middle[0], 1.0, 0], "#ff5a4f", active=False, burst=70, sprite="Disc")
-    lv.add(gadget_props.alarm("alarm", [middle[0], 2.5, 0]), gadget_props.camera_jolt("jolt"), burst)
+    lv.add(gadget_props.alarm("alarm", [middle[0], 2.5, 0]), gadget_props.alarm_screen("alarm_screen", middle[0]), gadget_props.camera_jolt("jolt"), burst)
     # The camera eases after the doll only when it is carried far off to a side.
     lv.objects[0]["components"].append({"type": "ragdollFollow", "target": "@doll/Puppet/mixamorig:Hips",
                                         "followSpeed": 1.5, "xThreshold": 2.0})
