@@ -51,8 +51,9 @@ def drill(pos, break_after=0.6, push=3.0, effects=()):
     breaker in reach of the bit sets `DrillController` off (and switches on `effects`)."""
     x, y, z = pos
     bit_middle = [round(x + DRILL_CHUCK - DRILL_BIT / 2, 3), y + DRILL_AXIS, z]
-    # The bite reaches a little below the bit, so a doll slid along the floor into it counts too.
-    reach, reach_at = [DRILL_BIT + 0.2, 0.9, 0.7], [bit_middle[0], round(y + DRILL_AXIS, 3), z]
+    # The bite reaches below and a little beyond the bit: the doll's breaker is at its hips, and a
+    # doll held by the head or the chest to the bit hangs with its hips lower and further out.
+    reach, reach_at = [DRILL_BIT + 0.4, 1.3, 0.8], [round(bit_middle[0] - 0.15, 3), round(y + DRILL_AXIS - 0.1, 3), z]
     body = grounded(part("Drill", pos, "drill", "Drill", components=[sound("drill", 0.3)], children=[
         part("Drill Bit", [DRILL_CHUCK, DRILL_AXIS, 0], "drill", "DrillBit", components=[spin([720, 0, 0], 1.0)]),
         solid("Drill Battery", [0.15, 0.17, 0], [0.8, 0.34, 0.62]),
