@@ -5,8 +5,6 @@ import clips
 from kit import FADE, GLOW, embers, grounded, sound
 from props import part, solid, spin
 
-BALL_BREAKER_MASS = 1.0
-
 
 def burst(name, pos, colour, count, speed=3.0, size=0.25, life=0.6, glow=False, sprite="Soft", gravity=0.0, active=False,
           shape="Sphere", radius=0.15, end_size=None, rotation=None):
@@ -123,8 +121,8 @@ def ball_machine_gun(pos, target, throw_force=20.0, ball_mass=2.0):
              ball("Ball Four", "gun_ball_4", -d, d, components=[
                  {"type": "Tween", "kind": "Move", "to": [round(v, 3) for v in target], "duration": 0.22, "ease": "Linear",
                   "autoPlay": False}])]
-    idle = clips.clip("BallGunIdle", 1.2, [clips.heave("Barrels", [0, axis, 0], 0.012, 0.3)])
-    del idle  # the gun's state machine plays it; only the clip is wanted here
+    # The clip the gun's state machine plays (its own player is not wanted).
+    clips.clip("BallGunIdle", 1.2, [clips.heave("Barrels", [0, axis, 0], 0.012, 0.3)])
     gun = part("Ball Gun", [x, 0, z], "ball_machine_gun", "BallGunBase", oid="gun", components=[
         {"type": "Animator", "states": [{"name": "Idle", "clip": "BallGunIdle", "loop": True}]},
         sound("engine", 0.15)], children=[
@@ -250,7 +248,7 @@ def sea(pos):
 
 def island(pos, top):
     """A sandy island with a palm; the doll stands on its top, `top` metres up."""
-    x, y, z = pos
+    y = pos[1]
     return part("Island", pos, "pirate_ship", "Island", children=[solid("Island Top", [0, top - y - 0.1, 0], [1.2, 0.2, 1.0])])
 
 
