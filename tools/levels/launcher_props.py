@@ -30,10 +30,11 @@ def shake_on_show(delay=0.0):
              "onComplete": "CameraShake"}]
 
 
-def muzzle_blast(name, pos, clip="cannon", volume=0.8, rotation=None, oid=None):
-    """A cannon's shot as it shows: the flash, a cloud of smoke, the boom and the camera shake."""
-    o = {"name": name, "position": [round(v, 3) for v in pos], "active": False,
-         "components": [sound(clip, volume, loop=False)] + shake_on_show(),
+def muzzle_blast(name, pos, clip="cannon", volume=0.8, rotation=None, oid=None, active=False):
+    """A cannon's shot as it shows: the flash, a cloud of smoke, the boom (none without a `clip`)
+    and the camera shake."""
+    o = {"name": name, "position": [round(v, 3) for v in pos], "active": active,
+         "components": ([sound(clip, volume, loop=False)] if clip else []) + shake_on_show(),
          "children": [burst("Flash", [0, 0, 0], "#ffd27a", 30, speed=4.0, size=0.35, life=0.25, glow=True, active=True),
                       burst("Smoke", [0, 0, 0], "#e9e4dc", 26, speed=1.6, size=0.35, life=1.4, gravity=-0.08, active=True,
                             radius=0.25)]}
@@ -82,8 +83,8 @@ def pitching_machine(pos, throw_force=24.0, ball_mass=2.0):
                              part("Wheel Bottom", [0.42, 0.86, -0.3], "pitching_machine", "PitchWheel",
                                   components=[spin([0, 0, 720], 1.0)]),
                              solid("Housing", [0.05, 1.1, 0], [0.5, 0.9, 0.5])])
-    # The ball's forward points back into the machine: the throw sends it out of the mouth (and
-    # the thrower turns it back so before every pitch). Its stitches spin as it flies.
+    # The ball's forward points back into the machine: the throw sends it out of the mouth (the
+    # thrower turns it back this way before every pitch). Its stitches spin as it flies.
     ball = {"id": "pitch_ball", "name": "Pitched Ball", "tag": "breaker", "position": mouth, "rotation": [0, -90, 0],
             "components": [{"type": "Rigidbody", "mass": ball_mass, "isKinematic": True},
                            {"type": "SphereCollider", "radius": 0.12},
@@ -208,9 +209,7 @@ def pirate_ship(pos, shot_direction, shot_speed):
             {"type": "Tween", "kind": "LocalMove", "to": [0, 0, 0.3], "from": True, "relative": True, "duration": 0.15,
              "ease": "OutBack"}])
         # The controller plays the boom itself: the cannon shows its flash and smoke and shakes the view.
-        effect = muzzle_blast("Cannon Smoke", [0, 0, -0.45])
-        effect["active"] = True
-        effect["components"] = shake_on_show()
+        effect = muzzle_blast("Cannon Smoke", [0, 0, -0.45], clip=None, active=True)
         return {"id": "side_cannon_%d" % i, "name": "Animated Cannon %d" % i, "position": [gx, 0.55, -0.46],
                 "active": False, "children": [cannon, effect]}
 
