@@ -23,6 +23,13 @@ def burst(name, pos, colour, count, speed=3.0, size=0.25, life=0.6, glow=False, 
     return o
 
 
+def recoiling(blast_obj, gun):
+    """The blast object kicks the gun `gun` (an object id) back as it shows."""
+    blast_obj["components"].append({"type": "Tween", "target": "@" + gun, "kind": "PunchPosition", "to": [0.18, 0, 0],
+                                    "duration": 0.35, "vibrato": 4})
+    return blast_obj
+
+
 def shake_on_show(delay=0.0):
     """Starts the level's camera shake as its object is switched on (a tween that only waits)."""
     return [{"type": "CamShakeOnEnable"},
@@ -219,7 +226,7 @@ def pirate_ship(pos, shot_direction, shot_speed):
     middle = _ship_section("Ship Middle", "ship_middle", [x, y, z], "ShipMiddle", [0, 0.5, 0], [1.2, 1.0, 0.9], children=[
         sail, flag, deck_cannon, side_cannon(0, -0.3), side_cannon(1, 0.3),
         {"id": "shoot_point", "name": "Shoot Point", "position": muzzle},
-        muzzle_blast("Shoot Explosion", [muzzle[0] + 0.1, muzzle[1], 0], oid="shoot_explosion")])
+        recoiling(muzzle_blast("Shoot Explosion", [muzzle[0] + 0.1, muzzle[1], 0], oid="shoot_explosion"), "deck_cannon")])
     bow = _ship_section("Ship Bow", "ship_bow", [x - 1.8, y + 0.3, z], "ShipBow", [0.6, 0.2, 0], [1.2, 0.9, 0.9])
     stern = _ship_section("Ship Stern", "ship_stern", [x + 1.65, y + 0.3, z], "ShipStern", [-0.55, 0.4, 0],
                           [1.0, 1.4, 0.9])
