@@ -251,3 +251,134 @@ def barrel_pile(pos, force=700.0):
     board = part("Spring Board", [pos[0], 0, pos[2]], "barrels", "SpringBoard", components=[
         {"type": "BoxCollider", "center": [0, 0.03, 0], "size": [1.8, 0.06, 1.4]}, sound("squeak", 0.2)])
     return [board, {"id": "pile", "name": "Barrels", "position": [pos[0], 0.06, pos[2]], "children": barrels}]
+
+
+# --- blasts, fire and electricity: the fire bomb, dynamite, camp fire, socket and pylon ----------
+
+import kit  # noqa: E402
+
+def _burst(name, colour, count, size, end_size, lifetime, speed, gravity=0.0, glow=False, sprite="Soft", radius=0.15,
+           active=True):
+    """One burst of particles from a small sphere, played when its object comes on."""
+    return {"name": name, "active": active, "components": [{
+        "type": "ParticleSystem", "shape": "Sphere", "radius": radius, "startLifetime": lifetime, "startSpeed": speed,
+        "speedVariation": 0.4, "startSize": size, "sizeVariation": 0.4, "endSize": end_size, "startColor": colour,
+        "colorOverLifetime": kit.GLOW if glow else kit.FADE, "blendMode": "Additive" if glow else "Alpha", "sprite": sprite,
+        "gravityModifier": gravity, "rateOverTime": 0, "loop": False, "duration": lifetime,
+        "bursts": [{"time": 0, "count": count}], "playOnAwake": True}]}
+
+
+def blast(name, pos, debris, at=0.0, size=1.0, sound_clip="explosion", volume=0.9, oid=None):
+    """A blast that reads, off until its hazard sets it going: a white-hot flash, a fireball, a
+    rolling cloud of smoke, chips of `debris` (colours) thrown out and falling, the boom, and the
+    camera's shake. `at` seconds after it comes on (its clip times them), all of it goes off."""
+    timing = [[0.0, at <= 0.0], [at, True]] if at > 0 else [[0.0, True]]
+    children = [_burst("Flash", "#fff4d6", 14, 1.4 * size, 3.2 * size, 0.3, 0.6, glow=True),
+                _burst("Fireball", "#ffb347", 70, 0.45 * size, 1.1 * size, 0.7, 3.2 * size, -0.3, glow=True),
+                _burst("Smoke", "#6d6661", 36, 0.7 * size, 2.6 * size, 2.2, 1.4 * size, -0.12, radius=0.3)]
+    for i, colour in enumerate(debris):
+        children.append(_burst("Debris %d" % i, colour, 26, 0.13, 0.1, 1.8, 5.5 * size, 1.0, sprite="Disc", radius=0.2))
+    active = {c["name"]: timing for c in children}
+    return {"id": oid or name.lower().replace(" ", ""), "name": name, "position": pos, "active": False,
+            "components": [clips.timeline(name.replace(" ", "") + "Goes", max(at, 0.0) + 2.5, active=active,
+                                          events=[[at, "CameraShake"]]),
+                           {"type": "CamShakeOnEnable"}, sound(sound_clip, volume, loop=False)],
+            "children": children}
+
+
+def breakable(level, *ids):
+    """The props that shatter with the win (their meshes fly apart as the doll does)."""
+    for o in level.objects:
+        for c in o.get("components", []):
+            if c.get("type") == "LevelManager":
+                c["isDestroyObjects"] = True
+                c["objectsToDestroy"] = [{"ref": i} for i in ids]
+
+
+def shattering(pieces=18, force=3.5):
+    return {"type": "MeshExplosion", "pieces": pieces, "force": force, "spin": 540, "duration": 1.6}
+
+
+def flicker(name, length=0.24, jitter=4.0):
+    """A glowing part that trembles in size and turn, for ever: a flame or an arc."""
+    keys = [[0.0, [1, 1, 1]], [length * 0.33, [1.06, 0.9, 1.0]], [length * 0.66, [0.94, 1.1, 1.0]], [length, [1, 1, 1]]]
+    turn = [[0.0, [0, 0, 0]], [length * 0.5, [0, jitter * 0.5, jitter]], [length, [0, 0, 0]]]
+    return clips.timeline(name, length, tracks=[{"path": "", "scale": keys, "rotation": turn}], wrap="loop")
+
+
+def fire_bomb(pos):
+    """A bottle bomb with a burning rag in front of two red gas cans on a pallet. Whatever comes
+    into it lights the fuel: the fire flares, the cans go up in it and the bottle blasts."""
+    x, _, z = pos
+    cans = []
+    for i, (dx, dz, turn) in enumerate([(-0.5, 0.15, 12), (0.48, 0.12, -10)]):
+        cans.append(part("Gas Can %d" % i, [x + dx, 0.16, z + dz], "fire_bomb", "GasCan", oid="gascan%d" % i, rot=[0, turn, 0],
+                         children=[solid("Can %d" % i, [0, 0.28, 0], [0.42, 0.56, 0.22])]))
+    fire_pool = embers("Fuel Fire", [0, 0.1, 0.05], "#ff8a1a", glow=True)
+    fire_pool["components"][0].update({"rateOverTime": 70, "startSpeed": 2.0, "startSize": 0.3, "startLifetime": 0.9,
+                                       "boxSize": [1.5, 0.1, 0.7], "gravityModifier": -0.3})
+    fire_pool.pop("id")
+    fireball = blast("Fire Bomb Blast", [x, 0.5, z - 0.1], ["#d8312c", "#3f9a5a", "#d9b07a"], at=0.3, size=1.1,
+                     sound_clip="fire_bomb", oid="fireball")
+    flare = _burst("Flare", "#ffa030", 80, 0.5, 1.4, 0.8, 3.0, -0.5, glow=True, radius=0.4)
+    fireball["children"] += [flare, fire_pool]
+    rag_flame = part("Rag Flame", [0, 0, 0], "fire_bomb", "RagFlame", oid="ragflame", components=[flicker("RagFlicker")])
+    bottle = part("Fire Bomb", [x, 0.16, z - 0.12], "fire_bomb", "FireBomb", components=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.55, 0.15], "size": [1.7, 1.0, 0.9]},
+        {"type": "bomb", "searchRadius": 2.4, "forceMagnitude": 300.0, "particle2": "@fireball"},
+        {"type": "fireByMolotov", "turnOnObject": [{"ref": "fireball"}],
+         "turnOffObject": [{"ref": "gascan0"}, {"ref": "gascan1"}, {"ref": "ragflame"}]},
+        sound("fire", 0.2)], children=[rag_flame])
+    pallet = part("Fire Pallet", [x, 0, z], "fire_bomb", "FirePallet", children=[solid("Pallet Top", [0, 0.08, 0], [1.8, 0.16, 1.0])])
+    return [pallet] + cans + [bottle], fireball
+
+
+def dynamite(pos):
+    """Dynamite on its crate: a "breaker" reaching the bundle lights the fuse; the spark runs down
+    it and the bundle blasts everything near it. `pos` is the crate's bottom centre."""
+    x, _, z = pos
+    fuse = [(0.16, 0.84, 0.0), (0.17, 0.8, 0.0), (0.13, 0.76, 0.0), (0.07, 0.72, 0.0), (0.02, 0.64, 0.0), (0.0, 0.56, 0.0)]
+    sparks = embers("Fuse Sparks", [0, 0, 0], "#ffd36a", glow=True)
+    sparks["components"][0].update({"shape": "Sphere", "radius": 0.03, "rateOverTime": 90, "startSpeed": 1.6,
+                                    "startSize": 0.07, "endSize": 0.02, "startLifetime": 0.35, "gravityModifier": 0.6})
+    sparks.pop("id")
+    spark = {"id": "fusespark", "name": "Fuse Spark", "position": list(fuse[0]), "active": False, "components": [
+        clips.timeline("DynamiteFuse", 1.2, tracks=[clips.path_along("", fuse, 1.2)], events=[[1.2, "blastBomb"]]),
+        {"type": "bomb", "searchRadius": 6.0, "closestDistance": 2.6, "forceMagnitude": 300.0, "particle2": "@dynamiteblast"},
+        sound("fuse", 0.7)], "children": [sparks]}
+    sticks = part("Dynamite", [x, 0.8, z], "dynamite", "Dynamite", oid="dynamite", components=[
+        shattering(),
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.4, 0], "size": [0.8, 1.0, 0.8]},
+        {"type": "DynamiteController", "sparkParticles": "@fusespark"}], children=[spark])
+    crate = part("Dynamite Crate", [x, 0, z], "dynamite", "DynamiteCrate", oid="dynamitecrate", components=[shattering(14, 3.0)],
+                 children=[solid("Crate Box", [0, 0.4, 0], [0.9, 0.8, 0.6])])
+    boom = blast("Dynamite Blast", [x, 1.2, z], ["#d8312c", "#b98a57", "#f4e3b5"], size=1.2, oid="dynamiteblast")
+    return [crate, sticks], boom
+
+
+def mine_cart(pos, drive):
+    """A mine cart with a burning torch on its front on the rails; a doll landing in its tub sets it
+    rolling `drive` metres on (its tween), torch first. The torch's head is a "breaker"."""
+    x, _, z = pos
+    wheels = [part("Cart Wheel %d" % i, [wx, 0.18, wz], "dynamite", "CartWheel") for i, (wx, wz) in
+              enumerate([(-0.42, -0.42), (0.42, -0.42), (-0.42, 0.42), (0.42, 0.42)])]
+    torch_fire = embers("Torch Fire", [1.02, 1.36, 0], "#ff9a30", glow=True)
+    torch_fire["components"][0].update({"shape": "Sphere", "radius": 0.06, "rateOverTime": 30, "startSpeed": 0.8,
+                                        "startSize": 0.16, "startLifetime": 0.6, "gravityModifier": -0.4})
+    torch_fire.pop("id")
+    cart = part("Mine Cart", [x, 0.13, z], "dynamite", "MineCart", oid="minecart", components=[
+        {"type": "Rigidbody", "isKinematic": True, "mass": 300},
+        {"type": "Tween", "kind": "Move", "to": [drive, 0, 0], "relative": True, "duration": 1.1, "ease": "InSine",
+         "autoPlay": False},
+        sound("fire", 0.2)],
+        children=[solid("Cart Floor", [0, 0.36, 0], [1.2, 0.08, 0.8]),
+                  solid("Cart Front", [0, 0.64, -0.43], [1.3, 0.6, 0.06]), solid("Cart Back", [0, 0.64, 0.43], [1.3, 0.6, 0.06]),
+                  solid("Cart Left", [-0.64, 0.64, 0], [0.06, 0.6, 0.86]), solid("Cart Right", [0.64, 0.64, 0], [0.06, 0.6, 0.86]),
+                  solid("Torch Head", [1.0, 1.26, 0], [0.2, 0.3, 0.2], tag="breaker"),
+                  part("Cart Torch", [0, 0, 0], "dynamite", "CartTorch", components=[flicker("TorchFlicker", 0.3, 2.0)]),
+                  torch_fire] + wheels)
+    sensor = {"name": "Cart Tub", "position": [x, 0.9, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 0.8, 0.7]},
+        {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "minecart", "component": "Tween"}}]}
+    rails = part("Mine Rails", [0, 0, z], "dynamite", "MineRails", children=[solid("Rail Bed", [0, 0.065, 0], [6.0, 0.13, 1.2])])
+    return rails, cart, sensor
