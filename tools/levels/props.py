@@ -377,8 +377,9 @@ def mine_cart(pos, drive):
                   solid("Torch Head", [1.0, 1.26, 0], [0.2, 0.3, 0.2], tag="breaker"),
                   part("Cart Torch", [0, 0, 0], "dynamite", "CartTorch", components=[flicker("TorchFlicker", 0.3, 2.0)]),
                   torch_fire] + wheels)
-    sensor = {"name": "Cart Tub", "position": [x, 0.9, z], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 0.8, 0.7]},
+    # Low in the tub: a doll still held over the cart does not send it off; one let go into it does.
+    sensor = {"name": "Cart Tub", "position": [x, 0.7, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 0.5, 0.7]},
         {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "minecart", "component": "Tween"}}]}
     rails = part("Mine Rails", [0, 0, z], "dynamite", "MineRails", children=[solid("Rail Bed", [0, 0.065, 0], [6.0, 0.13, 1.2])])
     return rails, cart, sensor
