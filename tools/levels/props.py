@@ -383,3 +383,32 @@ def mine_cart(pos, drive):
         {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "minecart", "component": "Tween"}}]}
     rails = part("Mine Rails", [0, 0, z], "dynamite", "MineRails", children=[solid("Rail Bed", [0, 0.065, 0], [6.0, 0.13, 1.2])])
     return rails, cart, sensor
+
+
+def camp_fire(pos):
+    """A camp fire in a ring of stones under a tripod, a powder keg hanging over it by a rope. A doll
+    in the fire puts it out: the fire, its rope with it, goes, the keg drops and blows up on the doll."""
+    x, _, z = pos
+    flames = embers("Camp Flames Glow", [0, 0.3, 0], "#ff8a1a", glow=True)
+    flames["components"][0].update({"rateOverTime": 45, "startSpeed": 1.6, "startSize": 0.24, "startLifetime": 0.9,
+                                    "boxSize": [0.6, 0.1, 0.5], "gravityModifier": -0.3})
+    flames.pop("id")
+    smoke = embers("Camp Smoke", [0, 1.5, 0], "#9a948e")
+    smoke["components"][0].update({"rateOverTime": 5, "startSpeed": 0.5, "startSize": 0.3, "endSize": 1.4,
+                                   "startLifetime": 2.5, "boxSize": [0.2, 0.1, 0.2], "gravityModifier": -0.05})
+    smoke.pop("id")
+    fire = {"id": "campfire", "name": "Camp Fire", "position": [x, 0, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.3, 0], "size": [0.9, 0.6, 0.9]},
+        {"type": "campFire", "rigidbodies": [{"ref": "powderkeg", "component": "Rigidbody"}]},
+        sound("camp_fire", 0.5)],
+        "children": [part("Camp Flames", [0, 0, 0], "camp_fire", "CampFlames", components=[flicker("CampFlicker", 0.4, 3.0)]),
+                     flames, smoke, part("Keg Rope", [0, 0, 0], "camp_fire", "KegRope")]}
+    pit = part("Camp Fire Pit", [x, 0, z], "camp_fire", "CampFire", oid="campfirepit", components=[shattering(20, 3.0)],
+               children=[solid("Ring Left", [-0.85, 0.09, 0], [0.3, 0.18, 1.2]), solid("Ring Right", [0.85, 0.09, 0], [0.3, 0.18, 1.2])])
+    tripod = part("Tripod", [x, 0, z], "camp_fire", "Tripod", oid="tripod")
+    keg = part("Powder Keg", [x, 2.2, z], "camp_fire", "PowderKeg", oid="powderkeg", components=[
+        {"type": "Rigidbody", "isKinematic": True, "mass": 25},
+        {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]},
+        {"type": "bomb", "searchRadius": 5.0, "closestDistance": 1.7, "forceMagnitude": 300.0, "particle2": "@kegblast"}])
+    boom = blast("Keg Blast", [x, 1.0, z], ["#33302e", "#a0683c", "#e2383f"], size=1.2, oid="kegblast")
+    return [pit, fire, tripod, keg], boom
