@@ -7,9 +7,9 @@ face and a half-pulled plug whose cable trails on the floor; pivot bottom centre
 (a blue-white arc between the socket's holes, pivot at the face's middle, 0.62 m up and 0.26 m
 towards the camera from the socket's pivot), "SparkBolts" (six short zig-zag bolts about a point,
 0.9 m across, pivot at that point), "Pylon" (a steel lattice tower 3.5 m tall with a cross arm at
-2.9 m, glass insulators hanging from its ends and cables sagging off both sides; pivot bottom
-centre), "PylonArc" (a long arc along the cross arm from insulator to insulator, pivot the
-pylon's), "DeskFan" (a fan on its stand, pivot bottom centre, facing +x), "FanBlades" (its
+2.9 m, glass insulators hanging from its ends; pivot bottom centre), "PylonArc" (a long arc along the cross arm from insulator to insulator, pivot the
+pylon's), "PowerLines" (the cables sagging away from the insulators to both sides, 7 m
+across, pivot the pylon's), "DeskFan" (a fan on its stand, pivot bottom centre, facing +x), "FanBlades" (its
 three blades, turning about x at (0.1, 0.55, 0) from the fan's pivot) and "Bird" (a little blue
 bird with spread wings 0.5 m across, facing +x, pivot at its body).
 """
@@ -68,11 +68,11 @@ def socket():
     for dx in (-0.05, 0.05):
         parts.append(style.cylinder("Prong%d" % round(dx * 100), 0.015, 0.22, (0.3 + dx, -0.42, 0.58), prong,
                                     rot=(60, 0, 25)))
-    lead = [(0.5, -0.55, 0.3), (0.62, -0.6, 0.12), (0.8, -0.55, 0.04), (1.1, -0.4, 0.04), (1.3, -0.2, 0.04)]
+    lead = [(0.5, -0.55, 0.3), (0.6, -0.6, 0.12), (0.72, -0.55, 0.04), (0.88, -0.4, 0.04), (0.98, -0.2, 0.04)]
     parts.append(style.shape("Lead", style.tube(lead, 0.035, 8), cable))
     for k in range(4):
         a = math.radians(-40 + 27 * k)
-        parts.append(style.shape("Strand%d" % k, style.tube([(1.3, -0.2, 0.04), (1.3 + 0.14 * math.cos(a), -0.2,
+        parts.append(style.shape("Strand%d" % k, style.tube([(0.98, -0.2, 0.04), (0.98 + 0.14 * math.cos(a), -0.2,
                                                              0.04 + 0.14 * math.sin(a) + 0.05)], 0.01, 5), copper))
     style.join("PowerSocket", parts)
 
@@ -98,7 +98,7 @@ def pylon():
     cable = style.material("PowerCable", "#2b2d31", 0.5)
     warn = style.material("DangerSign", "#f5b81c", 0.5)
     mark = style.material("DangerMark", "#26282c", 0.5)
-    parts = []
+    parts, lines = [], []
     base, top = 0.62, 0.2
     legs = [(-1, -1), (1, -1), (1, 1), (-1, 1)]
     height = 3.2
@@ -127,11 +127,12 @@ def pylon():
                                         round=0.015, vertices=16))
         sag = [(x, 0, ARM_HEIGHT - 0.42)] + [(x + math.copysign(t, x), 0, ARM_HEIGHT - 0.42 - 0.5 * math.sin(
             math.pi * t / 4.0)) for t in (0.5, 1.0, 1.5, 2.0, 2.5)]
-        parts.append(style.shape("Cable%d" % round(x), style.tube(sag, 0.025, 6), cable))
+        lines.append(style.shape("Cable%d" % round(x), style.tube(sag, 0.025, 6), cable))
     parts.append(style.box("Sign", (0.36, 0.03, 0.3), (0, -0.5, 1.2), warn, 0.03, rot=(0, 45, 0)))
     bolt = zigzag((0, -0.52, 1.29), (-0.04, -0.52, 1.13), 3, 0.04, 5)
     parts.append(style.shape("SignBolt", style.tube(bolt, 0.018, 4), mark))
     style.join("Pylon", parts)
+    style.join("PowerLines", lines)
 
     arc, core = arc_materials()
     line = zigzag((-1.1, -0.1, ARM_HEIGHT - 0.36), (1.1, -0.1, ARM_HEIGHT - 0.36), 12, 0.08, 40)

@@ -412,3 +412,67 @@ def camp_fire(pos):
         {"type": "bomb", "searchRadius": 5.0, "closestDistance": 1.7, "forceMagnitude": 300.0, "particle2": "@kegblast"}])
     boom = blast("Keg Blast", [x, 1.0, z], ["#33302e", "#a0683c", "#e2383f"], size=1.2, oid="kegblast")
     return [pit, fire, tripod, keg], boom
+
+
+def arc(name, pos, node, clip, length=0.5, family="electric"):
+    """A crackling arc: its bolt flickers on and off and flips about, for ever."""
+    keys = [[0.0, True], [length * 0.18, False], [length * 0.3, True], [length * 0.55, False], [length * 0.62, True],
+            [length * 0.85, False]]
+    flips = [[0.0, [0, 0, 0]], [length * 0.29, [180, 0, 0]], [length * 0.6, [0, 180, 0]], [length, [0, 0, 0]]]
+    grow = [[0.0, [1, 1, 1]], [length * 0.3, [1.1, 1.3, 1]], [length * 0.62, [0.9, 0.8, 1]], [length, [1, 1, 1]]]
+    return {"name": name, "position": [round(v, 4) for v in pos], "components": [
+        clips.timeline(clip, length, tracks=[{"path": "Bolt", "rotation": flips, "scale": grow}], active={"Bolt": keys},
+                       wrap="loop")],
+        "children": [part("Bolt", [0, 0, 0], family, node)]}
+
+
+def zap(name, oid, colour="#bfe4ff", size=1.0, active=False):
+    """What a shock shows, off until it is set off (or copied): bolts crackling out of a point,
+    a spray of blue-white and yellow sparks, a puff of smoke, the shock's sound and the camera's shake."""
+    sparks = _burst("Sparks", colour, 50, 0.12 * size, 0.04, 0.5, 3.5 * size, 0.3, glow=True, radius=0.1)
+    hot = _burst("Hot Sparks", "#ffd36a", 30, 0.08, 0.03, 1.0, 4.0 * size, 1.2, glow=True, radius=0.1)
+    puff = _burst("Puff", "#8a8580", 10, 0.3 * size, 1.4 * size, 1.2, 0.6, -0.1, radius=0.15)
+    flash = _burst("Blue Flash", "#9fd4ff", 8, 1.2 * size, 2.4 * size, 0.35, 0.3, glow=True, radius=0.05)
+    bolts = arc("Bolts", [0, 0, -0.2], "SparkBolts", "SparkBoltsCrackle", 0.4)
+    bolts["scale"] = [1.8 * size, 1.8 * size, 1.8 * size]
+    o = {"id": oid, "name": name, "position": [0, 1, 0], "components": [
+        clips.timeline(name.replace(" ", "") + "Goes", 1.0, active={"Bolts": [[0.0, True], [0.8, False]]},
+                       events=[[0.0, "CameraShake"]]),
+        {"type": "CamShakeOnEnable"}, sound("shock", 0.9, loop=False)],
+        "children": [flash, bolts, sparks, hot, puff]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def power_socket(pos):
+    """A giant power socket with a half-pulled plug, its holes crackling; the doll touching it is shocked."""
+    x, _, z = pos
+    live = {"name": "Live Socket", "position": [0, 0.62, 0], "components": [
+        {"type": "BoxCollider", "center": [0, 0.03, 0], "size": [1.0, 1.1, 0.5]},
+        {"type": "electricSocket", "closestDistance": 1.1, "forceMagnitude": 250.0, "particlePrefab": "@sparkburst"},
+        sound("buzz", 0.25)]}
+    idle = embers("Socket Fizz", [0, 0.62, -0.3], "#bfe4ff", glow=True)
+    idle["components"][0].update({"shape": "Sphere", "radius": 0.12, "rateOverTime": 8, "startSpeed": 0.9, "startSize": 0.07,
+                                  "endSize": 0.02, "startLifetime": 0.4, "gravityModifier": 0.8})
+    idle.pop("id")
+    socket = part("Power Socket", [x, 0, z], "electric", "PowerSocket", children=[
+        live, dict(arc("Socket Arc", [0, 0.62, -0.27], "SocketArc", "SocketArcCrackle", 0.6), scale=[1.4, 1.6, 1.4]), idle,
+        solid("Socket Foot", [0, 0.05, 0], [1.15, 0.1, 0.6])])
+    return socket, zap("Spark Burst", "sparkburst")
+
+
+def desk_fan(pos, strength, turn=40):
+    """A desk fan on the floor blowing along +x (turned `turn` degrees to show its face): its breeze
+    pushes the doll's parts in its way, harder the nearer they are."""
+    x, _, z = pos
+    breeze = {"name": "Breeze", "position": [x + 0.15, 0.55, z], "rotation": [0, 90, 0], "components": [
+        {"type": "fan", "forceStrength": strength, "maxDistance": 4.0, "dist1": [0, 0.3, 0], "dist2": [0, 0.6, 0],
+         "rayLength": 4.0},
+        {"type": "ParticleSystem", "shape": "Box", "boxSize": [0.1, 0.45, 0.05], "startLifetime": 1.0, "startSpeed": 2.6,
+         "startSize": 0.06, "sizeVariation": 0.3, "endSize": 0.2, "startColor": "#ffffff90", "colorOverLifetime": kit.FADE,
+         "blendMode": "Alpha", "sprite": "Soft", "gravityModifier": 0.0, "rateOverTime": 10, "loop": True, "duration": 1.0,
+         "playOnAwake": True}, sound("whoosh", 0.12)]}
+    fan = part("Desk Fan", [x, 0, z], "electric", "DeskFan", rot=[0, turn, 0], children=[
+        part("Fan Blades", [0.1, 0.55, 0], "electric", "FanBlades", components=[spin([900, 0, 0], 1.0)])])
+    return fan, breeze
