@@ -414,15 +414,17 @@ def camp_fire(pos):
     return [pit, fire, tripod, keg], boom
 
 
-def arc(name, pos, node, clip, length=0.5, family="electric"):
-    """A crackling arc: its bolt flickers on and off and flips about, for ever."""
+def arc(name, pos, node, clip, length=0.5, family="electric", flips=True):
+    """A crackling arc: its bolt flickers on and off and (about its own pivot, when it has one at
+    its middle) flips and stretches, for ever."""
     keys = [[0.0, True], [length * 0.18, False], [length * 0.3, True], [length * 0.55, False], [length * 0.62, True],
             [length * 0.85, False]]
-    flips = [[0.0, [0, 0, 0]], [length * 0.29, [180, 0, 0]], [length * 0.6, [0, 180, 0]], [length, [0, 0, 0]]]
+    turns = [[0.0, [0, 0, 0]], [length * 0.29, [180, 0, 0]], [length * 0.6, [0, 180, 0]], [length, [0, 0, 0]]]
     grow = [[0.0, [1, 1, 1]], [length * 0.3, [1.1, 1.3, 1]], [length * 0.62, [0.9, 0.8, 1]], [length, [1, 1, 1]]]
+    track = {"path": "Bolt", "rotation": turns, "scale": grow} if flips else {"path": "Bolt", "rotation": [
+        [0.0, [0, 0, 0]], [length * 0.29, [0, 180, 0]], [length * 0.6, [0, 0, 0]]]}
     return {"name": name, "position": [round(v, 4) for v in pos], "components": [
-        clips.timeline(clip, length, tracks=[{"path": "Bolt", "rotation": flips, "scale": grow}], active={"Bolt": keys},
-                       wrap="loop")],
+        clips.timeline(clip, length, tracks=[track], active={"Bolt": keys}, wrap="loop")],
         "children": [part("Bolt", [0, 0, 0], family, node)]}
 
 
@@ -476,3 +478,45 @@ def desk_fan(pos, strength, turn=40):
     fan = part("Desk Fan", [x, 0, z], "electric", "DeskFan", rot=[0, turn, 0], children=[
         part("Fan Blades", [0.1, 0.55, 0], "electric", "FanBlades", components=[spin([900, 0, 0], 1.0)])])
     return fan, breeze
+
+
+def pylon(pos, arm=2.9):
+    """A lattice pylon humming under its power lines, sparks fizzing at its insulators; the doll
+    touching its live cross arm is shocked, arcs leaping along the arm."""
+    x, _, z = pos
+    corona = []
+    for side in (-1.1, 1.1):
+        c = embers("Corona %d" % round(side), [side, arm - 0.44, -0.1], "#bfe4ff", glow=True)
+        c["components"][0].update({"shape": "Sphere", "radius": 0.06, "rateOverTime": 5, "startSpeed": 0.6,
+                                   "startSize": 0.06, "endSize": 0.02, "startLifetime": 0.5, "gravityModifier": 0.8})
+        c.pop("id")
+        corona.append(c)
+    shock = zap("Pylon Shock", "pylonshock", size=1.3, active=True)
+    shock["position"] = [0, 0, 0]
+    for b in shock["children"]:
+        if b["name"] == "Bolts":
+            b["position"] = [-1.1, arm - 0.44, -0.2]
+        elif b["name"] != "Blue Flash":
+            b["position"] = [-1.1, arm - 0.44, -0.1]
+    shock["children"].append(arc("Arm Arc", [0, 0, 0], "PylonArc", "PylonArcCrackle", 0.5, flips=False))
+    right = dict(arc("Bolts Right", [1.1, arm - 0.44, -0.2], "SparkBolts", "SparkBoltsCrackle", 0.4), scale=[1.4, 1.4, 1.4])
+    shock["children"].append(right)
+    sparks = {"id": "pylonsparks", "name": "Pylon Sparks", "position": [x, 0, z], "active": False, "children": [shock]}
+    live = {"name": "Live Arm", "position": [0, arm - 0.2, 0], "components": [
+        {"type": "BoxCollider", "size": [2.5, 0.55, 0.5]},
+        {"type": "electricTower", "closestDistance": 1.6, "forceMagnitude": 250.0, "electricParticles": "@pylonsparks"}]}
+    tower = part("Pylon", [x, 0, z], "electric", "Pylon", children=[
+        live, sounding(solid("Pylon Trunk", [0, arm / 2, 0], [0.9, arm, 0.9]), "high_voltage", 0.35)] + corona)
+    lines = part("Power Lines", [x, 0, z], "electric", "PowerLines")
+    return tower, lines, sparks
+
+
+def flying_bird(start, end, seconds, wait=0.0, name="Bird"):
+    """A little bird flying past again and again (a mover gliding it from `start` to `end`), bobbing as it flaps."""
+    target = {"id": name.lower().replace(" ", "") + "target", "name": name + " Target", "position": end}
+    bird = {"name": name, "position": start, "rotation": [0, 0 if end[0] >= start[0] else 180, 0], "components": [
+        {"type": "MovetoTargetGeneric", "target": "@" + target["id"], "timeToLerp": seconds, "initialWait": wait}],
+        "children": [part(name + " Body", [0, 0, 0], "electric", "Bird", components=[
+            {"type": "Tween", "kind": "LocalMove", "to": [0, 0.12, 0], "relative": True, "duration": 0.25, "ease": "InOutSine",
+             "loops": -1, "loopType": "Yoyo"}])]}
+    return bird, target
