@@ -507,16 +507,17 @@ def fire_bomb(rng):
 
 
 def fuse_hiss(rng):
-    """A burning fuse: a fizzing hiss that flutters, spitting little sparks; loops."""
-    n = 1.05
+    """A burning fuse: a fizzing hiss that flutters, spitting little sparks, for as long as the
+    fuse burns (1.3 s)."""
+    n = 1.3
     hiss = bandpass(noise(n, rng), 5200.0, 0.7)
     hiss = [v * (0.65 + 0.35 * math.sin(TAU * 23.0 * i / RATE) * math.sin(TAU * 3.0 * i / RATE)) for i, v in enumerate(hiss)]
     out = [0.8 * v for v in hiss]
     for _ in range(60):
         t = rng.uniform(0.0, n)
         spit = envelope(highpass(noise(0.008, rng), 4000.0), 0.0002, rng.uniform(0.001, 0.004))
-        mix_into(out, spit, t, rng.uniform(0.8, 2.0), wrap=True)
-    return normalise(make_loop(out, 1.0), 0.7)
+        mix_into(out, spit, t, rng.uniform(0.8, 2.0))
+    return fade_edges(normalise(out, 0.7), 0.05)
 
 
 def camp_fire(rng):

@@ -345,7 +345,7 @@ def dynamite(pos):
     spark = {"id": "fusespark", "name": "Fuse Spark", "position": list(fuse[0]), "active": False, "components": [
         clips.timeline("DynamiteFuse", 1.2, tracks=[clips.path_along("", fuse, 1.2)], events=[[1.2, "blastBomb"]]),
         {"type": "bomb", "searchRadius": 6.0, "closestDistance": 2.6, "forceMagnitude": 300.0, "particle2": "@dynamiteblast"},
-        sound("fuse", 0.7)], "children": [sparks]}
+        sound("fuse", 0.7, loop=False)], "children": [sparks]}
     sticks = part("Dynamite", [x, 0.8, z], "dynamite", "Dynamite", oid="dynamite", components=[
         shattering(),
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.4, 0], "size": [0.8, 1.0, 0.8]},
