@@ -257,8 +257,6 @@ def barrel_pile(pos, force=700.0):
 
 # --- blasts, fire and electricity: the fire bomb, dynamite, camp fire, socket and pylon ----------
 
-import kit  # noqa: E402
-
 def _burst(name, colour, count, size, end_size, lifetime, speed, gravity=0.0, glow=False, sprite="Soft", radius=0.15,
            active=True):
     """One burst of particles from a small sphere, played when its object comes on."""
@@ -331,7 +329,8 @@ def fire_bomb(pos):
         {"type": "fireByMolotov", "turnOnObject": [{"ref": "fireball"}],
          "turnOffObject": [{"ref": "gascan0"}, {"ref": "gascan1"}, {"ref": "ragflame"}]},
         sound("fire", 0.2)], children=[rag_flame])
-    pallet = part("Fire Pallet", [x, 0, z], "fire_bomb", "FirePallet", children=[solid("Pallet Top", [0, 0.08, 0], [1.8, 0.16, 1.0])])
+    pallet = kit.grounded(part("Fire Pallet", [x, 0, z], "fire_bomb", "FirePallet",
+                               children=[solid("Pallet Top", [0, 0.08, 0], [1.8, 0.16, 1.0])]), 1.0)
     return [pallet] + cans + [bottle], fireball
 
 
@@ -354,6 +353,7 @@ def dynamite(pos):
         {"type": "DynamiteController", "sparkParticles": "@fusespark"}], children=[spark])
     crate = part("Dynamite Crate", [x, 0, z], "dynamite", "DynamiteCrate", oid="dynamitecrate", components=[shattering(14, 3.0)],
                  children=[solid("Crate Box", [0, 0.4, 0], [0.9, 0.8, 0.6])])
+    kit.grounded(crate, 0.6)
     boom = blast("Dynamite Blast", [x, 1.2, z], ["#d8312c", "#b98a57", "#f4e3b5"], size=1.2, oid="dynamiteblast")
     return [crate, sticks], boom
 
@@ -407,7 +407,7 @@ def camp_fire(pos):
                      flames, smoke, part("Keg Rope", [0, 0, 0], "camp_fire", "KegRope")]}
     pit = part("Camp Fire Pit", [x, 0, z], "camp_fire", "CampFire", oid="campfirepit", components=[shattering(20, 3.0)],
                children=[solid("Ring Left", [-0.85, 0.09, 0], [0.3, 0.18, 1.2]), solid("Ring Right", [0.85, 0.09, 0], [0.3, 0.18, 1.2])])
-    tripod = part("Tripod", [x, 0, z], "camp_fire", "Tripod", oid="tripod")
+    tripod = kit.grounded(part("Tripod", [x, 0, z], "camp_fire", "Tripod", oid="tripod"), 1.1, 0.25)
     keg = part("Powder Keg", [x, 2.2, z], "camp_fire", "PowderKeg", oid="powderkeg", components=[
         {"type": "Rigidbody", "isKinematic": True, "mass": 25},
         {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]},
@@ -463,7 +463,7 @@ def power_socket(pos):
     socket = part("Power Socket", [x, 0, z], "electric", "PowerSocket", children=[
         live, dict(arc("Socket Arc", [0, 0.62, -0.27], "SocketArc", "SocketArcCrackle", 0.6), scale=[1.4, 1.6, 1.4]), idle,
         solid("Socket Foot", [0, 0.05, 0], [1.15, 0.1, 0.6])])
-    return socket, zap("Spark Burst", "sparkburst")
+    return kit.grounded(socket, 0.75), zap("Spark Burst", "sparkburst")
 
 
 def desk_fan(pos, strength, turn=40):
@@ -479,7 +479,7 @@ def desk_fan(pos, strength, turn=40):
          "playOnAwake": True}, sound("whoosh", 0.12)]}
     fan = part("Desk Fan", [x, 0, z], "electric", "DeskFan", rot=[0, turn, 0], children=[
         part("Fan Blades", [0.1, 0.55, 0], "electric", "FanBlades", components=[spin([900, 0, 0], 1.0)])])
-    return fan, breeze
+    return kit.grounded(fan, 0.3), breeze
 
 
 def pylon(pos, arm=2.9):
@@ -510,7 +510,7 @@ def pylon(pos, arm=2.9):
     tower = part("Pylon", [x, 0, z], "electric", "Pylon", children=[
         live, sounding(solid("Pylon Trunk", [0, arm / 2, 0], [0.9, arm, 0.9]), "high_voltage", 0.35)] + corona)
     lines = part("Power Lines", [x, 0, z], "electric", "PowerLines")
-    return tower, lines, sparks
+    return kit.grounded(tower, 0.9), lines, sparks
 
 
 def flying_bird(start, end, seconds, wait=0.0, name="Bird"):
