@@ -383,7 +383,8 @@ def mine_cart(pos, drive):
     sensor = {"name": "Cart Tub", "position": [x, 0.7, z], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 0.5, 0.7]},
         {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "minecart", "component": "Tween"}}]}
-    rails = part("Mine Rails", [0, 0, z], "dynamite", "MineRails", children=[solid("Rail Bed", [0, 0.065, 0], [6.0, 0.13, 1.2])])
+    # The track starts just behind the cart and runs on past the dynamite, out of the picture.
+    rails = part("Mine Rails", [x + 2.3, 0, z], "dynamite", "MineRails", children=[solid("Rail Bed", [0, 0.065, 0], [6.0, 0.13, 1.2])])
     return rails, cart, sensor
 
 
