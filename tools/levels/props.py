@@ -273,9 +273,9 @@ def blast(name, pos, debris, at=0.0, size=1.0, sound_clip="explosion", volume=0.
     rolling cloud of smoke, chips of `debris` (colours) thrown out and falling, the boom, and the
     camera's shake. `at` seconds after it comes on (its clip times them), all of it goes off."""
     timing = [[0.0, at <= 0.0], [at, True]] if at > 0 else [[0.0, True]]
-    children = [_burst("Flash", "#fff4d6", 14, 1.4 * size, 3.2 * size, 0.3, 0.6, glow=True),
-                _burst("Fireball", "#ffb347", 70, 0.45 * size, 1.1 * size, 0.7, 3.2 * size, -0.3, glow=True),
-                _burst("Smoke", "#6d6661", 36, 0.7 * size, 2.6 * size, 2.2, 1.4 * size, -0.12, radius=0.3)]
+    children = [_burst("Flash", "#fff4d6", 8, 1.6 * size, 3.2 * size, 0.3, 0.6, glow=True),
+                _burst("Fireball", "#ffb347", 50, 0.5 * size, 1.1 * size, 0.7, 3.2 * size, -0.3, glow=True),
+                _burst("Smoke", "#6d6661", 24, 0.8 * size, 2.6 * size, 2.0, 1.4 * size, -0.12, radius=0.3)]
     for i, colour in enumerate(debris):
         children.append(_burst("Debris %d" % i, colour, 26, 0.13, 0.1, 1.8, 5.5 * size, 1.0, sprite="Disc", radius=0.2))
     active = {c["name"]: timing for c in children}
@@ -315,7 +315,7 @@ def fire_bomb(pos):
         cans.append(part("Gas Can %d" % i, [x + dx, 0.16, z + dz], "fire_bomb", "GasCan", oid="gascan%d" % i, rot=[0, turn, 0],
                          children=[solid("Can %d" % i, [0, 0.28, 0], [0.42, 0.56, 0.22])]))
     fire_pool = embers("Fuel Fire", [0, 0.1, 0.05], "#ff8a1a", glow=True)
-    fire_pool["components"][0].update({"rateOverTime": 70, "startSpeed": 2.0, "startSize": 0.3, "startLifetime": 0.9,
+    fire_pool["components"][0].update({"rateOverTime": 40, "startSpeed": 2.0, "startSize": 0.32, "startLifetime": 0.9,
                                        "boxSize": [1.5, 0.1, 0.7], "gravityModifier": -0.3})
     fire_pool.pop("id")
     fireball = blast("Fire Bomb Blast", [x, 0.5, z - 0.1], ["#d8312c", "#3f9a5a", "#d9b07a"], at=0.3, size=1.1,
@@ -393,11 +393,11 @@ def camp_fire(pos):
     in the fire puts it out: the fire, its rope with it, goes, the keg drops and blows up on the doll."""
     x, _, z = pos
     flames = embers("Camp Flames Glow", [0, 0.3, 0], "#ff8a1a", glow=True)
-    flames["components"][0].update({"rateOverTime": 45, "startSpeed": 1.6, "startSize": 0.24, "startLifetime": 0.9,
+    flames["components"][0].update({"rateOverTime": 30, "startSpeed": 1.6, "startSize": 0.24, "startLifetime": 0.9,
                                     "boxSize": [0.6, 0.1, 0.5], "gravityModifier": -0.3})
     flames.pop("id")
     smoke = embers("Camp Smoke", [0, 1.5, 0], "#9a948e")
-    smoke["components"][0].update({"rateOverTime": 5, "startSpeed": 0.5, "startSize": 0.3, "endSize": 1.4,
+    smoke["components"][0].update({"rateOverTime": 3, "startSpeed": 0.5, "startSize": 0.3, "endSize": 1.2,
                                    "startLifetime": 2.5, "boxSize": [0.2, 0.1, 0.2], "gravityModifier": -0.05})
     smoke.pop("id")
     fire = {"id": "campfire", "name": "Camp Fire", "position": [x, 0, z], "components": [
