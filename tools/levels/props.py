@@ -506,7 +506,7 @@ def pylon(pos, arm=2.9):
     shock["children"].append(right)
     sparks = {"id": "pylonsparks", "name": "Pylon Sparks", "position": [x, 0, z], "active": False, "children": [shock]}
     live = {"name": "Live Arm", "position": [0, arm - 0.2, 0], "components": [
-        {"type": "BoxCollider", "size": [2.5, 0.55, 0.5]},
+        {"type": "BoxCollider", "size": [2.7, 0.6, 0.5]},
         {"type": "electricTower", "closestDistance": 1.6, "forceMagnitude": 250.0, "electricParticles": "@pylonsparks"}]}
     tower = part("Pylon", [x, 0, z], "electric", "Pylon", children=[
         live, sounding(solid("Pylon Trunk", [0, arm / 2, 0], [0.9, arm, 0.9]), "high_voltage", 0.35)] + corona)
