@@ -433,7 +433,7 @@ def arc(name, pos, node, clip, length=0.5, family="electric", flips=True):
 
 def zap(name, oid, colour="#bfe4ff", size=1.0, active=False):
     """What a shock shows, off until it is set off (or copied): bolts crackling out of a point,
-    a spray of blue-white and yellow sparks, a puff of smoke, the shock's sound and the camera's shake."""
+    a spray of blue-white and yellow sparks, a puff of smoke, the crack of the short circuit and the camera's shake."""
     sparks = _burst("Sparks", colour, 50, 0.12 * size, 0.04, 0.5, 3.5 * size, 0.3, glow=True, radius=0.1)
     hot = _burst("Hot Sparks", "#ffd36a", 30, 0.08, 0.03, 1.0, 4.0 * size, 1.2, glow=True, radius=0.1)
     puff = _burst("Puff", "#8a8580", 10, 0.3 * size, 1.4 * size, 1.2, 0.6, -0.1, radius=0.15)
@@ -443,7 +443,7 @@ def zap(name, oid, colour="#bfe4ff", size=1.0, active=False):
     o = {"id": oid, "name": name, "position": [0, 1, 0], "components": [
         clips.timeline(name.replace(" ", "") + "Goes", 1.0, active={"Bolts": [[0.0, True], [0.8, False]]},
                        events=[[0.0, "CameraShake"]]),
-        {"type": "CamShakeOnEnable"}, sound("shock", 0.9, loop=False)],
+        {"type": "CamShakeOnEnable"}, sound("short_circuit", 0.9, loop=False)],
         "children": [flash, bolts, sparks, hot, puff]}
     if not active:
         o["active"] = False
