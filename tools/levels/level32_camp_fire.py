@@ -10,12 +10,14 @@ def build():
                           "which a powder keg hangs by a rope",
                    components="`campFire` (a doll in the fire puts it out: the fire and its rope go and the keg's body "
                               "is let fall), the keg's `bomb` (a hit on the doll blasts every part within 1.7 m), "
-                              "`LevelManager` (the camp shatters with the win)",
+                              "`MovetoTargetGeneric` (a bird flying over the camp again and again), `LevelManager` (the "
+                              "camp shatters with the win)",
                    won="carry the doll into the fire: the keg drops onto it")
     spot = [-1.4, 0.0, 0]
     fire, boom = props.camp_fire([0.55, 0, 0.05])
     lv.hazard(*fire)
     lv.add(boom, kit.embers("Ash", [0.55, 1.0, 0], "#6d6661", active=False, burst=50))
+    lv.add(*props.flying_bird([-5.0, 3.2, 2.5], [5.5, 3.5, 2.5], 7.0, 1.0))
     lv.doll(spot)
     lv.finish("ash")
     props.breakable(lv, "campfirepit")
