@@ -51,3 +51,9 @@ def write_all(root):
             f.write("\n")
         out.append(path)
     return out
+
+
+def with_events(name, events):
+    """Adds animation events (calls of a method by name at a time) to a registered clip; returns the clip's name."""
+    _CLIPS[name]["events"] = [dict(e) for e in events]
+    return name
