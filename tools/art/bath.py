@@ -6,7 +6,9 @@ rolled rim and a chrome tap), "BathWater" (the water's volume, filling the tub's
 just under the rim: a closed mesh for the liquid material, which cuts it at its fill line),
 "Toaster" (a red toaster tipped into the water at the tub's right end, its cable over the
 rim and down to a wall socket 0.9 m behind the tub) and "Duck" (a rubber duck; pivot bottom
-centre at the tub's middle, to float on the water).
+centre at the tub's middle, to float on the water); and for the wall behind, "Shower" (a riser
+from the tap end up to a round shower head 2.4 m up) and "TowelRail" (a pink towel on a rail
+beyond the tub's right end), on the same pivot.
 """
 import math
 import os
@@ -94,11 +96,32 @@ def duck():
     style.join("Duck", parts, smooth_angle=80)
 
 
+def dressing():
+    chrome = style.material("ShowerChrome", "chrome", 0.15, metallic=0.9)
+    towel = style.material("Towel", "#f28aa0", 0.9, texture="fabric.png")
+    stripe = style.material("TowelStripe", "white", 0.9, texture="fabric.png")
+    # The shower: a riser up the wall from the tap end and a big round head leaning out.
+    riser = [(-0.86, 0.82, RIM + 0.1), (-0.86, 0.82, 2.35), (-0.8, 0.78, 2.45), (-0.6, 0.62, 2.45)]
+    parts = [style.shape("Riser", style.tube(riser, 0.035, 10), chrome),
+             style.cylinder("Head", 0.2, 0.07, (-0.52, 0.56, 2.4), chrome, round=0.025, vertices=28, rot=(0, 0, 0)),
+             style.cylinder("Rose", 0.17, 0.02, (-0.52, 0.56, 2.36), style.material("Rose", "steel_dark", 0.4),
+                            round=0.005, vertices=28)]
+    style.join("Shower", parts, smooth_angle=50)
+    # A towel over a rail on the wall beyond the tub's right end.
+    rail = [style.cylinder("Rail", 0.025, 0.7, (1.55, 0.85, 1.5), chrome, axis="X", round=0.008, vertices=12)]
+    for sx in (-1, 1):
+        rail.append(style.box("Bracket%d" % sx, (0.04, 0.08, 0.04), (1.55 + sx * 0.33, 0.9, 1.5), chrome, 0.01))
+    rail.append(style.box("Towel", (0.5, 0.05, 0.7), (1.55, 0.83, 1.17), towel, 0.02))
+    rail.append(style.box("TowelStripe", (0.51, 0.055, 0.06), (1.55, 0.83, 1.0), stripe, 0.01))
+    style.join("TowelRail", rail, smooth_angle=40)
+
+
 def build():
     tub()
     water()
     toaster()
     duck()
+    dressing()
     return {"BathWater": (0, -2.2, 0), "Duck": (0, -2.2, 0.7)}
 
 

@@ -6,7 +6,8 @@ in, burnt away when the fire takes; same pivot), "PyreFlames" (tall glowing flam
 up through the stack and round the chair; same pivot), "WheelPost" (a wooden stake 1.6 m tall;
 pivot bottom centre), "CatherineWheel" (the firework's spiral, 0.6 m across, lying flat with its
 axle up; pivot at its middle: stand it up to face the camera and spin it about its axle) and
-"Moon" (a glowing full moon 0.9 m across facing the front; pivot at its middle).
+"Moon" (a glowing full moon 0.9 m across facing the front; pivot at its middle) and "SkyLantern"
+(a glowing paper lantern 0.35 m across and 0.46 m tall; pivot bottom centre).
 """
 import math
 import os
@@ -123,12 +124,24 @@ def firework():
     style.join("Moon", moon, smooth_angle=45)
 
 
+def lantern():
+    paper = style.material("LanternPaper", "#ffb04a", 0.7, emission="#ff9a30", emission_strength=1.6)
+    rim = style.material("LanternRim", "#7a4a26", 0.8)
+    glow = style.material("LanternFlame", "#ffe27a", 0.5, emission="#ffe27a", emission_strength=3.0)
+    body = [(0.0, 0), (0.0, 0.13), (0.1, 0.16), (0.25, 0.17), (0.38, 0.15), (0.45, 0.11), (0.46, 0)]
+    parts = [style.shape("Paper", lathe((0, 0, 0), (0, 0, 1), body, 16, power=3.0), paper),
+             style.torus("Rim", 0.13, 0.012, (0, 0, 0.0), rim, segments=16, sides=6),
+             style.sphere("Flame", 0.04, (0, 0, 0.03), glow, scale=(1, 1, 1.6), segments=10, rings=6)]
+    style.join("SkyLantern", parts, smooth_angle=60)
+
+
 def build():
+    lantern()
     pyre()
     chair()
     flames()
     firework()
-    return {"PyreFlames": (2.2, 0, 0), "WheelPost": (-1.6, 0, 0), "CatherineWheel": (-1.6, 0, 2.0), "Moon": (1.4, 0, 3.2)}
+    return {"SkyLantern": (-1.6, 0, 2.6), "PyreFlames": (2.2, 0, 0), "WheelPost": (-1.6, 0, 0), "CatherineWheel": (-1.6, 0, 2.0), "Moon": (1.4, 0, 3.2)}
 
 
 if __name__ == "__main__":

@@ -79,7 +79,8 @@ def build():
                        "dummy": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
                        "tubAnimation": {"ref": "tub", "component": "Tween"}}]}])
     lv.hazard(tub)
-    lv.add(current([x, 0.5, z]), toaster_sparks([x + 0.45, 0.8, z - 0.05]),
+    lv.add(props.part("Shower", TUB, "bath", "Shower"), props.part("Towel Rail", [x - 0.35, 0.75, z], "bath", "TowelRail"),
+           current([x, 0.5, z]), toaster_sparks([x + 0.45, 0.8, z - 0.05]),
            kit.embers("Shock", [x, 0.8, z], "#bfe8ff", active=False, burst=90, glow=True))
     lv.doll(spot)
     lv.finish("shock")

@@ -42,12 +42,31 @@ def catherine_wheel():
         {"name": "Wheel Sparks At", "position": [0, WHEEL[1], 0], "children": [sparks]}])
 
 
+def sky_lantern():
+    """A paper lantern drifting up over the yard, sent off again from the same spot every 10 s."""
+    return props.part("Sky Lantern", [-0.6, 1.7, 2.6], "pyre", "SkyLantern", components=[
+        {"type": "Rigidbody", "isKinematic": True, "mass": 0.2},
+        {"type": "resetGameObject2", "useStartPose": True, "moveDirection": [0.12, 1, 0], "moveSpeed": 0.2}])
+
+
+def stars():
+    """Stars twinkling in and out over the back of the yard."""
+    return {"name": "Stars", "position": [0, 4.2, 3.5], "rotation": [-90, 0, 0], "components": [
+        {"type": "ParticleSystem", "shape": "Box", "boxSize": [9, 0.1, 3.4], "startLifetime": 3.0, "startSpeed": 0.0,
+         "startSize": 0.13, "sizeVariation": 0.6, "endSize": 1.0, "startColor": "#fff8e0",
+         "colorOverLifetime": [{"time": 0, "color": "#ffffff00"}, {"time": 0.5, "color": "#ffffffff"},
+                               {"time": 1, "color": "#ffffff00"}],
+         "blendMode": "Additive", "sprite": "Soft", "gravityModifier": 0.0, "rateOverTime": 24, "loop": True,
+         "duration": 3.0, "playOnAwake": True}]}
+
+
 def build():
     lv = kit.Level("Bonfire night", "#4d6a48", "#3d4178", camera=kit.framed(-2.0, 2.05, 0, 3.25),
                    hazard="an unlit bonfire-night pyre with an empty chair on top for the guy, under the moon",
                    components="`BoneFire` on the pyre's top (the doll's hips: the pyre goes up in flames with a roar and "
                               "a camera shake, the doll reddens; 1.5 s later the chair burns away and the doll breaks "
-                              "with a push), `rotateFidget` (a spinning firework), `LevelManager`",
+                              "with a push), `rotateFidget` (a spinning firework), `resetGameObject2` (a sky lantern "
+                              "drifting up, sent off again every 10 s), `LevelManager`",
                    won="carry the doll over the chair on top of the pyre: it catches as the doll comes over it")
     spot = [-1.5, 0.0, 0]
     x, _, z = PYRE
@@ -64,7 +83,7 @@ def build():
              "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
              "traps": ["@guychair"], "isApplyForce": True, "applyForce": 60.0}]}])
     lv.hazard(pyre)
-    lv.add(props.part("Moon", [-0.9, 3.9, 3.6], "pyre", "Moon"), catherine_wheel(),
+    lv.add(props.part("Moon", [-0.9, 3.9, 3.6], "pyre", "Moon"), catherine_wheel(), sky_lantern(), stars(),
            kit.embers("Burst", [x, DECK + 0.6, z], "#ffd060", active=False, burst=90, glow=True))
     lv.doll(spot)
     lv.finish("burst")
