@@ -87,7 +87,7 @@ def build():
     lv.doll(spot)
     lv.finish("ice")
     # The hint points at the remote, not at the doll: this one is tapped.
-    lv.objects[-2]["position"] = [REMOTE[0], REMOTE[1] + 1.0, 0]
+    next(o for o in lv.objects if o.get("id") == "hand")["position"] = [REMOTE[0], REMOTE[1] + 1.0, 0]
     lv.solution = Solution("Air conditioner: tap the remote.", lv.camera).tap([REMOTE[0], REMOTE[1] + 0.45, -0.1])
     lv.solution.wait_for("the cold to freeze the doll and break it", 3.5)
     return lv
