@@ -79,7 +79,7 @@ def cabinet():
     style.join("PrizePit", balls, smooth_angle=80)
 
     bulbs = style.material("MarqueeBulbs", "#fff3b0", 0.4, texture="stripes.png", emission="#ffcf5a", emission_strength=0.8)
-    style.join("MarqueeLights", [style.box("Strip", (W + 0.02, 0.04, 0.07), (0, -D / 2 - 0.07, TOP + 0.05), bulbs, 0.02)],
+    style.join("MarqueeLights", [style.box("Strip", (W + 0.02, 0.04, 0.11), (0, -D / 2 - 0.07, TOP + 0.06), bulbs, 0.02)],
                smooth_angle=40)
 
 

@@ -62,7 +62,7 @@ def machine():
         {"name": "Gantry", "position": [0, GANTRY, 0], "children": [cable]},
         # Round the claw's open fingers: the first part of the doll held up to them is grabbed.
         {"name": "Claw Grip", "position": [0, GANTRY + REST - 0.5, 0], "components": [
-            {"type": "BoxCollider", "isTrigger": True, "size": [0.45, 0.5, 0.6]},
+            {"type": "BoxCollider", "isTrigger": True, "size": [0.32, 0.5, 0.6]},
             {"type": "ClawTrigger", "claw": {"ref": "claw", "component": "Animator"},
              "playerAni": {"ref": "doll", "path": "Model", "component": "Animator"}, "player": "@doll",
              "puppetMaster": "@doll/Puppet",
