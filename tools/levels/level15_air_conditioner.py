@@ -29,12 +29,17 @@ def cold_air(pos):
     """The cold blast pouring down out of the louvre, over the doll (off until the unit is on)."""
     return {"id": "acwaves", "name": "AC Waves", "position": pos, "rotation": [75, 0, 0], "active": False, "components": [
         {"type": "ParticleSystem", "shape": "Box", "boxSize": [1.3, 0.05, 0.05], "startLifetime": 1.3, "startSpeed": 2.2,
-         "speedVariation": 0.3, "startSize": 0.3, "sizeVariation": 0.4, "endSize": 3.2, "startColor": "#e6fbff",
+         "speedVariation": 0.3, "startSize": 0.3, "sizeVariation": 0.4, "endSize": 3.2, "startColor": "#c8f2ff",
          "colorOverLifetime": [{"time": 0, "color": "#ffffffa0"}, {"time": 0.5, "color": "#ffffff70"},
                                {"time": 1, "color": "#ffffff00"}],
          "blendMode": "Alpha", "sprite": "Soft", "gravityModifier": 0.15, "rateOverTime": 45, "loop": True,
          "duration": 2.0, "playOnAwake": True},
-        kit.sound("ac_wind", 0.6, loop=False)]}
+        kit.sound("ac_wind", 0.6, loop=False)],
+        "children": [{"name": "Snowflakes", "components": [
+            {"type": "ParticleSystem", "shape": "Box", "boxSize": [1.3, 0.05, 0.05], "startLifetime": 1.6,
+             "startSpeed": 1.4, "speedVariation": 0.5, "startSize": 0.07, "sizeVariation": 0.5, "endSize": 0.8,
+             "startColor": "#ffffff", "colorOverLifetime": kit.FADE, "blendMode": "Alpha", "sprite": "Disc",
+             "gravityModifier": 0.08, "rateOverTime": 30, "loop": True, "duration": 2.0, "playOnAwake": True}]}]}
 
 
 def frost(pos):
