@@ -6,8 +6,9 @@ in, burnt away when the fire takes; same pivot), "PyreFlames" (tall glowing flam
 up through the stack and round the chair; same pivot), "WheelPost" (a wooden stake 1.6 m tall;
 pivot bottom centre), "CatherineWheel" (the firework's spiral, 0.6 m across, lying flat with its
 axle up; pivot at its middle: stand it up to face the camera and spin it about its axle) and
-"Moon" (a glowing full moon 0.9 m across facing the front; pivot at its middle) and "SkyLantern"
-(a glowing paper lantern 0.35 m across and 0.46 m tall; pivot bottom centre).
+"Moon" (a glowing full moon 0.9 m across facing the front; pivot at its middle) "SkyLantern"
+(a glowing paper lantern 0.35 m across and 0.46 m tall; pivot bottom centre) and "Fence" (a
+picket fence 8.3 m long and about 1.1 m tall across the back of the yard; pivot bottom centre).
 """
 import math
 import os
@@ -135,13 +136,28 @@ def lantern():
     style.join("SkyLantern", parts, smooth_angle=60)
 
 
+def fence():
+    board = style.material("FenceBoard", "#6b5a4a", 0.9, texture="wood.png")
+    rail = style.material("FenceRail", "#5a4a3c", 0.9, texture="wood.png")
+    parts = []
+    for i in range(33):
+        x = -4.0 + i * 0.25
+        h = 1.05 + 0.08 * style.hash01(i, 11)
+        parts.append(style.box("Picket%d" % i, (0.18, 0.04, h), (x, 0, h / 2), board, 0.02))
+        parts.append(style.box("Point%d" % i, (0.127, 0.04, 0.127), (x, 0, h), board, 0.015, rot=(0, 45, 0)))
+    for z in (0.3, 0.8):
+        parts.append(style.box("Rail%d" % round(z * 10), (8.3, 0.05, 0.09), (0, 0.045, z), rail, 0.02))
+    style.join("Fence", parts, smooth_angle=40)
+
+
 def build():
+    fence()
     lantern()
     pyre()
     chair()
     flames()
     firework()
-    return {"SkyLantern": (-1.6, 0, 2.6), "PyreFlames": (2.2, 0, 0), "WheelPost": (-1.6, 0, 0), "CatherineWheel": (-1.6, 0, 2.0), "Moon": (1.4, 0, 3.2)}
+    return {"Fence": (0, 3.0, 0), "SkyLantern": (-1.6, 0, 2.6), "PyreFlames": (2.2, 0, 0), "WheelPost": (-1.6, 0, 0), "CatherineWheel": (-1.6, 0, 2.0), "Moon": (1.4, 0, 3.2)}
 
 
 if __name__ == "__main__":
