@@ -35,10 +35,11 @@ def pyre():
         mat = pallet if i % 2 == 0 else pallet_dark
         for k in range(5):
             y = -w / 2 + 0.06 + k * (w - 0.12) / 4
-            parts.append(style.box("Slat%d%d" % (i, k), (w, 0.12, 0.03), (0, y, z + 0.215), mat, 0.01, rot=(0, 0, turn)))
+            parts.append(style.box("Slat%d%d" % (i, k), (w, 0.12, 0.03), (0, y, z + 0.215), mat, 0.01, segments=1,
+                                   rot=(0, 0, turn)))
         for k in (-1, 0, 1):
             parts.append(style.box("Block%d%d" % (i, k), (w * 0.95, 0.1, 0.2), (0, k * (w / 2 - 0.08), z + 0.1), mat,
-                                   0.02, rot=(0, 0, turn)))
+                                   0.02, segments=2, rot=(0, 0, turn)))
         z += 0.24
     # Logs leaning in against the stack all round.
     for i in range(14):
@@ -143,10 +144,10 @@ def fence():
     for i in range(33):
         x = -4.0 + i * 0.25
         h = 1.05 + 0.08 * style.hash01(i, 11)
-        parts.append(style.box("Picket%d" % i, (0.18, 0.04, h), (x, 0, h / 2), board, 0.02))
-        parts.append(style.box("Point%d" % i, (0.127, 0.04, 0.127), (x, 0, h), board, 0.015, rot=(0, 45, 0)))
+        parts.append(style.box("Picket%d" % i, (0.18, 0.04, h), (x, 0, h / 2), board, 0.02, segments=1))
+        parts.append(style.box("Point%d" % i, (0.127, 0.04, 0.127), (x, 0, h), board, 0.015, segments=1, rot=(0, 45, 0)))
     for z in (0.3, 0.8):
-        parts.append(style.box("Rail%d" % round(z * 10), (8.3, 0.05, 0.09), (0, 0.045, z), rail, 0.02))
+        parts.append(style.box("Rail%d" % round(z * 10), (8.3, 0.05, 0.09), (0, 0.045, z), rail, 0.02, segments=1))
     style.join("Fence", parts, smooth_angle=40)
 
 

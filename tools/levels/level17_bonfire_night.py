@@ -83,7 +83,8 @@ def build():
              "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
              "traps": ["@guychair"], "isApplyForce": True, "applyForce": 60.0}]}])
     lv.hazard(pyre)
-    lv.add(props.part("Moon", [-0.9, 3.9, 3.6], "pyre", "Moon"), props.part("Fence", [0, 0, 2.4], "pyre", "Fence"), catherine_wheel(), sky_lantern(), stars(),
+    lv.add(props.part("Moon", [-0.9, 3.9, 3.6], "pyre", "Moon"), {"name": "Fence", "position": [0, 0, 2.4], "components": [
+               {"type": "MeshFilter", "mesh": "models/pyre.glb#Fence"}, {"type": "MeshRenderer", "castShadows": False}]}, catherine_wheel(), sky_lantern(), stars(),
            kit.embers("Burst", [x, DECK + 0.6, z], "#ffd060", active=False, burst=90, glow=True))
     lv.doll(spot)
     lv.finish("burst")
