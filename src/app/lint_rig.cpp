@@ -32,15 +32,16 @@ void checkScroller(engine::GameObject& g, const char* type, int materialIndex, c
     report.problems.push_back(where + " has no renderer to scroll");
     return;
   }
-  // A renderer that draws a model's node without materials of its own takes the model's when it
-  // wakes; the scene linted here is not woken, so they are read from the mesh filter.
-  std::vector<std::shared_ptr<engine::Material>> materials = rend->sharedMaterials();
-  if (const auto* filter = g.getComponent<engine::MeshFilter>(); filter && materials.empty())
-    materials = filter->modelMaterials();
-  if (materialIndex < 0 || static_cast<size_t>(materialIndex) >= materials.size()) {
+  // A renderer given no materials in the scene draws its model's own when it wakes; the linted
+  // scene is never woken, so read them from the mesh filter.
+  const std::vector<std::shared_ptr<engine::Material>>* materials = &rend->sharedMaterials();
+  if (materials->empty()) {
+    if (auto* filter = g.getComponent<engine::MeshFilter>()) materials = &filter->modelMaterials();
+  }
+  if (materialIndex < 0 || static_cast<size_t>(materialIndex) >= materials->size()) {
     report.problems.push_back(where + " scrolls material " + std::to_string(materialIndex) +
                               ", which the renderer lacks");
-  } else if (!materials[static_cast<size_t>(materialIndex)]->mainTexture) {
+  } else if (!(*materials)[static_cast<size_t>(materialIndex)]->mainTexture) {
     report.problems.push_back(where + " scrolls material " + std::to_string(materialIndex) + ", which has no texture");
   }
 }
