@@ -29,17 +29,20 @@ def fire():
 
 
 def catherine_wheel():
-    """A firework spinning on its post all evening, spraying sparks and fizzing."""
-    sparks = {"name": "Wheel Sparks", "position": [0, 0, -0.1], "components": [
-        {"type": "ParticleSystem", "shape": "Sphere", "radius": 0.3, "startLifetime": 0.7, "startSpeed": 2.4,
-         "speedVariation": 0.5, "startSize": 0.11, "sizeVariation": 0.4, "endSize": 0.35, "startColor": "#ffe27a",
-         "colorOverLifetime": kit.GLOW, "blendMode": "Additive", "sprite": "Soft", "gravityModifier": 0.5,
-         "rateOverTime": 170, "loop": True, "duration": 1.0, "playOnAwake": True},
-        kit.sound("firework_fizz", 0.25)]}
+    """A firework spinning on its post all evening: two jets at its rim throw spirals of sparks
+    (left behind in the world as the wheel turns) and it fizzes."""
+    def jet(name, x):
+        # In the wheel's own space the axle is y; a jet at the rim sprays along the rim.
+        return {"name": name, "position": [x, 0, 0], "rotation": [0, 90 if x > 0 else -90, 0], "components": [
+            {"type": "ParticleSystem", "shape": "Cone", "angle": 12, "radius": 0.02, "startLifetime": 0.6,
+             "startSpeed": 2.2, "speedVariation": 0.4, "startSize": 0.15, "sizeVariation": 0.4, "endSize": 0.35,
+             "startColor": "#ffe27a", "colorOverLifetime": kit.GLOW, "blendMode": "Additive", "sprite": "Soft",
+             "gravityModifier": 0.4, "rateOverTime": 120, "loop": True, "duration": 1.0, "playOnAwake": True,
+             "simulationSpace": "World"}]}
     return props.part("Wheel Post", [WHEEL[0], 0, WHEEL[2]], "pyre", "WheelPost", children=[
         props.part("Catherine Wheel", [0, WHEEL[1], -0.08], "pyre", "CatherineWheel", rot=[-90, 0, 0],
-                   components=[{"type": "rotateFidget", "rotationSpeed": 420}]),
-        {"name": "Wheel Sparks At", "position": [0, WHEEL[1], 0], "children": [sparks]}])
+                   components=[{"type": "rotateFidget", "rotationSpeed": 420}, kit.sound("firework_fizz", 0.25)],
+                   children=[jet("Jet A", 0.3), jet("Jet B", -0.3)])])
 
 
 def sky_lantern():
