@@ -7,7 +7,8 @@ that comes on with the cold: a snowflake and "16", on the unit's front right; sa
 "RemoteButton" (its big round green power button; pivot at its centre on the
 remote's face, 0.56 m up); and for the bedroom wall "WallClock" (a round clock 0.7 m across, its
 face to the front; pivot at its middle on the wall) with its "ClockHand" (the sweeping red hand;
-same pivot, it turns about the camera's view axis).
+same pivot, it turns about the camera's view axis), and "Plant" (a leafy pot plant 0.45 m across
+and about 1 m tall; pivot bottom centre).
 """
 import math
 import os
@@ -105,11 +106,31 @@ def clock():
     style.join("ClockHand", hand, smooth_angle=45)
 
 
+def plant():
+    pot = style.material("PlantPot", "terracotta", 0.7)
+    soil = style.material("PlantSoil", "#5a3a22", 0.9)
+    leaf = [style.material("Leaf", "green", 0.6), style.material("LeafDark", "#2f8a3c", 0.6)]
+    profile = [(0.0, 0), (0.0, 0.16), (0.34, 0.21), (0.36, 0.23), (0.4, 0.23), (0.4, 0)]
+    parts = [style.shape("Pot", style.lathe((0, 0, 0), (0, 0, 1), profile, 24), pot),
+             style.cylinder("Soil", 0.2, 0.02, (0, 0, 0.39), soil, round=0.0, vertices=24)]
+    for i in range(9):
+        a = 2 * math.pi * i / 9 + 0.3
+        tilt = 25 + 20 * style.hash01(i, 2)
+        length = 0.45 + 0.25 * style.hash01(i, 4)
+        d = (math.cos(a) * math.sin(math.radians(tilt)), math.sin(a) * math.sin(math.radians(tilt)),
+             math.cos(math.radians(tilt)))
+        centre = (d[0] * length * 0.6, d[1] * length * 0.6, 0.4 + d[2] * length * 0.6)
+        parts.append(style.shape("Leaf%d" % i, style.ellipsoid(centre, (0.07, 0.025, length * 0.5), axis=d),
+                                 leaf[i % 2]))
+    style.join("Plant", parts, smooth_angle=70)
+
+
 def build():
+    plant()
     unit()
     remote()
     clock()
-    return {"Remote": (1.3, 0, -0.6), "RemoteButton": (1.3, 0, -0.6), "WallClock": (-1.4, 0, 0.6),
+    return {"Plant": (-1.6, 0, -1.0), "Remote": (1.3, 0, -0.6), "RemoteButton": (1.3, 0, -0.6), "WallClock": (-1.4, 0, 0.6),
             "ClockHand": (-1.4, 0, 0.6)}
 
 

@@ -84,6 +84,7 @@ def build():
     lv.hazard(unit, {"name": "Remote Place", "position": REMOTE, "children": [remote]})
     lv.add(props.stand("Stool", "Stool", [REMOTE[0], 0, 0], [0.6, 0.7, 0.6]),
            cold_air([AC[0], AC[1] - 0.3, AC[2] - 0.45]), frost([spot[0], 0.1, 0]),
+           props.part("Plant", [-1.45, 0, 0.45], "aircon", "Plant"),
            props.part("Wall Clock", [1.55, 3.55, AC[2]], "aircon", "WallClock", children=[
                props.part("Clock Hand", [0, 0, 0], "aircon", "ClockHand", components=[
                    {"type": "RotateObj", "rotateSpeed": 90, "rotDir": [0, 0, -1]}])],
