@@ -20,7 +20,7 @@ def claw_clips():
     def pose(times, heights, fingers):
         tracks = [{"path": "", "position": [[t, [0, h, 0]] for t, h in zip(times, heights)]},
                   {"path": "Claw Cable", "scale": [[t, [1, -h, 1]] for t, h in zip(times, heights)]}]
-        for k, turn in enumerate(FINGERS):
+        for k in range(len(FINGERS)):
             tracks.append({"path": "Finger %d/Finger Hinge" % k, "rotation": [[t, [0, 0, a]] for t, a in zip(times, fingers)]})
         return tracks
     clips.clip("ClawIdle", 2.0, pose([0, 1, 2], [REST, REST, REST], [OPEN, OPEN + 5, OPEN]))
@@ -43,12 +43,12 @@ def claw():
         claw_clips(), {"type": "CamShakeOnEnable"},
         {"type": "AnimationEventMethods", "audioSource": {"ref": "claw", "component": "AudioSource"}},
         kit.sound("claw_motor", 0.7, loop=False, play_on_awake=False)],
-        children=[props.part("Claw Cable", [0, 0, 0], "claw", "ClawCable", rot=None)] + fingers)
+        children=[props.part("Claw Cable", [0, 0, 0], "claw", "ClawCable")] + fingers)
 
 
 def machine():
-    cable = claw()
-    cable["children"][0]["scale"] = [1, -REST, 1]
+    hanging = claw()
+    hanging["children"][0]["scale"] = [1, -REST, 1]  # the cable reaches up to the trolley
     return props.part("Claw Machine", MACHINE, "claw", "ClawCabinet", children=[
         props.part("Prize Pit", [0, 0, 0], "claw", "PrizePit"),
         {"name": "Marquee Lights", "position": [0, 0, 0], "components": [
@@ -59,7 +59,7 @@ def machine():
         props.sounding(props.solid("Cabinet Base", [0, 0.55, 0], [1.8, 1.1, 1.2]), "arcade_tune", 0.3),
         props.solid("Back Panel", [0, 1.85, 0.55], [1.7, 1.8, 0.1]),
         props.solid("Marquee", [0, 2.97, 0], [1.9, 0.45, 1.3]),
-        {"name": "Gantry", "position": [0, GANTRY, 0], "children": [cable]},
+        {"name": "Gantry", "position": [0, GANTRY, 0], "children": [hanging]},
         # Round the claw's open fingers: the first part of the doll held up to them is grabbed.
         {"name": "Claw Grip", "position": [0, GANTRY + REST - 0.5, 0], "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": [0.32, 0.5, 0.6]},
