@@ -57,7 +57,7 @@ def build():
                    hazard="a wall air conditioner over the doll, and its big remote on a stool",
                    components="`ACController` on the remote (a tap: cold air, frost and the display come on, the "
                               "power button turns green, the remote plays \"remote\" with a beep and a camera shake, the "
-                              "doll stops moving and freezes blue, breaks 2.5 s later), `RotateObj` (the wall clock's "
+                              "doll stops moving and freezes blue, breaks 3 s later), `RotateObj` (the wall clock's "
                               "hand), `LevelManager`",
                    won="tap the remote")
     spot = [AC[0], 0.0, 0]
@@ -72,7 +72,7 @@ def build():
          "autoPlay": False}])
     remote = props.part("Remote", [0, 0, 0], "aircon", "Remote", oid="remote", rot=[-12, 0, 0], children=[button], components=[
         {"type": "BoxCollider", "center": [0, 0.4, 0], "size": [0.5, 0.9, 0.3]},
-        {"type": "ACController", "puppetMaster": "@doll/Puppet", "breakAfterTime": 2.5, "blueColor": FROST,
+        {"type": "ACController", "puppetMaster": "@doll/Puppet", "breakAfterTime": 3.0, "blueColor": FROST,
          "freezParticles": "@frost", "ACWavesParticles": "@acwaves", "display": "@acdisplay",
          "greenButton": {"ref": "powerbutton", "component": "Tween"},
          "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
@@ -95,5 +95,5 @@ def build():
     # The hint points at the remote, not at the doll: this one is tapped.
     next(o for o in lv.objects if o.get("id") == "hand")["position"] = [REMOTE[0], REMOTE[1] + 1.0, 0]
     lv.solution = Solution("Air conditioner: tap the remote.", lv.camera).tap([REMOTE[0], REMOTE[1] + 0.45, -0.1])
-    lv.solution.wait_for("the cold to freeze the doll and break it", 3.5)
+    lv.solution.wait_for("the cold to freeze the doll and break it", 4.0)
     return lv
