@@ -53,7 +53,8 @@ void ShipCannonController::Fired() {
 void ShipCannonController::Register(engine::TypeBuilder<ShipCannonController>& t) {
   using C = ShipCannonController;
   t.field("fireSound", &C::fireSound, "sound of each shot");
-  t.field("shipParts", &C::shipParts, "the ship's parts, each a body with a box collider, broken apart (at least three)");
+  t.field("shipParts", &C::shipParts,
+          "the ship's parts, each a body with a box collider, broken apart (at least three)");
   t.field("objectsTobeOff", &C::objectsTobeOff, "objects deactivated when the ship breaks");
   t.field("animatedCannon", &C::animatedCannon, "the cannons that fire first (at least two)");
   t.field("shootExplosion", &C::shootExplosion, "muzzle flash activated at each shot");
