@@ -21,7 +21,7 @@ void CannonController::Register(engine::TypeBuilder<CannonController>& t) {
   t.field("toopAni", &C::toopAni, "tween of the cannon's recoil");
   t.field("shootPoint", &C::shootPoint, "muzzle point the projectile leaves from");
   t.field("bomb", &C::bomb, "projectile template with a rigid body");
-  t.field("shootForce", &C::shootForce, "impulse given to the projectile");
+  t.field("shootForce", &C::shootForce, "speed given to the projectile along direction, metres per second");
   t.field("direction", &C::direction, "direction of the shot");
   t.field("isOnce", &C::isOnce, "one-shot guard");
   t.method("Fired", &C::Fired);
