@@ -5,7 +5,7 @@ void TableCon::Update() {
 }
 
 void TableCon::Register(engine::TypeBuilder<TableCon>& t) {
-  t.field("puppetMaster", &TableCon::puppetMaster, "the character to stiffen");
+  t.field("puppetMaster", &TableCon::puppetMaster, "the puppet whose pin weight is raised at each press");
 }
 
 ENGINE_COMPONENT(TableCon)
