@@ -83,7 +83,8 @@ def toaster(pos, force=320.0):
         {"type": "CamShakeOnEnable"},
         {"type": "AudioSource", "clip": "toaster", "loop": False, "playOnAwake": False, "volume": 0.8},
         animator], "children": [
-        part("Shell", [0, 0, 0], "toaster", "Toaster", children=[part("Glow", [0, 0, 0], "toaster", "ToasterGlow")]),
+        part("Shell", [0, 0, 0], "toaster", "Toaster", children=[
+            part("Glow", [0, 0, 0], "toaster", "ToasterGlow", components=[sound("buzz", 0.06)])]),  # plugged in
         part("Lever", [0.9, 0.95, 0], "toaster", "ToasterLever"),
         toast,
         solid("Toaster Floor", [0, 0.28, 0], [w, 0.56, d]),
@@ -172,7 +173,8 @@ def floor_button(pos, the_doll="doll"):
     spikes["active"] = False
     return {"name": "Trap Floor", "position": [x, y, z], "components": [], "children": [
         part("Trap Plate", [0, 0, 0], "floor_button", "TrapFloor", components=[
-            {"type": "BoxCollider", "center": [0, top / 2, 0], "size": [2.6, top, 1.4]}]),
+            {"type": "BoxCollider", "center": [0, top / 2, 0], "size": [2.6, top, 1.4]},
+            sound("buzz", 0.05)]),  # the armed trap hums
         part("Floor Button", [0, top, 0], "floor_button", "FloorButton", components=[
             {"type": "Rigidbody", "isKinematic": True, "mass": 20},
             {"type": "BoxCollider", "center": [0, 0.08, 0], "size": [0.6, 0.16, 0.6]},
@@ -223,7 +225,8 @@ def knife_board(board_centre, block_pos, target, the_doll="doll"):
         breaking_volume("Knife Edge", [0, 0, 0.35], [0.12, 0.3, 0.7], the_doll, break_after=0.05, push=3.0,
                         objects=["knife_sparks"], colour="#c01c1c")])
     board = part("Knife Board", [bx, by, bz], "knife_board", "KnifeBoard", oid="board",
-                 components=[spin([0, 0, 40], 1.0), {"type": "BoxCollider", "size": [1.9, 1.9, 0.12]}])
+                 components=[spin([0, 0, 40], 1.0), {"type": "BoxCollider", "size": [1.9, 1.9, 0.12]},
+                             sound("whoosh", 0.12)])
     return [part("Knife Stand", [bx, by - 1.45, bz], "knife_board", "KnifeStand"), board,
             part("Knife Block", [kx, ky, kz], "knife_board", "KnifeBlock", components=[
                 {"type": "BoxCollider", "center": [0, 0.45, 0], "size": [0.7, 0.9, 0.6]},
