@@ -11,7 +11,8 @@ def build():
                    components="`MixerController` in the jug's mouth: the doll falling in switches on the `magnetForce` at "
                               "the bottom for half a second (it pulls the doll down), turns dragging off, shakes the "
                               "blender (a `Tween`) and fades the doll to red; `BreakRagdollWithTimeForceAndChangeColor` "
-                              "at the blades breaks it 1.2 s after its hips arrive, with a splash and sparks, `LevelManager`",
+                              "at the blades breaks it 1.2 s after its hips arrive, with a splash and sparks; a `TornadoScript` over "
+                              "the blades tumbles the pieces, `LevelManager`",
                    won="lift the doll over the blender and let it fall into the jug")
     spot = [-1.9, 0.7, 0]
     lv.add(props.stand("Stool", "Stool", [-1.9, 0, 0], [0.6, 0.7, 0.6]))

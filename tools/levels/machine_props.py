@@ -126,7 +126,8 @@ def breaking_volume(name, pos, size, the_doll="doll", break_after=0.3, push=2.0,
 def blender(pos, the_doll="doll"):
     """A giant blender, its blades spinning in the clear jug: the doll falling in is pulled down by
     the magnet at the bottom (`MixerController` with `magnetForce`), dragging stops, the blender
-    shakes and the doll turns red; the blades break it a moment later."""
+    shakes and the doll turns red; the blades break it a moment later and the whirl over them
+    (`TornadoScript`) tumbles the pieces."""
     x, y, z = pos
     return {"id": "blender", "name": "Blender", "position": [x, y, z], "components": [
         {"type": "Tween", "id": "vibrate", "kind": "ShakePosition", "to": [0.06, 0.03, 0.04], "duration": 2.0,
@@ -142,6 +143,9 @@ def blender(pos, the_doll="doll"):
             solid("Jug Back", [0, 1.45, 0.6], [1.3, 1.5, 0.1], rot=[-6, 0, 0]),
             {"id": "magnet", "name": "Magnet", "position": [0, 0.85, 0], "components": [
                 {"type": "magnetForce", "enabled": False, "magnetF": 10.0, "magnetRadius": 2.0}]},
+            # The whirl over the blades: what is in it turns and floats a little, so the pieces tumble.
+            {"name": "Whirl", "position": [0, 1.1, 0], "components": [
+                {"type": "TornadoScript", "tornadoRadius": 0.55, "tornadoRotationForce": 6.0, "tornadoUpwardForce": 8.0}]},
             {"name": "Jug Mouth", "position": [0, 1.45, 0], "components": [
                 {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 1.2, 0.9]},
                 {"type": "MixerController", "magnetForce": {"ref": "magnet", "component": "magnetForce"},
