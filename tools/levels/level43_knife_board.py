@@ -21,7 +21,7 @@ def build():
     # The hint points at the knife block, not at the doll.
     for o in lv.objects:
         if o.get("id") == "hand":
-            o["position"] = [1.75, 1.0, -0.3]
-    lv.solution = Solution("Knife board: tap the knife block.", lv.camera).tap([1.75, 0.45, -0.3]).wait_for(
+            o["position"] = [1.75, 1.05, -0.3]
+    lv.solution = Solution("Knife board: tap the knife block.", lv.camera).tap([1.75, 0.75, -0.3]).wait_for(
         "the knives fly", 3.0)
     return lv

@@ -198,7 +198,7 @@ def _knife_flight(path, start, end, turn, t0, length=0.25):
     mid = [(start[i] + end[i]) / 2 + (0.25 if i == 1 else 0.0) for i in range(3)]
     return {"path": path,
             "position": [[0, start], [t0, start], [t0 + length / 2, mid], [t0 + length, end], [2.0, end]],
-            "rotation": [[0, [-90, 0, 0]], [t0, [-90, 0, 0]], [t0 + length / 2, [0, turn, 180]], [t0 + length, [0, turn, 0]],
+            "rotation": [[0, [90, 0, 0]], [t0, [90, 0, 0]], [t0 + length / 2, [0, turn, 180]], [t0 + length, [0, turn, 0]],
                          [2.0, [0, turn, 0]]]}
 
 
@@ -209,7 +209,8 @@ def knife_board(board_centre, block_pos, target, the_doll="doll"):
     towards the doll, flies straight into it; its blade breaks the doll."""
     bx, by, bz = board_centre
     kx, ky, kz = block_pos
-    hold = [kx, ky + 0.75, kz]
+    # Blade down in the block, handle up.
+    hold = [kx, ky + 0.62, kz]
     dummies = [[bx - 0.75, by + 0.25, bz - 0.12], [bx + 0.7, by + 0.45, bz - 0.12], [bx - 0.05, by + 0.78, bz - 0.12]]
     start = [round(v, 3) for v in hold]
     tracks = [_knife_flight("Dummy %d" % i, start, [round(v, 3) for v in d], -60 if i != 1 else -50, 0.25 * i)
@@ -219,9 +220,9 @@ def knife_board(board_centre, block_pos, target, the_doll="doll"):
                         events=[{"time": 0.25 * i + 0.25, "method": "PlayOneShot", "arg": "knife"} for i in range(3)])
     dummy_knives = {"id": "dummies", "name": "Dummy Knives", "components": [
         throws, {"type": "AudioSource", "clip": "knife", "loop": False, "playOnAwake": False, "volume": 0.6}],
-        "children": [dict(part("Dummy %d" % i, start, "knife_board", "Knife", rot=[-90, 0, 0]), active=False)
+        "children": [dict(part("Dummy %d" % i, start, "knife_board", "Knife", rot=[90, 0, 0]), active=False)
                      for i in range(3)]}
-    knife = part("Knife", hold, "knife_board", "Knife", oid="knife", rot=[-90, 0, 0], components=[
+    knife = part("Knife", hold, "knife_board", "Knife", oid="knife", rot=[90, 0, 0], components=[
         {"type": "Rigidbody", "isKinematic": True, "mass": 2},
         {"type": "Tween", "kind": "Move", "to": [0, 0.08, 0], "relative": True, "duration": 0.5, "ease": "InOutSine",
          "loops": -1, "loopType": "Yoyo"},
@@ -233,7 +234,8 @@ def knife_board(board_centre, block_pos, target, the_doll="doll"):
                              sound("whoosh", 0.12)])
     return [part("Knife Stand", [bx, by - 1.45, bz], "knife_board", "KnifeStand"), board,
             part("Knife Block", [kx, ky, kz], "knife_board", "KnifeBlock", components=[
-                {"type": "BoxCollider", "center": [0, 0.45, 0], "size": [0.7, 0.9, 0.6]},
+                # The tap takes the block and the handles standing out of it.
+                {"type": "BoxCollider", "center": [0, 0.55, 0], "size": [0.7, 1.1, 0.6]},
                 {"type": "KnifeController", "boardDTAni": {"ref": "board", "component": "Tween"},
                  "knifeOrignalAni": {"ref": "knife", "component": "Tween"},
                  "knifesDummyAni": {"ref": "dummies", "component": "Animation"},
