@@ -258,8 +258,10 @@ def traffic(spawner, drive=21.0, seconds=3.0, interval=3.0):
         {"type": "Tween", "kind": "Move", "to": [drive, 0, 0], "relative": True, "duration": seconds, "ease": "Linear"},
         sound("horn", 0.25, loop=False)],
         "children": [part("Taxi Body", [0, 0, 0], "traffic", "TrafficCar"),
-                     # Down to the road, where the wheels are: a doll lying on it is hit, not passed over.
-                     solid("Taxi Chassis", [0, 0.42, 0], [1.9, 0.72, 1.0], tag="breaker"),
+                     # Down to the road, where the wheels are: a doll lying on it is hit, not passed over;
+                     # the sloping nose throws what it hits up over the roof rather than along the road.
+                     solid("Taxi Chassis", [0.2, 0.42, 0], [1.5, 0.72, 1.0], tag="breaker"),
+                     solid("Taxi Nose", [-0.62, 0.4, 0], [0.5, 0.75, 1.0], tag="breaker", rot=[0, 0, -40]),
                      solid("Taxi Cabin", [0.15, 0.92, 0], [1.05, 0.45, 0.9], tag="breaker")]}
     return [template,
             {"name": "Traffic", "position": [round(v, 3) for v in spawner], "components": [
