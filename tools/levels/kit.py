@@ -88,12 +88,30 @@ def room(floor, wall, camera):
     ]
 
 
+def contact_shadows():
+    """Soft patches on what the doll stands on: a wide one under its hips, which stays while the doll
+    is carried and shows where it will land, and a small one under each foot while it stands."""
+    def patch(bone, radius, strength, fade):
+        return {"name": "Shadow " + bone, "components": [
+            {"type": "ContactShadow", "target": {"ref": "doll", "path": "Puppet/" + make_character.path_of(bone)},
+             "radius": radius, "strength": strength, "fadeHeight": fade}]}
+    return [patch("Hips", 0.42, 0.4, 3.0), patch("LeftFoot", 0.15, 0.55, 0.8), patch("RightFoot", 0.15, 0.55, 0.8)]
+
+
+def grounded(obj, radius, strength=0.35):
+    """Gives a prop standing on the floor a soft contact patch around its foot (`radius` metres)."""
+    obj.setdefault("children", []).append(
+        {"name": obj["name"] + " Shadow", "position": [0, 0.05, 0],
+         "components": [{"type": "ContactShadow", "radius": radius, "strength": strength, "fadeHeight": 0.5}]})
+    return obj
+
+
 def doll(pos, camera, ragdoll_number=1):
     """The doll on its spot, with the drag controller that picks its nearest part under the finger."""
     return {
         "id": "doll", "prefab": "character", "name": "Doll", "position": pos,
         "overrides": {"": {"RagdollRef": {"ragdollNumber": ragdoll_number}}},
-        "children": [{
+        "children": contact_shadows() + [{
             "name": "Drag", "components": [
                 {"type": "selectNearestJoint", "searchRadius": 1.2},
                 {"type": "forcePoint", "mainCamera": {"ref": "cam", "component": "Camera"},
@@ -103,6 +121,17 @@ def doll(pos, camera, ragdoll_number=1):
                 {"type": "LineRenderer", "startWidth": 0.05, "endWidth": 0.02, "startColor": "#ffffffd0", "endColor": "#ffffff60",
                  "material": {"shader": "unlit", "color": "#ffffff"}}]}]}],
     }
+
+
+def boundary_walls():
+    """Invisible walls that the level moves to the edges of the camera's view on the doll's plane
+    when it starts (`boundaryWall`): the doll thrown or blown apart stays in the picture. Each wall's
+    box lies just outside the edge it is moved to, so nothing inside the view touches it."""
+    def wall(tag, size, centre):
+        return {"name": tag[0].upper() + tag[1:], "tag": tag, "position": [0, 3, 0],
+                "components": [{"type": "BoxCollider", "size": size, "center": centre}, {"type": "boundaryWall"}]}
+    return [wall("leftWall", [1, 40, 12], [-0.5, 0, 0]), wall("rightWall", [1, 40, 12], [0.5, 0, 0]),
+            wall("topWall", [40, 1, 12], [0, 0.5, 0])]
 
 
 def giving_way(the_doll, field, threshold):
@@ -191,9 +220,10 @@ def _slug(name):
 class Level:
     """One level scene under construction, and what the docs say about it."""
 
-    def __init__(self, name, floor, wall, camera=CAMERA, hazard="", components="", won=""):
+    def __init__(self, name, floor, wall, camera=CAMERA, hazard="", components="", won="", walls=True):
         self.name, self.hazard_text, self.components, self.won = name, hazard, components, won
         self.camera = camera
+        self.walls = walls
         self.objects = room(floor, wall, camera)
         self.solution = None
         self.spot = None
@@ -214,11 +244,14 @@ class Level:
         return self.the_doll
 
     def finish(self, particles, hint_height=2.0):
-        """Every level ends the same: the doll, the hint over it, and the level controller with its
-        break effect and the level's own sounds."""
+        """Every level ends the same: the doll, the hint over it, the walls at the view's edges (unless
+        the level turns them off, say for a camera that follows the doll away from where it starts)
+        and the level controller with its break effect and the level's own sounds."""
         spot = self.spot
-        self.add(self.the_doll, hint_hand([spot[0], spot[1] + hint_height, 0]),
-                 {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@" + particles}]})
+        self.add(self.the_doll, hint_hand([spot[0], spot[1] + hint_height, 0]))
+        if self.walls:
+            self.add(*boundary_walls())
+        self.add({"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@" + particles}]})
 
     def scene(self):
         """The scene data: the level controller lists every sound source of the level."""
