@@ -18,9 +18,9 @@ def build():
     lv.add(*props.road(0.0))
     lv.add(*props.road(1.9))
     lv.add(*machine_props.far_lane_taxi([9.0, 0, 1.9], [-9.0, 0, 1.9]))
-    lv.hazard({"name": "Traffic Light", "position": [2.25, 0, 1.0], "components": [
+    lv.hazard(kit.grounded({"name": "Traffic Light", "position": [2.25, 0, 1.0], "components": [
         {"type": "MeshFilter", "mesh": "models/traffic.glb#TrafficLight"}, {"type": "MeshRenderer"},
-        kit.sound("engine", 0.15)]})
+        kit.sound("engine", 0.15)]}, 0.35))
     lv.add(machine_props.foot_bridge([-1.75, 0, 0]))
     lv.add(*machine_props.traffic([-7.5, 0, 0]))
     lv.add(kit.embers("Dust", [0.6, 0.4, 0], "#d8d0c0", active=False, burst=60))

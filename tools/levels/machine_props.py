@@ -2,7 +2,8 @@
 returns the objects of its machine placed where the level says, drawn by its model's nodes and
 colliding through unseen boxes sized to the model, its moving parts played by clips or tweens."""
 import clips
-from kit import GLOW, FADE, embers, sound
+import kit
+from kit import GLOW, FADE, sound
 from props import part, solid, spin
 
 
@@ -78,7 +79,7 @@ def toaster(pos, force=320.0):
     w, d = 1.7, 1.0
     toast = part("Toast", [0, 0.6, 0], "toaster", "Toast")
     toast["active"] = False
-    return {"id": "toaster", "name": "Toaster", "position": [x, y, z], "components": [
+    return kit.grounded({"id": "toaster", "name": "Toaster", "position": [x, y, z], "components": [
         {"type": "toaster", "forceMagnitude": force},
         {"type": "CamShakeOnEnable"},
         {"type": "AudioSource", "clip": "toaster", "loop": False, "playOnAwake": False, "volume": 0.8},
@@ -99,7 +100,7 @@ def toaster(pos, force=320.0):
                spread=[0.8, 0.05, 0.4]),
         stream("Smoke", [0, 1.25, 0], "#8a8a8ac0", 18, speed=1.0, size=0.25, lifetime=1.8, spread=[0.8, 0.05, 0.4]),
         burst("Sparks", [0, 1.2, 0], "#fff2a0", 90, glow=True, speed=5.0, size=0.12, spread=[0.8, 0.1, 0.4],
-              gravity=0.6)]}
+              gravity=0.6)]}, 1.1)
 
 
 def breaking_volume(name, pos, size, the_doll="doll", break_after=0.3, push=2.0, objects=(), colour=None, dying=False):
@@ -129,7 +130,7 @@ def blender(pos, the_doll="doll"):
     shakes and the doll turns red; the blades break it a moment later and the whirl over them
     (`TornadoScript`) tumbles the pieces."""
     x, y, z = pos
-    return {"id": "blender", "name": "Blender", "position": [x, y, z], "components": [
+    return kit.grounded({"id": "blender", "name": "Blender", "position": [x, y, z], "components": [
         {"type": "Tween", "id": "vibrate", "kind": "ShakePosition", "to": [0.06, 0.03, 0.04], "duration": 2.0,
          "vibrato": 30, "autoPlay": False}],
         "children": [
@@ -157,7 +158,7 @@ def blender(pos, the_doll="doll"):
             burst("Smoothie", [0, 1.3, 0], "#e8364a", 80, speed=3.0, size=0.16, sprite="Disc", spread=[0.8, 0.2, 0.8],
                   gravity=0.8),
             burst("Blade Sparks", [0, 0.9, 0], "#fff2a0", 60, glow=True, speed=4.0, size=0.1, spread=[0.6, 0.1, 0.6],
-                  gravity=0.5, clip="clunk", volume=0.4)]}
+                  gravity=0.5, clip="clunk", volume=0.4)]}, 0.8)
 
 
 # --- the floor button ---------------------------------------------------------------------------
@@ -232,14 +233,14 @@ def knife_board(board_centre, block_pos, target, the_doll="doll"):
     board = part("Knife Board", [bx, by, bz], "knife_board", "KnifeBoard", oid="board",
                  components=[spin([0, 0, 40], 1.0), {"type": "BoxCollider", "size": [1.9, 1.9, 0.12]},
                              sound("whoosh", 0.12)])
-    return [part("Knife Stand", [bx, by - 1.45, bz], "knife_board", "KnifeStand"), board,
-            part("Knife Block", [kx, ky, kz], "knife_board", "KnifeBlock", components=[
+    return [kit.grounded(part("Knife Stand", [bx, by - 1.45, bz], "knife_board", "KnifeStand"), 0.8), board,
+            kit.grounded(part("Knife Block", [kx, ky, kz], "knife_board", "KnifeBlock", components=[
                 # The tap takes the block and the handles standing out of it.
                 {"type": "BoxCollider", "center": [0, 0.55, 0], "size": [0.7, 1.1, 0.6]},
                 {"type": "KnifeController", "boardDTAni": {"ref": "board", "component": "Tween"},
                  "knifeOrignalAni": {"ref": "knife", "component": "Tween"},
                  "knifesDummyAni": {"ref": "dummies", "component": "Animation"},
-                 "objectA": "@knife", "objectB": "@knife_target", "aimPoint": "@knife_target", "moveDuration": 0.3}]),
+                 "objectA": "@knife", "objectB": "@knife_target", "aimPoint": "@knife_target", "moveDuration": 0.3}]), 0.4),
             knife, dummy_knives,
             {"id": "knife_target", "name": "Knife Target", "position": [round(v, 3) for v in target]},
             burst("Knife Sparks", target, "#fff2a0", 50, glow=True, speed=4.0, size=0.1, spread=[0.3, 0.3, 0.3],
@@ -279,7 +280,7 @@ def far_lane_taxi(start, end, seconds=4.0):
 
 def foot_bridge(pos):
     """A footbridge across the road: a deck 1.45 m up on two legs either side of the lanes."""
-    return part("Foot Bridge", pos, "traffic", "FootBridge", children=[
+    return kit.grounded(part("Foot Bridge", pos, "traffic", "FootBridge", children=[
         solid("Bridge Deck", [0, 1.35, 0], [1.2, 0.2, 2.6]),
         solid("Bridge Leg Front", [0, 0.625, -1.1], [0.3, 1.25, 0.3]),
-        solid("Bridge Leg Back", [0, 0.625, 1.1], [0.3, 1.25, 0.3])])
+        solid("Bridge Leg Back", [0, 0.625, 1.1], [0.3, 1.25, 0.3])]), 0.5)
