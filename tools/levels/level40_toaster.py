@@ -19,5 +19,5 @@ def build():
     lv.add(kit.embers("Crumbs", [0.55, 1.3, 0], "#e0a860", active=False, burst=50, sprite="Disc"))
     lv.doll(spot)
     lv.finish("crumbs")
-    lv.solution = Solution("Toaster: drop the doll into the slot.", lv.camera).drag_part(spot, [0.55, 2.1, 0], hold=2.0)
+    lv.solution = Solution("Toaster: drop the doll into the slot.", lv.camera).drag_part(spot, [0.55, 1.95, 0], hold=2.0)
     return lv
