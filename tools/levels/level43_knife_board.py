@@ -10,7 +10,7 @@ def build():
                           "knives beside it",
                    components="`KnifeController` on the knife block: a tap stops the board's turning and the knife's "
                               "wobble (`Tween`s), throws three dummy knives into the board (an `Animation` clip) and a "
-                              "second later turns the big knife towards the doll (`aimPoint`) and moves it there in 0.3 s; "
+                              "second later turns the big knife towards the doll's hips (`aimPoint`, also its `objectB`) and moves it there in 0.3 s; "
                               "`BreakRagdollWithTimeForceAndChangeColor` on its blade breaks the doll, fading to red, "
                               "`LevelManager`",
                    won="tap the knife block")

@@ -207,7 +207,7 @@ def knife_board(board_centre, block_pos, target, the_doll="doll"):
     """A knife thrower's board behind the doll and a block of knives beside it: a tap on the block
     (`KnifeController`) stops the board's turning and the knife's wobble, throws three dummy
     knives into the board round the doll (a clip), and a second later the big knife, turned
-    towards the doll, flies straight into it; its blade breaks the doll."""
+    towards the doll's hips, flies straight to them; its blade breaks the doll."""
     bx, by, bz = board_centre
     kx, ky, kz = block_pos
     # Blade down in the block, handle up.
@@ -240,9 +240,10 @@ def knife_board(board_centre, block_pos, target, the_doll="doll"):
                 {"type": "KnifeController", "boardDTAni": {"ref": "board", "component": "Tween"},
                  "knifeOrignalAni": {"ref": "knife", "component": "Tween"},
                  "knifesDummyAni": {"ref": "dummies", "component": "Animation"},
-                 "objectA": "@knife", "objectB": "@knife_target", "aimPoint": "@knife_target", "moveDuration": 0.3}]), 0.4),
+                 # The knife flies at the doll's hips wherever the doll is when it is thrown.
+                 "objectA": "@knife", "objectB": "@%s/Puppet/mixamorig:Hips" % the_doll,
+                 "aimPoint": "@%s/Puppet/mixamorig:Hips" % the_doll, "moveDuration": 0.3}]), 0.4),
             knife, dummy_knives,
-            {"id": "knife_target", "name": "Knife Target", "position": [round(v, 3) for v in target]},
             burst("Knife Sparks", target, "#fff2a0", 50, glow=True, speed=4.0, size=0.1, spread=[0.3, 0.3, 0.3],
                   gravity=0.5)]
 
