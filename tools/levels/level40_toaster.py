@@ -12,7 +12,7 @@ def build():
                               "goes down, the elements glow, smoke), the cook 0.7 s after the entry (the blast that breaks "
                               "every part and throws it out, sparks, a shake) and, when the cook clip calls "
                               "`CompleteCookAnimation`, \"jumpStart\" (the lever springs up, the toast flies), `LevelManager`",
-                   won="lift the doll over the toaster and drop it into the slot")
+                   won="lift the doll over the toaster and lower it into the slot (or drop it in)")
     spot = [-1.9, 0.8, 0]
     lv.add(props.stand("Crate", "Crate", [-1.9, 0, 0], [0.6, 0.8, 0.8]))
     lv.hazard(machine_props.toaster([0.55, 0, 0]))
