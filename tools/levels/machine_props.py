@@ -37,38 +37,36 @@ def stream(name, pos, colour, rate, glow=False, speed=1.0, size=0.2, lifetime=1.
 
 # --- the toaster --------------------------------------------------------------------------------
 
-TOASTER_SLOT_TOP = 1.2
-
-
 def toaster(pos, force=320.0):
     """A giant toaster: the doll dropped in its slot is taken in ("cookStart": the lever goes down,
     the elements glow, smoke rises), cooked 0.7 s later (the blast that breaks it, with sparks and a
     shake) and popped up ("jumpStart": the lever springs back, the toast flies)."""
     x, y, z = pos
-    lever_down = -0.45
-    clips.clip("ToasterIdle", 1.0, [{"path": "Lever", "position": [[0, [0.9, 0.95, 0]], [1.0, [0.9, 0.95, 0]]]}])
-    cook_len = 1.3
-    shake = [[round(t, 2), [round(0.025 * (1 if i % 2 else -1) * (0 if t < 0.2 or t > 1.2 else 1), 4), 0, 0]]
-             for i, t in enumerate([0.0] + [0.2 + 0.05 * k for k in range(21)] + [cook_len])]
-    clips.clip("ToasterCook", cook_len, [
-        {"path": "Lever", "position": [[0, [0.9, 0.95, 0]], [0.15, [0.9, 0.95 + lever_down, 0]],
-                                       [cook_len, [0.9, 0.95 + lever_down, 0]]]},
-        {"path": "Shell", "position": shake}], active=[{"path": "Smoke", "keys": [[0, False], [0.25, True]]},
-                             {"path": "Heat", "keys": [[0, False], [0.1, True]]},
-                             {"path": "Sparks", "keys": [[0, False], [0.7, True]]}], events=[{"time": 0.0, "method": "ProcessAfterAnimation"},
-                             {"time": 0.05, "method": "PlayOneShot", "arg": "toaster"},
-                             {"time": 0.7, "method": "CameraShake"},
-                             {"time": cook_len, "method": "CompleteCookAnimation"}])
-    pop_len = 0.9
-    clips.clip("ToasterPop", pop_len, [
-        {"path": "Lever", "position": [[0, [0.9, 0.95 + lever_down, 0]], [0.08, [0.9, 1.0, 0]], [0.2, [0.9, 0.95, 0]],
-                                       [pop_len, [0.9, 0.95, 0]]]},
-        {"path": "Shell", "position": [[0, [0, 0, 0]], [0.08, [0, 0.1, 0]], [0.22, [0, 0, 0]], [pop_len, [0, 0, 0]]]},
-        {"path": "Toast", "position": [[0, [0, 0.6, 0]], [0.35, [0, 2.2, 0]], [0.75, [0, 0.85, 0]], [pop_len, [0, 0.8, 0]]],
-         "rotation": [[0, [0, 0, 0]], [0.35, [0, 0, 170]], [0.75, [0, 0, 360]], [pop_len, [0, 0, 360]]]}],
-               active=[{"path": "Toast", "keys": [[0, True]]}, {"path": "Smoke", "keys": [[0, True], [0.5, False]]},
-                       {"path": "Heat", "keys": [[0, False]]}],
-               events=[{"time": 0.02, "method": "PlayOneShot", "arg": "pop"}])
+    up, down, sprung = [0.9, 0.95, 0], [0.9, 0.5, 0], [0.9, 1.0, 0]  # the lever's knob
+    clips.clip("ToasterIdle", 1.0, [{"path": "Lever", "position": [[0, up], [1.0, up]]}])
+    cook = 1.3
+    # The body rattles while it cooks.
+    rattle = [[0.0, [0, 0, 0]]] + [[round(0.2 + 0.05 * k, 2), [0.025 if k % 2 == 0 else -0.025, 0, 0]]
+                                   for k in range(20)] + [[1.2, [0, 0, 0]], [cook, [0, 0, 0]]]
+    clips.clip("ToasterCook", cook, [
+        {"path": "Lever", "position": [[0, up], [0.15, down], [cook, down]]},
+        {"path": "Shell", "position": rattle}],
+        active=[{"path": "Smoke", "keys": [[0, False], [0.25, True]]},
+                {"path": "Heat", "keys": [[0, False], [0.1, True]]},
+                {"path": "Sparks", "keys": [[0, False], [0.7, True]]}],
+        events=[{"time": 0.0, "method": "ProcessAfterAnimation"},
+                {"time": 0.05, "method": "PlayOneShot", "arg": "toaster"},
+                {"time": 0.7, "method": "CameraShake"},
+                {"time": cook, "method": "CompleteCookAnimation"}])
+    pop = 0.9
+    clips.clip("ToasterPop", pop, [
+        {"path": "Lever", "position": [[0, down], [0.08, sprung], [0.2, up], [pop, up]]},
+        {"path": "Shell", "position": [[0, [0, 0, 0]], [0.08, [0, 0.1, 0]], [0.22, [0, 0, 0]], [pop, [0, 0, 0]]]},
+        {"path": "Toast", "position": [[0, [0, 0.6, 0]], [0.35, [0, 2.2, 0]], [0.75, [0, 0.85, 0]], [pop, [0, 0.8, 0]]],
+         "rotation": [[0, [0, 0, 0]], [0.35, [0, 0, 170]], [0.75, [0, 0, 360]], [pop, [0, 0, 360]]]}],
+        active=[{"path": "Toast", "keys": [[0, True]]}, {"path": "Smoke", "keys": [[0, True], [0.5, False]]},
+                {"path": "Heat", "keys": [[0, False]]}],
+        events=[{"time": 0.02, "method": "PlayOneShot", "arg": "pop"}])
     animator = {"type": "Animator", "defaultState": "Idle",
                 "states": [{"name": "Idle", "clip": "ToasterIdle", "loop": True},
                            {"name": "Cook", "clip": "ToasterCook"},
@@ -86,7 +84,7 @@ def toaster(pos, force=320.0):
         animator], "children": [
         part("Shell", [0, 0, 0], "toaster", "Toaster", children=[
             part("Glow", [0, 0, 0], "toaster", "ToasterGlow", components=[sound("buzz", 0.06)])]),  # plugged in
-        part("Lever", [0.9, 0.95, 0], "toaster", "ToasterLever"),
+        part("Lever", up, "toaster", "ToasterLever"),
         toast,
         solid("Toaster Floor", [0, 0.28, 0], [w, 0.56, d]),
         solid("Toaster Front", [0, 0.6, -0.375], [w, 1.2, 0.25]),
