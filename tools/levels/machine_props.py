@@ -170,7 +170,7 @@ def floor_button(pos, the_doll="doll"):
     spikes = part("Spikes", [0, 0.0, 0], "floor_button", "FloorSpikes", oid="spikes", components=[
         {"type": "Tween", "kind": "LocalMove", "to": [0, -0.55, 0], "relative": True, "from": True, "duration": 0.12,
          "ease": "OutBack"},
-        sound("clunk", 0.8, loop=False)], children=[
+        sound("floor_button", 0.8, loop=False)], children=[
         breaking_volume("Spike Points", [0, 0.5, 0], [2.4, 0.8, 1.3], the_doll, break_after=0.1, push=2.5,
                         objects=["spike_dust", "spike_sparks"], colour="#a01818")])
     spikes["active"] = False
