@@ -105,6 +105,17 @@ def doll(pos, camera, ragdoll_number=1):
     }
 
 
+def boundary_walls():
+    """Invisible walls that the level moves to the edges of the camera's view on the doll's plane
+    when it starts (`boundaryWall`): the doll thrown or blown apart stays in the picture. Each wall's
+    box lies just outside the edge it is moved to, so nothing inside the view touches it."""
+    def wall(tag, size, centre):
+        return {"name": tag[0].upper() + tag[1:], "tag": tag, "position": [0, 3, 0],
+                "components": [{"type": "BoxCollider", "size": size, "center": centre}, {"type": "boundaryWall"}]}
+    return [wall("leftWall", [1, 40, 12], [-0.5, 0, 0]), wall("rightWall", [1, 40, 12], [0.5, 0, 0]),
+            wall("topWall", [40, 1, 12], [0, 0.5, 0])]
+
+
 def giving_way(the_doll, field, threshold):
     """The doll of an impact level: every part breaks on a hit above `threshold` (`field` of its breaker)."""
     the_doll["overrides"].update({"Puppet/" + make_character.path_of(b[0]): {"headCollisionBreak": {field: threshold}}
@@ -191,9 +202,10 @@ def _slug(name):
 class Level:
     """One level scene under construction, and what the docs say about it."""
 
-    def __init__(self, name, floor, wall, camera=CAMERA, hazard="", components="", won=""):
+    def __init__(self, name, floor, wall, camera=CAMERA, hazard="", components="", won="", walls=True):
         self.name, self.hazard_text, self.components, self.won = name, hazard, components, won
         self.camera = camera
+        self.walls = walls
         self.objects = room(floor, wall, camera)
         self.solution = None
         self.spot = None
@@ -214,11 +226,14 @@ class Level:
         return self.the_doll
 
     def finish(self, particles, hint_height=2.0):
-        """Every level ends the same: the doll, the hint over it, and the level controller with its
-        break effect and the level's own sounds."""
+        """Every level ends the same: the doll, the hint over it, the walls at the view's edges (unless
+        the level turns them off, say for a camera that follows the doll away from where it starts)
+        and the level controller with its break effect and the level's own sounds."""
         spot = self.spot
-        self.add(self.the_doll, hint_hand([spot[0], spot[1] + hint_height, 0]),
-                 {"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@" + particles}]})
+        self.add(self.the_doll, hint_hand([spot[0], spot[1] + hint_height, 0]))
+        if self.walls:
+            self.add(*boundary_walls())
+        self.add({"name": "Level", "components": [{"type": "LevelManager", "ragdollBreakParticles": "@" + particles}]})
 
     def scene(self):
         """The scene data: the level controller lists every sound source of the level."""

@@ -163,6 +163,7 @@ int g_shadowMapSize = 1024;
 bool g_softShadows = true;
 int g_antiAliasing = 4;
 float g_renderScale = 1.0f;
+bool g_drawing = true;
 RenderStats g_stats;
 struct Overlay {
   int id, order;
@@ -199,6 +200,8 @@ int addOverlay(int order, std::function<void(UiDrawList&, int, int)> draw) {
 void removeOverlay(int id) {
   std::erase_if(overlays(), [id](const Overlay& o) { return o.id == id; });
 }
+bool drawing() { return g_drawing; }
+void setDrawing(bool on) { g_drawing = on; }
 }  // namespace Rendering
 
 // --- GL device ---------------------------------------------------------------------------------
@@ -1067,7 +1070,7 @@ class RenderModule : public Module {
   }
   void render() override {
     Window* w = Window::current();
-    if (!w) return;
+    if (!w || !Rendering::drawing()) return;
     std::unique_ptr<Device>& d = device();
     if (!d || d->serial() != w->contextSerial()) {
       d = std::make_unique<Device>(w->contextSerial());
