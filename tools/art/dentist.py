@@ -2,12 +2,12 @@
 its arm, the lamp, and the dentist.
 
 Nodes: "DentalChair" (a teal chair on a chrome column: seat 1.0 m long at 0.62 m, the backrest
-leaning back to the left, a footrest to the right, and the post at the back that carries the drill
-arm up to 2.6 m; pivot bottom centre), "DrillHead" (the drill's handpiece, a chunky white body 1.0 m
-long lying over the seat with its bit pointing down, on the hose up to the arm; pivot at the
-handpiece's centre, 1.75 m above the chair's pivot, moving straight down), "DentalLamp" (the round
-lamp on its own arm, glowing; pivot at the lamp's centre, 2.35 m up and 0.5 m right of the chair's
-pivot) and "Dentist" (a toy dentist 1.6 m tall in teal scrubs, cap and mask, a mirror in his hand,
+leaning back to the left, a footrest to the right, the post at the back that carries the beam
+3.5 m up, and the drill's hose hanging from it; pivot bottom centre), "DrillHead" (the drill's handpiece, a chunky white body 1.0 m
+long lying high over the seat with its bit pointing down from its middle; pivot at the handpiece's
+centre, 3.05 m above and 0.3 m right of the chair's pivot, moving straight down), "DentalLamp" (the round
+lamp, glowing, to hang under the beam; pivot at the lamp's centre, 3.2 m up, 0.45 m left of and
+0.25 m behind the chair's pivot) and "Dentist" (a toy dentist 1.6 m tall in teal scrubs, cap and mask, a mirror in his hand,
 facing the camera; pivot between his feet).
 """
 import math
@@ -20,8 +20,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import style  # noqa: E402
 from style import lathe  # noqa: E402
 
-HEAD = 1.75
-LAMP = (0.5, 0.0, 2.35)
+HEAD = 3.05
+DRILL_X = 0.3
+LAMP = (-0.45, 0.25, 3.2)
 
 
 def skin(name, points, edges, radii, mat, levels=2):
@@ -55,10 +56,13 @@ def chair():
         parts.append(style.box("Arm%d" % side, (0.55, 0.1, 0.07), (-0.05, side * 0.38, 0.83), cushion_dark, 0.03))
         parts.append(style.box("ArmPost%d" % side, (0.05, 0.05, 0.2), (-0.05, side * 0.38, 0.72), chrome, 0.015))
     # The post behind the chair and the drill arm reaching over the seat.
-    parts.append(style.cylinder("Post", 0.06, 2.55, (-0.2, 0.45, 1.28), chrome, round=0.02, vertices=16))
-    parts.append(style.box("ArmBeam", (1.1, 0.12, 0.12), (0.25, 0.45, 2.55), base, 0.04))
-    parts.append(style.cylinder("LampArm", 0.03, 0.75, (LAMP[0], 0.45, 2.45), chrome, axis="Y", round=0.01, vertices=12,
-                                rot=(90, 0, 0)))
+    parts.append(style.cylinder("Post", 0.07, 3.5, (1.05, 0.45, 1.75), chrome, round=0.02, vertices=16))
+    parts.append(style.box("ArmBeam", (1.75, 0.14, 0.14), (0.25, 0.45, 3.52), base, 0.05))
+    parts.append(style.cylinder("LampArm", 0.03, 0.3, (LAMP[0], 0.45, 3.38), chrome, round=0.01, vertices=12))
+    # The drill's hose hangs in a loop from the beam to where the drill waits.
+    parts.append(style.shape("Hose", style.tube([(DRILL_X + 0.5, 0.45, 3.45), (DRILL_X + 0.6, 0.3, 3.3),
+                                                 (DRILL_X + 0.6, 0.1, 3.12), (DRILL_X + 0.5, 0.0, HEAD)], 0.04, 10),
+                             style.material("Hose", "#5c6670", 0.6)))
     style.join("DentalChair", parts, smooth_angle=45)
 
 
@@ -67,18 +71,16 @@ def drill():
     blue = style.material("DrillBand", "#2f72b8", 0.4)
     chrome = style.material("DrillChrome", "chrome", 0.2, metallic=0.9)
     hose = style.material("Hose", "#5c6670", 0.6)
-    z = HEAD
-    parts = [style.shape("Handpiece", lathe((-0.5, 0, z), (1, 0, 0), [(0.0, 0.0), (0.0, 0.1), (0.08, 0.14), (0.8, 0.12),
+    z, x = HEAD, DRILL_X
+    parts = [style.shape("Handpiece", lathe((x - 0.5, 0, z), (1, 0, 0), [(0.0, 0.0), (0.0, 0.1), (0.08, 0.14), (0.8, 0.12),
                                                                         (0.92, 0.1), (1.0, 0.0)], 24), white),
-             style.torus("BandA", 0.14, 0.02, (-0.25, 0, z), blue, rot=(0, 90, 0), segments=24, sides=8),
-             style.torus("BandB", 0.13, 0.02, (0.15, 0, z), blue, rot=(0, 90, 0), segments=24, sides=8),
-             style.sphere("Nose", 0.13, (0.42, 0, z - 0.05), white, segments=20, rings=12),
-             style.cylinder("Chuck", 0.05, 0.12, (0.42, 0, z - 0.2), chrome, round=0.015, vertices=16),
-             style.cylinder("Bit", 0.02, 0.22, (0.42, 0, z - 0.36), chrome, round=0.006, vertices=12, radius2=0.008)]
-    # The hose up from the back of the handpiece to the arm.
-    parts.append(style.shape("Hose", style.tube([(-0.52, 0, z), (-0.62, 0.05, z + 0.2), (-0.6, 0.2, z + 0.5),
-                                                 (-0.45, 0.45, z + 0.78)], 0.04, 10), hose))
-    style.join("DrillHead", parts, pivot=(0, 0, z), smooth_angle=50)
+             style.torus("BandA", 0.14, 0.02, (x - 0.3, 0, z), blue, rot=(0, 90, 0), segments=24, sides=8),
+             style.torus("BandB", 0.13, 0.02, (x + 0.28, 0, z), blue, rot=(0, 90, 0), segments=24, sides=8),
+             style.sphere("Nose", 0.14, (x, 0, z - 0.08), white, segments=20, rings=12),
+             style.cylinder("Chuck", 0.06, 0.12, (x, 0, z - 0.24), chrome, round=0.015, vertices=16),
+             style.cylinder("Bit", 0.03, 0.26, (x, 0, z - 0.42), chrome, round=0.008, vertices=12, radius2=0.01)]
+    parts.append(style.cylinder("HoseNut", 0.06, 0.08, (x + 0.5, 0, z), hose, axis="X", round=0.015, vertices=14))
+    style.join("DrillHead", parts, pivot=(x, 0, z), smooth_angle=50)
 
     shade = style.material("LampShade", "#e9eef2", 0.4)
     light = style.material("LampLight", "#fff6c8", 0.3, emission="#fff6c8", emission_strength=2.0)
