@@ -8,6 +8,8 @@ from solution import Solution
 
 VAT = [0.3, 0, 0]
 GREEN = [0.35, 1.0, 0.2, 1.0]
+# Room on each side of the stage for the camera to lean after the doll.
+SWAY = 0.3
 
 
 def vat(pos):
@@ -50,11 +52,11 @@ def scientist(pos):
 
 
 def build():
-    lv = kit.Level("Mad scientist", "#9fc7b6", "#d3e8df", camera=kit.framed(-2.3, 2.35, 0, 2.8),
+    lv = kit.Level("Mad scientist", "#9fc7b6", "#d3e8df", camera=kit.framed(-2.3 - SWAY, 2.35 + SWAY, 0, 2.8),
                    hazard="the mad scientist's vat of bubbling green goo, the scientist beside it with his flask",
                    components="`ScientistController` on the goo's floor: the doll's shoes step on it, the doll fades to "
                               "green over 2 s, then bursts (every part broken, pushed apart) while the scientist is "
-                              "swapped for himself cheering; `Liquid` (the goo, rocking with its vat, and the flasks), "
+                              "swapped for himself cheering; `ragdollFollow` leans the camera after the doll carried towards the edges; `Liquid` (the goo, rocking with its vat, and the flasks), "
                               "`LevelManager`",
                    won="carry the doll over the vat and drop it into the goo")
     spot = [-1.75, 0.9, 0]
@@ -81,5 +83,10 @@ def build():
     for foot in ("LeftFoot", "RightFoot"):
         the_doll["overrides"]["Puppet/" + make_character.path_of(foot)] = {"tag": "breaker"}
     lv.finish("splash")
+    # The camera leans after the doll once it is carried further from the middle than where it starts
+    # (never up or down); the stage has room for that on either side.
+    cam = lv.objects[0]
+    cam["components"].append({"type": "ragdollFollow", "target": "@doll/Puppet/mixamorig:Hips", "followSpeed": 2.0,
+                              "xThreshold": round(abs(spot[0] - cam["position"][0]) + 0.15, 2)})
     lv.solution = Solution("Mad scientist: drop the doll into the goo.", lv.camera).drag_part(spot, [VAT[0], 2.2, 0])
     return lv
