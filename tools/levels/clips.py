@@ -51,3 +51,14 @@ def write_all(root):
             f.write("\n")
         out.append(path)
     return out
+
+
+def switches(player, active=(), enabled=()):
+    """Adds object-active and component-enabled switches to the clip that `player` plays: `active`
+    as (path, [[time, bool], ...]), `enabled` as (path, component type, keys)."""
+    data = _CLIPS[player["clip"]]
+    if active:
+        data["active"] = [{"path": p, "keys": k} for p, k in active]
+    if enabled:
+        data["enabled"] = [{"path": p, "component": c, "keys": k} for p, c, k in enabled]
+    return player

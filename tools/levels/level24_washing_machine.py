@@ -2,6 +2,7 @@
 through its hatch, it is spun red, then the machine's blower shoots it up into the ceiling fan."""
 import math
 
+import clips
 import kit
 import props
 from solution import Solution
@@ -10,7 +11,8 @@ WASHER = [0.3, 0, 0]
 FAN_HEIGHT = 4.5
 # The blower's air comes from this far below the floor, with this strength (falling with the square
 # of the distance): enough to lift the doll out of the drum and up through the fan's blades.
-BLOWER_DEPTH, BLOWER = -0.4, 5000.0
+BLOWER_DEPTH, BLOWER = -0.4, 2500.0
+PUFF = 0.4
 
 
 def washing_machine(pos):
@@ -22,7 +24,8 @@ def washing_machine(pos):
                   "ease": "InOutSine", "autoPlay": False}
     shudder = {"type": "Tween", "id": "shudder", "kind": "LocalRotate", "to": [0, 0, 1.2], "relative": True,
                "duration": 0.07, "loops": -1, "loopType": "Yoyo", "autoPlay": False}
-    washer = props.part("Washer", pos, "laundry", "Washer", oid="washer", components=[shudder], children=[
+    washer = props.part("Washer", pos, "laundry", "Washer", oid="washer", components=[shudder, kit.sound("washer", 0.3)],
+                        children=[
         props.part("Drum", [0, 1.0, 0], "laundry", "WasherDrum", oid="drum", components=[drum_turns]),
         props.part("Porthole Glass", [0, 1.0, 0], "laundry", "WasherGlass")])
     washer["children"][1]["components"][1]["material"] = {"shader": "transparent", "color": "#cfefff55"}
@@ -54,21 +57,24 @@ def washing_machine(pos):
         props.solid("Top Right", [0.8, 2.05, 0], [0.4, 0.1, 1.3]),
         props.solid("Top Front", [0, 2.05, -0.5], [2.0, 0.1, 0.3]),
         props.solid("Top Back", [0, 2.05, 0.5], [2.0, 0.1, 0.3])]}
-    # The magnet holds the doll in the drum while it spins (and the spin's noise goes with it).
+    # The magnet holds the doll in the drum while it spins.
     magnet = {"id": "magnet", "name": "Drum Magnet", "position": [x, 1.0, z], "active": False, "components": [
-        {"type": "magnetForce", "magnetF": 2.0, "magnetRadius": 1.5}, kit.sound("washer", 0.5)]}
+        {"type": "magnetForce", "magnetF": 2.0, "magnetRadius": 1.5}]}
     # The blower under the drum: its air pushes straight up, hardest near the drum.
     bubbles = kit.embers("Blower Bubbles", [0, 0, 1.2 - BLOWER_DEPTH], "#e6f6ff", burst=50, sprite="Disc")
     bubbles["rotation"] = [0, 0, 0]
     # Blown out of the hatch up into the ceiling fan's reach, the doll is chopped.
-    chop = kit.fading_hazard("Fan Chop", [0, 0, 3.7 - BLOWER_DEPTH], [1.6, 2.2, 1.2], [0.8, 0.0, 0.0, 1.0],
+    chop = kit.fading_hazard("Fan Chop", [0, 0, 3.35 - BLOWER_DEPTH], [1.6, 2.9, 1.2], [0.8, 0.0, 0.0, 1.0],
                              break_after=0.05, push=3.0, sound_clip="whoosh", sound_volume=0.3)
+    chop["components"][-1]["loop"] = False
     chop["rotation"] = [90, 0, 0]
+    # One puff: the air blows for a moment, long enough to throw the doll out, then stops.
+    puff = clips.switches(clips.clip("BlowerPuff", PUFF + 0.1, [], wrap="clamp"), active=[("Air", [[0, True], [PUFF, False]])])
+    air = {"name": "Air", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 2.6 - BLOWER_DEPTH], "size": [1.5, 1.0, 4.8]},
+        {"type": "fan_trigger", "forceStrength": BLOWER}]}
     blower = {"id": "blower", "name": "Blower", "position": [x, BLOWER_DEPTH, z], "rotation": [-90, 0, 0], "active": False,
-              "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 2.6 - BLOWER_DEPTH],
-                              "size": [1.5, 1.0, 4.8]},
-                             {"type": "fan_trigger", "forceStrength": BLOWER}, kit.sound("whoosh", 0.6, loop=False)],
-              "children": [bubbles, chop]}
+              "components": [puff, kit.sound("whoosh", 0.6, loop=False)], "children": [air, bubbles, chop]}
     sensor = {"name": "Hatch Sensor", "position": [x, 1.1, z], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [1.5, 1.3, 1.0]},
         {"type": "WashingMachineController",
@@ -77,7 +83,7 @@ def washing_machine(pos):
          "player": "@doll/Puppet/mixamorig:Hips", "machineInterior": "@drum",
          "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
          "magnetForce": "@magnet", "fanTrigger": "@blower"}]}
-    return [washer, lid, popped, walls, magnet, blower, sensor]
+    return [kit.grounded(washer, 1.2), lid, popped, walls, magnet, blower, sensor]
 
 
 def ceiling_fan(pos):
