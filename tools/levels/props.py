@@ -253,3 +253,34 @@ def barrel_pile(pos, force=700.0):
     board = part("Spring Board", [pos[0], 0, pos[2]], "barrels", "SpringBoard", components=[
         {"type": "BoxCollider", "center": [0, 0.03, 0], "size": [1.8, 0.06, 1.4]}, sound("squeak", 0.2)])
     return [board, {"id": "pile", "name": "Barrels", "position": [pos[0], 0.06, pos[2]], "children": barrels}]
+
+
+# --- toys that dress a level: they move by themselves and nothing in the level hangs on them ----
+
+def pinwheel(base, speed=150.0):
+    """A pinwheel stuck in the floor, its wheel turning (`RotateObj` about the view axis)."""
+    return kit.grounded(part("Pinwheel", base, "decor", "Pinwheel", children=[
+        part("Pinwheel Head", [0, 1.1, 0], "decor", "PinwheelHead",
+             components=[{"type": "RotateObj", "rotateSpeed": speed, "rotDir": [0, 0, 1]}])]), 0.12)
+
+
+def spinning_top(base, speed=540.0, scale=1.0):
+    """A wooden top spinning on the floor (`rotateFidget` about its own up axis), `scale` times its size."""
+    top = part("Spinning Top", base, "decor", "SpinningTop", components=[{"type": "rotateFidget", "rotationSpeed": speed}])
+    top["scale"] = [scale] * 3
+    return kit.grounded(top, 0.2)
+
+
+def beach_ball(centre):
+    """A beach ball the doll can knock about; every 6 s it is back where it started (`ResetGameObject`)."""
+    return part("Beach Ball", centre, "decor", "BeachBall", components=[
+        {"type": "Rigidbody", "mass": 0.3, "drag": 0.3, "angularDrag": 0.3}, {"type": "SphereCollider", "radius": 0.25},
+        {"type": "ResetGameObject", "useStartPose": True}])
+
+
+def drifting_cloud(start, speed=0.3):
+    """A cloud drifting across the sky to the right; every 10 s it starts again (`resetGameObject2`)."""
+    cloud = part("Cloud", start, "decor", "Cloud", components=[
+        {"type": "resetGameObject2", "moveDirection": [1, 0, 0], "moveSpeed": speed, "useStartPose": True}])
+    cloud["components"][1]["castShadows"] = False  # a cloud in the sky throws no shadow on it
+    return cloud
