@@ -22,7 +22,8 @@ def vat(pos):
                                                                       "waveIntensity": 1.0}])
     goo["components"][1]["material"] = {"shader": "liquid", "color": "#56e83a", "colors": {"_Foam": "#c8ffb0e0"},
                                         "floats": {"_WavesMult": 1.2}}
-    return [props.part("Vat", pos, "lab", "LabVat", components=[rocking, kit.sound("goo", 0.4)], children=[goo]),
+    return [kit.grounded(props.part("Vat", pos, "lab", "LabVat", components=[rocking, kit.sound("goo", 0.4)],
+                                    children=[goo]), 1.0),
             {"name": "Vat Walls", "position": [x, 0, z], "children": [
                 props.solid("Vat Wall Left", [-0.8, 0.48, 0], [0.12, 0.95, 1.6]),
                 props.solid("Vat Wall Right", [0.8, 0.48, 0], [0.12, 0.95, 1.6]),
@@ -43,9 +44,9 @@ def scientist(pos):
     cheer = props.part("Scientist Cheer", [0, 0, 0], "lab", "ScientistCheer")
     burst = kit.embers("Goo Burst", [VAT[0] - pos[0], 1.0, -pos[2]], "#7dff5a", burst=70, sprite="Disc")
     burst["components"][0].update({"startSpeed": 4.5, "gravityModifier": 1.0})
-    return [props.part("Scientist", pos, "lab", "ScientistWork", oid="scientist",
+    return [kit.grounded(props.part("Scientist", pos, "lab", "ScientistWork", oid="scientist",
                        components=[{"type": "Tween", "kind": "Move", "to": [0, 0.04, 0], "relative": True,
-                                    "duration": 0.35, "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"}]),
+                                    "duration": 0.35, "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"}]), 0.35),
             {"id": "burst", "name": "Burst", "position": pos, "active": False,
              "components": [hop, kit.sound("gloop", 0.8, loop=False)],
              "children": [cheer, burst]}]
@@ -61,7 +62,7 @@ def build():
                    won="carry the doll over the vat and drop it into the goo")
     spot = [-1.75, 0.9, 0]
     lv.add(props.stand("Platform", "Platform", [-1.75, 0, 0], [1.0, 0.9, 1.3]))
-    bench = props.part("Bench", [1.85, 0, 1.1], "lab", "LabBench")
+    bench = kit.grounded(props.part("Bench", [1.85, 0, 1.1], "lab", "LabBench"), 0.6)
     for i, x in enumerate((-0.3, 0.05, 0.35)):
         flask = props.part("Flask %d" % i, [x, 0.8, -0.05], "lab", "Flask")
         flask["components"][1]["material"] = {"shader": "transparent", "color": "#dff4fb70"}

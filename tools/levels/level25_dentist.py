@@ -26,7 +26,7 @@ def dental_chair(pos):
     arm = {"name": "Drill Arm", "position": [0, 0, 0], "components": [
         {"type": "Tween", "kind": "Move", "to": [0, 0.03, 0], "relative": True, "duration": 0.08, "loops": -1,
          "loopType": "Yoyo"}], "children": [drill]}
-    return props.part("Dental Chair", pos, "dentist", "DentalChair", children=[
+    return kit.grounded(props.part("Dental Chair", pos, "dentist", "DentalChair", children=[
         arm,
         props.part("Lamp", [-0.45, 3.2, 0.25], "dentist", "DentalLamp"),
         props.solid("Seat", [0, 0.6, 0], [1.0, 0.2, 0.66]),
@@ -38,7 +38,7 @@ def dental_chair(pos):
             {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "drill", "component": "Tween"}},
             {"type": "DentistController",
              "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"}}]},
-    ])
+    ]), 0.6)
 
 
 def build():
@@ -52,9 +52,9 @@ def build():
                    won="lift the doll over the backrest and drop it on the seat")
     spot = [-1.85, 0.7, 0]
     lv.add(props.stand("Stool", "Stool", [-1.85, 0, 0], [0.6, 0.7, 0.6]))
-    lv.hazard(dental_chair(CHAIR), props.part("Dentist", [2.1, 0, 0.35], "dentist", "Dentist", components=[
+    lv.hazard(dental_chair(CHAIR), kit.grounded(props.part("Dentist", [2.1, 0, 0.35], "dentist", "Dentist", components=[
         {"type": "Tween", "kind": "LocalRotate", "to": [0, 0, 4], "relative": True, "duration": 0.7, "ease": "InOutSine",
-         "loops": -1, "loopType": "Yoyo"}]))
+         "loops": -1, "loopType": "Yoyo"}]), 0.35))
     chips = kit.embers("Chips", [CHAIR[0] + 0.2, 0.9, 0], "#ffffff", active=False, burst=60, sprite="Disc")
     lv.add(chips)
     # Dropped on the seat, the doll meets the drill's blow there.
