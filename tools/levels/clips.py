@@ -53,10 +53,13 @@ def write_all(root):
     return out
 
 
-def switches(player, active=(), enabled=()):
-    """Adds object-active and component-enabled switches to the clip that `player` plays: `active`
-    as (path, [[time, bool], ...]), `enabled` as (path, component type, keys)."""
+def switches(player, active=(), enabled=(), events=()):
+    """Adds object-active and component-enabled switches and method calls to the clip that `player`
+    plays: `active` as (path, [[time, bool], ...]), `enabled` as (path, component type, keys),
+    `events` as (time, method)."""
     data = _CLIPS[player["clip"]]
+    if events:
+        data["events"] = [{"time": t, "method": m} for t, m in events]
     if active:
         data["active"] = [{"path": p, "keys": k} for p, k in active]
     if enabled:

@@ -57,9 +57,13 @@ def washing_machine(pos):
         props.solid("Top Right", [0.8, 2.05, 0], [0.4, 0.1, 1.3]),
         props.solid("Top Front", [0, 2.05, -0.5], [2.0, 0.1, 0.3]),
         props.solid("Top Back", [0, 2.05, 0.5], [2.0, 0.1, 0.3])]}
-    # The magnet holds the doll in the drum while it spins.
+    # The magnet holds the doll in the drum while it spins; the spin starts with a jolt of the camera
+    # and a gush of suds.
+    jolt = clips.switches(clips.clip("WasherJolt", 0.1, [], wrap="clamp"), events=[(0.0, "CameraShake")])
+    gush = kit.embers("Spin Suds", [0, 1.15, 0], "#e6f6ff", burst=40, sprite="Disc")
     magnet = {"id": "magnet", "name": "Drum Magnet", "position": [x, 1.0, z], "active": False, "components": [
-        {"type": "magnetForce", "magnetF": 2.0, "magnetRadius": 1.5}]}
+        {"type": "magnetForce", "magnetF": 2.0, "magnetRadius": 1.5}, jolt, {"type": "CamShakeOnEnable"}],
+        "children": [gush]}
     # The blower under the drum: its air pushes straight up, hardest near the drum.
     bubbles = kit.embers("Blower Bubbles", [0, 0, 1.2 - BLOWER_DEPTH], "#e6f6ff", burst=50, sprite="Disc")
     bubbles["rotation"] = [0, 0, 0]
@@ -98,7 +102,8 @@ def build():
     lv = kit.Level("Washing machine", "#c9d7e8", "#eef3fa", camera=kit.framed(-2.6, 2.0, 0, FAN_HEIGHT + 1.4),
                    hazard="a giant washing machine loaded from the top, a ceiling fan spinning over it",
                    components="`WashingMachineController` in the drum: the lid shuts, a `magnetForce` holds the doll "
-                              "while the drum spins it (it reddens part way), the lid pops open and the blower's "
+                              "while the drum spins it (it reddens part way; the spin starts with a shake, `CamShakeOnEnable`), "
+                              "the lid pops open and the blower's "
                               "`fan_trigger` shoots it up; `rotateWings` and `BreakRagdollWithTimeForceAndChangeColor` "
                               "in the ceiling fan's blades, `LevelManager`",
                    won="lift the doll over the machine and drop it through the hatch; the spin and the fan do the rest")
