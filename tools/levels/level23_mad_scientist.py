@@ -18,7 +18,7 @@ def vat(pos):
     x, _, z = pos
     rocking = {"type": "Tween", "kind": "LocalRotate", "to": [0, 0, 2.5], "relative": True, "duration": 1.1,
                "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"}
-    goo = props.part("Goo", [0, 0, 0], "lab", "LabGoo", components=[{"type": "Liquid", "planePosition": [0, 0.3, 0],
+    goo = props.part("Goo", [0, 0, 0], "lab", "LabGoo", components=[{"type": "Liquid", "planePosition": [0, 0.45, 0],
                                                                       "waveIntensity": 1.0}])
     goo["components"][1]["material"] = {"shader": "liquid", "color": "#56e83a", "colors": {"_Foam": "#c8ffb0e0"},
                                         "floats": {"_WavesMult": 1.2}}
@@ -29,7 +29,7 @@ def vat(pos):
                 props.solid("Vat Wall Right", [0.8, 0.48, 0], [0.12, 0.95, 1.6]),
                 props.solid("Vat Wall Back", [0, 0.48, 0.75], [1.6, 0.95, 0.12]),
                 props.solid("Vat Wall Front", [0, 0.48, -0.75], [1.6, 0.95, 0.12])]},
-            {"name": "Goo Floor", "position": [x, 0.62, z], "components": [
+            {"name": "Goo Floor", "position": [x, 0.7, z], "components": [
                 {"type": "BoxCollider", "size": [1.5, 0.3, 1.4]},
                 {"type": "ScientistController", "puppetMaster": "@doll/Puppet",
                  "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
