@@ -102,10 +102,10 @@ def build():
     lv = kit.Level("Washing machine", "#c9d7e8", "#eef3fa", camera=kit.framed(-2.6, 2.0, 0, FAN_HEIGHT + 1.4),
                    hazard="a giant washing machine loaded from the top, a ceiling fan spinning over it",
                    components="`WashingMachineController` in the drum: the lid shuts, a `magnetForce` holds the doll "
-                              "while the drum spins it (it reddens part way; the spin starts with a shake, `CamShakeOnEnable`), "
-                              "the lid pops open and the blower's "
-                              "`fan_trigger` shoots it up; `rotateWings` and `BreakRagdollWithTimeForceAndChangeColor` "
-                              "in the ceiling fan's blades, `LevelManager`",
+                              "while the drum spins it (it reddens part way; the spin starts with a shake, "
+                              "`CamShakeOnEnable`), the lid pops open and the blower's `fan_trigger` gives one puff that "
+                              "shoots it up; `BreakRagdollWithTimeForceAndChangeColor` in the air from the hatch up to "
+                              "the ceiling fan (`rotateWings`), awake once the blower blows, `LevelManager`",
                    won="lift the doll over the machine and drop it through the hatch; the spin and the fan do the rest")
     spot = [-2.05, 0.8, 0]
     lv.add(props.stand("Crate", "Crate", [-2.05, 0, 0], [0.6, 0.8, 0.8]))
