@@ -5,8 +5,8 @@ Nodes: "DentalChair" (a teal chair on a chrome column: seat 1.0 m long at 0.62 m
 leaning back to the left, a footrest to the right, the post at the back that carries the beam
 3.5 m up, and the drill's hose hanging from it; pivot bottom centre), "DrillHead" (the drill's handpiece, a chunky white body 1.0 m
 long lying high over the seat with its bit pointing down from its middle; pivot at the handpiece's
-centre, 3.05 m above and 0.3 m right of the chair's pivot, moving straight down), "DentalLamp" (the round
-lamp, glowing, to hang under the beam; pivot at the lamp's centre, 3.2 m up, 0.45 m left of and
+centre, 3.05 m above and 0.05 m right of the chair's pivot, moving straight down), "DentalLamp" (the round
+lamp, glowing, to hang under the beam; pivot at the lamp's centre, 3.2 m up, 0.75 m left of and
 0.25 m behind the chair's pivot) and "Dentist" (a toy dentist 1.6 m tall in teal scrubs, cap and mask, a mirror in his hand,
 facing the camera; pivot between his feet).
 """
@@ -21,8 +21,8 @@ import style  # noqa: E402
 from style import lathe  # noqa: E402
 
 HEAD = 3.05
-DRILL_X = 0.3
-LAMP = (-0.45, 0.25, 3.2)
+DRILL_X = 0.05
+LAMP = (-0.75, 0.25, 3.2)
 
 
 def skin(name, points, edges, radii, mat, levels=2):
@@ -57,7 +57,7 @@ def chair():
         parts.append(style.box("ArmPost%d" % side, (0.05, 0.05, 0.2), (-0.05, side * 0.38, 0.72), chrome, 0.015))
     # The post behind the chair and the drill arm reaching over the seat.
     parts.append(style.cylinder("Post", 0.07, 3.5, (1.05, 0.45, 1.75), chrome, round=0.02, vertices=16))
-    parts.append(style.box("ArmBeam", (1.75, 0.14, 0.14), (0.25, 0.45, 3.52), base, 0.05))
+    parts.append(style.box("ArmBeam", (2.05, 0.14, 0.14), (0.1, 0.45, 3.52), base, 0.05))
     parts.append(style.cylinder("LampArm", 0.03, 0.3, (LAMP[0], 0.45, 3.38), chrome, round=0.01, vertices=12))
     # The drill's hose hangs in a loop from the beam to where the drill waits.
     parts.append(style.shape("Hose", style.tube([(DRILL_X + 0.5, 0.45, 3.45), (DRILL_X + 0.6, 0.3, 3.3),

@@ -55,7 +55,7 @@ def scientist(pos):
 def build():
     lv = kit.Level("Mad scientist", "#9fc7b6", "#d3e8df", camera=kit.framed(-2.3 - SWAY, 2.35 + SWAY, 0, 2.8),
                    hazard="the mad scientist's vat of bubbling green goo, the scientist beside it with his flask",
-                   components="`ScientistController` on the goo's floor: the doll's shoes step on it, the doll fades to "
+                   components="`ScientistController` on the goo's floor: the doll's shoes or hands touch it, the doll fades to "
                               "green over 2 s, then bursts (every part broken, pushed apart) while the scientist is "
                               "swapped for himself cheering; `ragdollFollow` leans the camera after the doll carried towards the edges; `Liquid` (the goo, rocking with its vat, and the flasks), "
                               "`LevelManager`",
@@ -80,8 +80,9 @@ def build():
     lv.add(kit.embers("Bubbles", [VAT[0], 0.85, 0], "#b6ff8a", sprite="Disc"),
            kit.embers("Splash", [VAT[0], 0.9, 0], "#7dff5a", active=False, burst=60, sprite="Disc"))
     the_doll = lv.doll(spot)
-    # The brew reacts to a "breaker" stepping in: the doll's shoes carry that tag here.
-    for foot in ("LeftFoot", "RightFoot"):
+    # The brew reacts to a "breaker" coming in: the doll's shoes and hands carry that tag here, so
+    # however it lands in the goo it is caught.
+    for foot in ("LeftFoot", "RightFoot", "LeftHand", "RightHand"):
         the_doll["overrides"]["Puppet/" + make_character.path_of(foot)] = {"tag": "breaker"}
     lv.finish("splash")
     # The camera leans after the doll once it is carried further from the middle than where it starts

@@ -15,10 +15,10 @@ def dental_chair(pos):
     plunge = {"type": "Tween", "kind": "Move", "to": [0, -2.3, 0], "relative": True, "duration": 0.45, "ease": "InQuad",
               "delay": 0.6, "loops": 2, "loopType": "Yoyo", "autoPlay": False}
     # What the drill comes down on breaks a moment later, pushed apart, however softly it was hit.
-    bite = kit.fading_hazard("Drill Bite", [0, -0.25, 0], [1.1, 0.5, 0.7], [1, 0, 0, 1], break_after=0.05, push=2.0)
+    bite = kit.fading_hazard("Drill Bite", [-0.1, -0.3, 0], [1.5, 0.6, 0.8], [1, 0, 0, 1], break_after=0.05, push=2.0)
     bite["components"][1]["isShouldColorChange"] = False
     bite["components"].pop()
-    drill = props.part("Drill Head", [0.3, 3.05, 0], "dentist", "DrillHead", tag="breaker", oid="drill", components=[
+    drill = props.part("Drill Head", [0.05, 3.05, 0], "dentist", "DrillHead", tag="breaker", oid="drill", components=[
         {"type": "Rigidbody", "isKinematic": True, "mass": 200}, {"type": "BoxCollider", "center": [0, -0.06, 0], "size": [1.0, 0.42, 0.4]},
         plunge, kit.sound("drill_whine", 0.25)],
         children=[props.solid("Drill Bit", [0, -0.4, 0], [0.14, 0.32, 0.14], tag="breaker"), bite])
@@ -28,7 +28,7 @@ def dental_chair(pos):
          "loopType": "Yoyo"}], "children": [drill]}
     return kit.grounded(props.part("Dental Chair", pos, "dentist", "DentalChair", children=[
         arm,
-        props.part("Lamp", [-0.45, 3.2, 0.25], "dentist", "DentalLamp"),
+        props.part("Lamp", [-0.75, 3.2, 0.25], "dentist", "DentalLamp"),
         props.solid("Seat", [0, 0.6, 0], [1.0, 0.2, 0.66]),
         props.solid("Backrest", [-0.82, 0.92, 0], [0.9, 0.14, 0.62], rot=[0, 0, -50]),
         props.solid("Footrest", [0.72, 0.47, 0], [0.6, 0.12, 0.6], rot=[0, 0, 30]),
