@@ -62,20 +62,7 @@ def build():
                    won="carry the doll over the vat and drop it into the goo")
     spot = [-1.75, 0.9, 0]
     lv.add(props.stand("Platform", "Platform", [-1.75, 0, 0], [1.0, 0.9, 1.3]))
-    bench = kit.grounded(props.part("Bench", [1.85, 0, 1.1], "lab", "LabBench"), 0.6)
-    for i, x in enumerate((-0.3, 0.05, 0.35)):
-        flask = props.part("Flask %d" % i, [x, 0.8, -0.05], "lab", "Flask")
-        flask["components"][1]["material"] = {"shader": "transparent", "color": "#dff4fb70"}
-        liquid = props.part("Brew %d" % i, [0, 0, 0], "lab", "FlaskLiquid", components=[
-            {"type": "Liquid", "planePosition": [0, 0.1, 0]}])
-        liquid["components"][1]["material"] = {"shader": "liquid", "color": ["#ff4fb2", "#4fc3ff", "#ffd23a"][i],
-                                               "colors": {"_Foam": "#ffffffd0"}}
-        flask["children"] = [liquid]
-        # The flasks bob in their rack, so their brews slosh.
-        flask["components"].append({"type": "Tween", "kind": "Move", "to": [0, 0.015, 0], "relative": True,
-                                    "duration": 0.5 + 0.13 * i, "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"})
-        bench.setdefault("children", []).append(flask)
-    lv.add(bench)
+    lv.add(props.lab_bench([1.85, 0, 1.1]))
     lv.hazard(*vat(VAT), *scientist([1.75, 0, 0.25]))
     lv.add(kit.embers("Bubbles", [VAT[0], 0.85, 0], "#b6ff8a", sprite="Disc"),
            kit.embers("Splash", [VAT[0], 0.9, 0], "#7dff5a", active=False, burst=60, sprite="Disc"))

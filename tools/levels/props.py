@@ -284,3 +284,18 @@ def drifting_cloud(start, speed=0.3):
         {"type": "resetGameObject2", "moveDirection": [1, 0, 0], "moveSpeed": speed, "useStartPose": True}])
     cloud["components"][1]["castShadows"] = False  # a cloud in the sky throws no shadow on it
     return cloud
+
+
+def lab_bench(base, brews=("#ff4fb2", "#4fc3ff", "#ffd23a")):
+    """A lab bench with a rack of glass flasks whose brews (`Liquid`) slosh as the flasks bob."""
+    bench = kit.grounded(part("Bench", base, "lab", "LabBench"), 0.6)
+    for i, colour in enumerate(brews):
+        flask = part("Flask %d" % i, [-0.3 + 0.33 * i, 0.8, -0.05], "lab", "Flask")
+        flask["components"][1]["material"] = {"shader": "transparent", "color": "#dff4fb70"}
+        brew = part("Brew %d" % i, [0, 0, 0], "lab", "FlaskLiquid", components=[{"type": "Liquid", "planePosition": [0, 0.1, 0]}])
+        brew["components"][1]["material"] = {"shader": "liquid", "color": colour, "colors": {"_Foam": "#ffffffd0"}}
+        flask["children"] = [brew]
+        flask["components"].append({"type": "Tween", "kind": "Move", "to": [0, 0.015, 0], "relative": True,
+                                    "duration": 0.5 + 0.13 * i, "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"})
+        bench["children"].append(flask)
+    return bench
