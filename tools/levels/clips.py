@@ -8,9 +8,14 @@ import os
 _CLIPS = {}
 
 
-def clip(name, length, tracks, wrap="loop", play=True):
-    """Registers the clip and returns the clip player that plays it (from the start, unless `play` is False)."""
+def clip(name, length, tracks, wrap="loop", play=True, active=None, events=None):
+    """Registers the clip and returns the clip player that plays it (from the start, unless `play` is False).
+    `active`: switches of parts on and off; `events`: methods the clip calls on its object."""
     data = {"name": name, "length": length, "wrap": wrap, "bones": tracks}
+    if active:
+        data["active"] = active
+    if events:
+        data["events"] = events
     if name in _CLIPS and _CLIPS[name] != data:
         raise ValueError("two different prop clips named %s" % name)
     _CLIPS[name] = data
@@ -51,6 +56,20 @@ def write_all(root):
             f.write("\n")
         out.append(path)
     return out
+
+
+def switches(player, active=(), enabled=(), events=()):
+    """Adds object-active and component-enabled switches and method calls to the clip that `player`
+    plays: `active` as (path, [[time, bool], ...]), `enabled` as (path, component type, keys),
+    `events` as (time, method)."""
+    data = _CLIPS[player["clip"]]
+    if events:
+        data["events"] = [{"time": t, "method": m} for t, m in events]
+    if active:
+        data["active"] = [{"path": p, "keys": k} for p, k in active]
+    if enabled:
+        data["enabled"] = [{"path": p, "component": c, "keys": k} for p, c, k in enabled]
+    return player
 
 
 def with_events(name, events):
