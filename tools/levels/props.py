@@ -251,3 +251,199 @@ def barrel_pile(pos, force=700.0):
     board = part("Spring Board", [pos[0], 0, pos[2]], "barrels", "SpringBoard", components=[
         {"type": "BoxCollider", "center": [0, 0.03, 0], "size": [1.8, 0.06, 1.4]}, sound("squeak", 0.2)])
     return [board, {"id": "pile", "name": "Barrels", "position": [pos[0], 0.06, pos[2]], "children": barrels}]
+
+
+# --- explosives: the bomb field, the nuke, the mine, the detonator and the blast they make -----
+
+from kit import FADE, GLOW  # noqa: E402
+
+def _burst(name, count, lifetime, speed, size, end_size, colour, over, blend="Alpha", sprite="Soft", gravity=0.0,
+           radius=0.25, delay=0.0):
+    """One burst of a blast: `count` particles at once from a ball of `radius`."""
+    return {"name": name, "components": [{
+        "type": "ParticleSystem", "shape": "Sphere", "radius": radius, "startLifetime": lifetime, "startSpeed": speed,
+        "speedVariation": 0.6, "startSize": size, "sizeVariation": 0.4, "endSize": end_size, "startColor": colour,
+        "colorOverLifetime": over, "blendMode": blend, "sprite": sprite, "gravityModifier": gravity,
+        "simulationSpace": "World", "rateOverTime": 0, "loop": False, "duration": 2.5, "playOnAwake": True,
+        "bursts": [{"time": delay, "count": count}]}]}
+
+
+FLASH = [{"time": 0, "color": "#ffffff"}, {"time": 0.3, "color": "#fff0c0c0"}, {"time": 1, "color": "#ffa04000"}]
+SMOKE = [{"time": 0, "color": "#ffffff00"}, {"time": 0.12, "color": "#ffffffc0"}, {"time": 0.6, "color": "#ffffff90"},
+         {"time": 1, "color": "#ffffff00"}]
+
+
+def blast(name, pos, size=1.0, clip="bomb_blast", volume=0.9, debris="#34302c", active=False):
+    """A blast that reads: a white flash, a fireball, sparks, chips of debris thrown high and a cloud
+    of smoke that rises and thins; its sound, and the camera's shake as it starts. Inactive until a
+    bomb moves it and switches it on."""
+    s = size
+    shake = clips.timed("BlastShake", 0.2, [], events=[(0.0, "CameraShake")])
+    o = {"id": name.lower().replace(" ", "_"), "name": name, "position": [round(v, 3) for v in pos],
+         "components": [sound(clip, volume, loop=False), {"type": "CamShakeOnEnable"},
+                        {"type": "Animation", "clip": shake}],
+         "children": [
+             _burst("Flash", 5, 0.3, 0.4, 1.8 * s, 3.2 * s, "#fff8e0", FLASH, blend="Additive", radius=0.1),
+             _burst("Fireball", 36, 0.7, 3.2 * s, 0.45 * s, 1.1 * s, "#ff8a1a", GLOW, blend="Additive", gravity=-0.2,
+                    radius=0.3 * s),
+             _burst("Sparks", 40, 0.8, 7.0 * s, 0.07, 0.04, "#fff0a0", GLOW, blend="Additive", gravity=0.6, radius=0.2),
+             _burst("Debris", 34, 1.5, 6.0 * s, 0.12, 0.1, debris, FADE, sprite="Disc", gravity=1.0, radius=0.25 * s),
+             _burst("Smoke", 26, 2.4, 1.5 * s, 0.6 * s, 2.8 * s, "#6f6a66", SMOKE, gravity=-0.12, radius=0.4 * s,
+                    delay=0.05)]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def fuse_sparkle(pos):
+    """The spitting spark at the end of a lit fuse."""
+    return {"name": "Fuse Spark", "position": [round(v, 3) for v in pos], "components": [{
+        "type": "ParticleSystem", "shape": "Sphere", "radius": 0.02, "startLifetime": 0.4, "startSpeed": 1.1,
+        "speedVariation": 0.7, "startSize": 0.12, "sizeVariation": 0.5, "endSize": 0.04, "startColor": "#ffb020",
+        "colorOverLifetime": GLOW, "gravityModifier": 0.4, "rateOverTime": 40, "loop": True,
+        "duration": 1.0, "playOnAwake": True}]}
+
+
+# The end of a bomb's fuse, from its centre, and the ball's radius (tools/art/bomb_field.py); the
+# field's bombs are drawn a quarter larger.
+BOMB_FUSE = (0.3, 0.46, 0.0)
+BOMB_RADIUS = 0.28
+BOMB_SCALE = 1.25
+
+
+def bomb_field(centre, bombs, force):
+    """A mound of dug-up earth with round bombs lying on it and a warning sign. Each bomb blows when
+    the doll touches it: the parts within a metre of it break and fly off with `force` (an
+    acceleration), and its own blast shows there. The bombs are children of one `bombsCollection`;
+    the others stay armed. `bombs` are (x, z, turn) from `centre`."""
+    x0, _, z0 = centre
+    objects, blasts = [], []
+    for i, (x, z, turn) in enumerate(bombs):
+        y = round(0.1 + BOMB_RADIUS * BOMB_SCALE, 3)
+        objects.append(part("Bomb %d" % (i + 1), [x, y, z], "bomb_field", "Bomb", rot=[0, turn, 0],
+                            components=[{"type": "SphereCollider", "radius": BOMB_RADIUS},
+                                        {"type": "bomb", "forceMagnitude": force, "particle2": "@bomb_blast_%d" % (i + 1)}],
+                            children=[fuse_sparkle(BOMB_FUSE)]))
+        objects[-1]["scale"] = [BOMB_SCALE] * 3
+        blasts.append(blast("Bomb Blast %d" % (i + 1), [x0 + x, y, z0 + z]))
+    field = part("Bomb Field", [x0, 0, z0], "bomb_field", "BombField",
+                 components=[{"type": "bombsCollection"}, sound("fuse", 0.35)],
+                 children=[solid("Mound", [0, 0.05, 0], [3.2, 0.1, 1.4])] + objects)
+    return field, blasts
+
+
+def warning_sign(pos, turn=-12):
+    return part("Warning Sign", pos, "bomb_field", "WarningSign", rot=[0, turn, 0])
+
+
+def nuke(pos, force, cloud_id="mushroom"):
+    """A fat nuclear bomb on its trolley. The doll's touch shows the mushroom cloud (`cloud_id`),
+    blasts every part of the doll away with `force` and hides the bomb; the trolley stays."""
+    bomb_obj = part("Nuclear Bomb", [0, 0.95, 0], "nuke", "NukeBomb", oid="nuke", components=[
+        {"type": "CapsuleCollider", "radius": 0.46, "height": 2.1, "direction": 0},
+        {"type": "nukeBomb", "objectPrefab": "@" + cloud_id, "forceMagnitude": force},
+        sound("geiger", 0.35)])
+    return part("Nuke Trolley", pos, "nuke", "NukeTrolley", children=[
+        solid("Trolley Deck", [0, 0.3, 0], [2.0, 0.12, 0.8]),
+        solid("Saddle Left", [-0.55, 0.5, 0], [0.24, 0.32, 0.7]),
+        solid("Saddle Right", [0.45, 0.5, 0], [0.24, 0.32, 0.7]),
+        bomb_obj])
+
+
+def mushroom_cloud(pos, grow=1.3):
+    """The nuke's mushroom cloud with its blast: off until the bomb blows, then it grows from
+    nothing and rises."""
+    cloud = {"name": "Mushroom Cloud Model", "scale": [grow] * 3, "components": model("nuke", "MushroomCloud") + [
+        {"type": "Tween", "kind": "Scale", "to": [0.05, 0.05, 0.05], "from": True, "duration": 1.6, "ease": "OutCubic"},
+        {"type": "Tween", "kind": "LocalMove", "to": [0, 0.6, 0], "relative": True, "duration": 3.0, "ease": "OutSine"}]}
+    big = blast("Nuke Blast", [0, 0.9, 0], size=1.8, clip="nuke_boom", volume=1.0, debris="#5a4a3a", active=True)
+    del big["id"]
+    return {"id": "mushroom", "name": "Mushroom Cloud", "position": [round(v, 3) for v in pos], "active": False,
+            "children": [cloud, big]}
+
+
+def sea_mine(base, radius, effect_id="mine_blast"):
+    """A spiked mine bobbing on its chain over an anchor block. Any touch sets it off (`Bomb`): it
+    shows its blast and kills what is killable within `radius`, the doll's parts among them."""
+    bob = clips.clip("MineBob", 2.4, [clips.heave("Mine Float", [0, 0.32, 0], 0.06, 2.4)])
+    mine = part("Sea Mine", [0, 1.0 + 0.28, 0], "radius_bomb", "SeaMine", components=[
+        {"type": "SphereCollider", "radius": 0.3}, {"type": "Bomb", "explosionRadius": radius,
+                                                     "explosionEffect": "@" + effect_id}])
+    return part("Mine Anchor", base, "radius_bomb", "MineAnchor", components=[bob], children=[
+        solid("Anchor Block", [0, 0.13, 0], [0.7, 0.26, 0.6]),
+        {"name": "Mine Float", "position": [0, 0.32, 0], "children": [
+            part("Mine Chain", [0, 0, 0], "radius_bomb", "MineChain"), mine]}])
+
+
+def floor_fan(base, turn, air_from, air_size, strength):
+    """A big floor fan turned `turn` degrees to blow left across the stage; its air (`fan_trigger`, a
+    box `air_size` whose right end is at `air_from`) pushes whatever is in it to the left, harder
+    near the fan."""
+    fan_obj = part("Floor Fan", base, "floor_fan", "FanStand", rot=[0, turn, 0], children=[
+        part("Fan Blades", [0, 1.15, 0], "floor_fan", "FanBlades", components=[spin([0, 0, 720], 0.5)]),
+        solid("Fan Foot", [0, 0.05, 0.1], [0.76, 0.1, 0.76])])
+    fan_obj["components"].append(sound("fan_whirr", 0.3))
+    air = {"name": "Fan Air", "position": [round(air_from[0] - air_size[0] / 2, 3), round(air_from[1], 3), air_from[2]],
+           "rotation": [0, -90, 0], "components": [
+               {"type": "BoxCollider", "isTrigger": True, "size": [air_size[2], air_size[1], air_size[0]]},
+               {"type": "fan_trigger", "forceStrength": strength}]}
+    return fan_obj, air
+
+
+# Where the plunger's rod comes out of the detonator's box, and how far the plunger goes down.
+PLUNGER_TOP = 0.55
+PLUNGER_TRAVEL = 0.28
+
+
+def detonator(box_pos, tnt_pos, radius, force):
+    """A plunger detonator wired to a bundle of dynamite. The doll landing on the plunger presses it
+    (`DestroyWithDragRagdoll` squashes the box, whose tween calls `detonate` of `detonatorPushDown`);
+    the "detonator" state drives the handle down and swaps the ready lamp for the fired one, whose
+    spark runs along the wire (a `MovetoTargetGeneric` tagged "pusher") into the dynamite's
+    `detonatorTrigger`: its own "detonator" state swells the sticks and blows them (`bomb.blast`),
+    breaking every part within `radius` and throwing it with `force`."""
+    idle = clips.timed("PlungerIdle", 1.0, [clips.keyed("Plunger", "position", [(0, (0, PLUNGER_TOP, 0))])])
+    push = clips.timed("PlungerPush", 0.3, [clips.keyed("Plunger", "position", [
+        (0, (0, PLUNGER_TOP, 0)), (0.12, (0, PLUNGER_TOP - PLUNGER_TRAVEL, 0)), (0.3, (0, PLUNGER_TOP - PLUNGER_TRAVEL, 0))])],
+        events=[(0.12, "detonaterCalled")])
+    bx, _, bz = box_pos
+    tx, _, tz = tnt_pos
+    spark_from = [round(bx + 0.45, 3), 0.08, bz]
+    box = part("Detonator", box_pos, "detonator", "DetonatorBox", oid="detonator", components=[
+        clips.states("idle", ("idle", idle, True), ("detonator", push, False)),
+        {"type": "detonatorPushDown", "turnOnGameObject": "@fired", "turnOffGameObject": "@lamp_green"},
+        {"type": "BoxCollider", "center": [0, 0.28, 0], "size": [0.86, 0.56, 0.66]}],
+        children=[
+            part("Plunger", [0, PLUNGER_TOP, 0], "detonator", "Plunger", components=[
+                {"type": "BoxCollider", "center": [0, 0.42, 0], "size": [0.78, 0.14, 0.16]}]),
+            part("Lamp Green", [0, 0, 0], "detonator", "LampGreen", oid="lamp_green"),
+            part("Wire", [0, 0, 0], "detonator", "Wire"),
+            {"name": "Press", "components": [
+                {"type": "Tween", "target": "@detonator", "kind": "PunchScale", "to": [0.08, -0.1, 0.08],
+                 "duration": 0.25, "vibrato": 6, "autoPlay": False, "onComplete": "detonate",
+                 "onCompleteTarget": "@detonator"}, sound("plunger", 0.7, loop=False, play_on_awake=False)]},
+            {"name": "Plunger Sensor", "position": [0, PLUNGER_TOP + 0.45, 0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 0.7, 0.8]},
+                {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "detonator", "path": "Press", "component": "Tween"}}]}])
+    fired = {"id": "fired", "name": "Fired", "active": False, "position": [0, 0, 0], "components": [
+        sound("plunger", 0.7, loop=False)], "children": [
+        part("Lamp Red", [bx, 0, bz], "detonator", "LampRed"),
+        {"id": "spark", "name": "Wire Spark", "tag": "pusher", "position": spark_from, "components": [
+            {"type": "Rigidbody", "isKinematic": True, "mass": 0.1}, {"type": "SphereCollider", "radius": 0.08},
+            {"type": "MovetoTargetGeneric", "target": "@tnt_fuse", "timeToLerp": 0.6, "initialWait": 0.0},
+            sound("fuse", 0.5)],
+         "children": [dict(fuse_sparkle([0, 0, 0]), name="Spark Glow")]}]}
+    swell = clips.timed("TntSwell", 0.35, [
+        clips.keyed("Sticks", "scale", [(0, (1, 1, 1)), (0.1, (1.12, 0.95, 1.12)), (0.2, (0.95, 1.1, 0.95)),
+                                        (0.33, (1.3, 1.25, 1.3))])],
+        events=[(0.34, "detonaterCalled")], active=[("Sticks", [(0, True), (0.34, False)])])
+    rest = clips.timed("TntIdle", 1.0, [clips.keyed("Sticks", "scale", [(0, (1, 1, 1))])])
+    tnt = {"id": "tnt", "name": "Dynamite", "position": [tx, 0, tz], "components": [
+        clips.states("idle", ("idle", rest, True), ("detonator", swell, False)),
+        {"type": "bomb", "searchRadius": radius, "forceMagnitude": force},
+        {"type": "detonatorTrigger", "turnOnGameObject": "@tnt_blast", "turnOffGameObject": "@spark"},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.3, 0], "size": [0.6, 0.6, 0.6]}],
+        "children": [part("Sticks", [0, 0, 0], "detonator", "TntBundle", components=[
+            {"type": "BoxCollider", "center": [0, 0.38, 0], "size": [0.42, 0.76, 0.42]}]),
+            {"id": "tnt_fuse", "name": "Fuse End", "position": [-0.1, 0.08, 0]}]}
+    return box, fired, tnt, blast("TNT Blast", [tx, 0.4, tz], size=1.3, clip="tnt_blast", debris="#8a3a2a")
