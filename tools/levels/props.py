@@ -377,16 +377,16 @@ def sea_mine(base, radius, effect_id="mine_blast"):
 
 def floor_fan(base, turn, air_from, air_size, strength):
     """A big floor fan turned `turn` degrees to blow left across the stage; its air (`fan_trigger`, a
-    box `air_size` whose right end is at `air_from`) pushes whatever is in it to the left, harder
-    near the fan."""
+    box `air_size` (length, height, depth) reaching left from `air_from`) pushes whatever is in it
+    to the left, harder near the fan."""
     fan_obj = part("Floor Fan", base, "floor_fan", "FanStand", rot=[0, turn, 0], children=[
         part("Fan Blades", [0, 1.15, 0], "floor_fan", "FanBlades", components=[spin([0, 0, 720], 0.5)]),
         solid("Fan Foot", [0, 0.05, 0.1], [0.76, 0.1, 0.76])])
     fan_obj["components"].append(sound("fan_whirr", 0.3))
-    air = {"name": "Fan Air", "position": [round(air_from[0] - air_size[0] / 2, 3), round(air_from[1], 3), air_from[2]],
-           "rotation": [0, -90, 0], "components": [
-               {"type": "BoxCollider", "isTrigger": True, "size": [air_size[2], air_size[1], air_size[0]]},
-               {"type": "fan_trigger", "forceStrength": strength}]}
+    length, height, depth = air_size
+    air = {"name": "Fan Air", "position": [round(v, 3) for v in air_from], "rotation": [0, -90, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, length / 2], "size": [depth, height, length]},
+        {"type": "fan_trigger", "forceStrength": strength}]}
     return fan_obj, air
 
 
