@@ -421,9 +421,9 @@ def detonator(box_pos, tnt_pos, radius, force):
             {"name": "Press", "components": [
                 {"type": "Tween", "target": "@detonator", "kind": "PunchScale", "to": [0.08, -0.1, 0.08],
                  "duration": 0.25, "vibrato": 6, "autoPlay": False, "onComplete": "detonate",
-                 "onCompleteTarget": "@detonator"}, sound("plunger", 0.7, loop=False, play_on_awake=False)]},
-            {"name": "Plunger Sensor", "position": [0, PLUNGER_TOP + 0.45, 0], "components": [
-                {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 0.7, 0.8]},
+                 "onCompleteTarget": "@detonator"}]},
+            {"name": "Plunger Sensor", "position": [0, PLUNGER_TOP + 0.42, 0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.36, 0.7]},
                 {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "detonator", "path": "Press", "component": "Tween"}}]}])
     fired = {"id": "fired", "name": "Fired", "active": False, "position": [0, 0, 0], "components": [
         sound("plunger", 0.7, loop=False)], "children": [
@@ -432,7 +432,10 @@ def detonator(box_pos, tnt_pos, radius, force):
             {"type": "Rigidbody", "isKinematic": True, "mass": 0.1}, {"type": "SphereCollider", "radius": 0.08},
             {"type": "MovetoTargetGeneric", "target": "@tnt_fuse", "timeToLerp": 0.6, "initialWait": 0.0},
             sound("fuse", 0.5)],
-         "children": [dict(fuse_sparkle([0, 0, 0]), name="Spark Glow")]}]}
+         "children": [dict(fuse_sparkle([0, 0, 0]), name="Spark Glow"),
+                      {"name": "Spark Ball", "scale": [0.11, 0.11, 0.11], "components": [
+                          {"type": "MeshFilter", "mesh": "sphere"},
+                          {"type": "MeshRenderer", "castShadows": False, "material": {"shader": "unlit", "color": "#ffd34a"}}]}]}]}
     swell = clips.timed("TntSwell", 0.35, [
         clips.keyed("Sticks", "scale", [(0, (1, 1, 1)), (0.1, (1.12, 0.95, 1.12)), (0.2, (0.95, 1.1, 0.95)),
                                         (0.33, (1.3, 1.25, 1.3))])],
@@ -440,7 +443,7 @@ def detonator(box_pos, tnt_pos, radius, force):
     rest = clips.timed("TntIdle", 1.0, [clips.keyed("Sticks", "scale", [(0, (1, 1, 1))])])
     tnt = {"id": "tnt", "name": "Dynamite", "position": [tx, 0, tz], "components": [
         clips.states("idle", ("idle", rest, True), ("detonator", swell, False)),
-        {"type": "bomb", "searchRadius": radius, "forceMagnitude": force},
+        {"type": "bomb", "searchRadius": radius, "forceMagnitude": force, "particle2": "@tnt_blast"},
         {"type": "detonatorTrigger", "turnOnGameObject": "@tnt_blast", "turnOffGameObject": "@spark"},
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.3, 0], "size": [0.6, 0.6, 0.6]}],
         "children": [part("Sticks", [0, 0, 0], "detonator", "TntBundle", components=[
