@@ -412,7 +412,8 @@ def detonator(box_pos, tnt_pos, radius, force):
     box = part("Detonator", box_pos, "detonator", "DetonatorBox", oid="detonator", components=[
         clips.states("idle", ("idle", idle, True), ("detonator", push, False)),
         {"type": "detonatorPushDown", "turnOnGameObject": "@fired", "turnOffGameObject": "@lamp_green"},
-        {"type": "BoxCollider", "center": [0, 0.28, 0], "size": [0.86, 0.56, 0.66]}],
+        {"type": "BoxCollider", "center": [0, 0.28, 0], "size": [0.86, 0.56, 0.66]},
+        sound("buzz", 0.08)],  # the charged box hums
         children=[
             part("Plunger", [0, PLUNGER_TOP, 0], "detonator", "Plunger", components=[
                 {"type": "BoxCollider", "center": [0, 0.42, 0], "size": [0.78, 0.14, 0.16]}]),
@@ -431,7 +432,7 @@ def detonator(box_pos, tnt_pos, radius, force):
         {"id": "spark", "name": "Wire Spark", "tag": "pusher", "position": spark_from, "components": [
             {"type": "Rigidbody", "isKinematic": True, "mass": 0.1}, {"type": "SphereCollider", "radius": 0.08},
             {"type": "MovetoTargetGeneric", "target": "@tnt_fuse", "timeToLerp": 0.6, "initialWait": 0.0},
-            sound("fuse", 0.5)],
+            sound("fuse", 0.5, loop=False)],
          "children": [dict(fuse_sparkle([0, 0, 0]), name="Spark Glow"),
                       {"name": "Spark Ball", "scale": [0.11, 0.11, 0.11], "components": [
                           {"type": "MeshFilter", "mesh": "sphere"},
