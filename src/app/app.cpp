@@ -24,6 +24,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/storage/directory_lock.h"
 #include "platform/storage/store.h"
@@ -355,6 +356,8 @@ int run(const AppOptions& o) {
       }
       if (window && !window->pumpEvents(rt.input())) break;  // closed: end cleanly, the store is saved below
       if (o.headless) {
+        // A headless screenshot run draws only the frame it saves.
+        if (window && !o.screenshotPath.empty()) engine::Rendering::setDrawing(frames + 1 == o.screenshotFrame);
         rt.frame(o.frameTime);
       } else {
         const auto now = std::chrono::steady_clock::now();

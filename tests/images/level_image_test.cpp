@@ -3,7 +3,7 @@
 // hazard show inside the safe frame, the frame is neither black nor empty, and the win brings up
 // the praise and the celebration with the shipped tuning. The doll and the hazard are found by
 // drawing the same moment again with the doll in magenta and the hazard (the objects on the
-// hazard layer) in cyan.
+// hazard layer) in cyan. Only the frames looked at are drawn: the rest play at simulation speed.
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -101,8 +101,10 @@ class LevelImage : public testing::TestWithParam<int> {
     rt_ = seams::startHeadlessGame(seams::AppOptions{}, 1);
     script_ = std::make_unique<engine::InputScript>(scaledScript(GetParam()));
     rt_->setInputFeeder([this](engine::InputState& in, double now) { script_->feed(in, now); });
+    engine::Rendering::setDrawing(false);
   }
   void TearDown() override {
+    engine::Rendering::setDrawing(true);
     rt_.reset();
     engine::Store::setCurrent(nullptr);
     engine::Settings::reset();
@@ -117,7 +119,9 @@ class LevelImage : public testing::TestWithParam<int> {
 
   std::string scene() const { return "level" + std::to_string(GetParam()); }
   Shot frame(const std::string& name) {
+    engine::Rendering::setDrawing(true);
     rt_->frame();
+    engine::Rendering::setDrawing(false);
     Shot s(imagetest::window().readPixels(), imagetest::kWidth, imagetest::kHeight);
     s.save(scene() + "_" + name);
     return s;

@@ -88,12 +88,30 @@ def room(floor, wall, camera):
     ]
 
 
+def contact_shadows():
+    """Soft patches on what the doll stands on: a wide one under its hips, which stays while the doll
+    is carried and shows where it will land, and a small one under each foot while it stands."""
+    def patch(bone, radius, strength, fade):
+        return {"name": "Shadow " + bone, "components": [
+            {"type": "ContactShadow", "target": {"ref": "doll", "path": "Puppet/" + make_character.path_of(bone)},
+             "radius": radius, "strength": strength, "fadeHeight": fade}]}
+    return [patch("Hips", 0.42, 0.4, 3.0), patch("LeftFoot", 0.15, 0.55, 0.8), patch("RightFoot", 0.15, 0.55, 0.8)]
+
+
+def grounded(obj, radius, strength=0.35):
+    """Gives a prop standing on the floor a soft contact patch around its foot (`radius` metres)."""
+    obj.setdefault("children", []).append(
+        {"name": obj["name"] + " Shadow", "position": [0, 0.05, 0],
+         "components": [{"type": "ContactShadow", "radius": radius, "strength": strength, "fadeHeight": 0.5}]})
+    return obj
+
+
 def doll(pos, camera, ragdoll_number=1):
     """The doll on its spot, with the drag controller that picks its nearest part under the finger."""
     return {
         "id": "doll", "prefab": "character", "name": "Doll", "position": pos,
         "overrides": {"": {"RagdollRef": {"ragdollNumber": ragdoll_number}}},
-        "children": [{
+        "children": contact_shadows() + [{
             "name": "Drag", "components": [
                 {"type": "selectNearestJoint", "searchRadius": 1.2},
                 {"type": "forcePoint", "mainCamera": {"ref": "cam", "component": "Camera"},

@@ -3,6 +3,7 @@ level that asks for it. A prop is drawn by its model (assets/models/<family>.glb
 part, tools/art/README.md) and collides through boxes and capsules sized to the model; its moving
 parts carry their own tweens or clips."""
 import clips
+import kit
 from kit import embers, sound
 
 
@@ -51,7 +52,8 @@ def spin(degrees_per_second_axis, seconds=1.0):
 
 def stand(name, node, base, size):
     """A piece of furniture (furniture.glb) standing on the floor at `base`, `size` its box."""
-    return part(name, base, "furniture", node, children=[solid(name + " Top", [0, size[1] / 2, 0], size)])
+    return kit.grounded(part(name, base, "furniture", node, children=[solid(name + " Top", [0, size[1] / 2, 0], size)]),
+                        0.6 * max(size[0], size[2]))
 
 
 # --- hazards ----------------------------------------------------------------------------------

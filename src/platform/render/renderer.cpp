@@ -163,6 +163,7 @@ int g_shadowMapSize = 1024;
 bool g_softShadows = true;
 int g_antiAliasing = 4;
 float g_renderScale = 1.0f;
+bool g_drawing = true;
 RenderStats g_stats;
 struct Overlay {
   int id, order;
@@ -199,6 +200,8 @@ int addOverlay(int order, std::function<void(UiDrawList&, int, int)> draw) {
 void removeOverlay(int id) {
   std::erase_if(overlays(), [id](const Overlay& o) { return o.id == id; });
 }
+bool drawing() { return g_drawing; }
+void setDrawing(bool on) { g_drawing = on; }
 }  // namespace Rendering
 
 // --- GL device ---------------------------------------------------------------------------------
@@ -262,10 +265,11 @@ float shadowFactor(vec3 n) {
 }
 // The ambient light comes a little more from above than from below, so that the tops and
 // undersides of shapes in the shade still read apart.
-vec3 lighting(vec3 n) {
+vec3 lighting(vec3 n, float shadow) {
   float diffuse = max(dot(n, -uLightDir), 0.0);
-  return uAmbient * (0.82 + 0.28 * (n.y * 0.5 + 0.5)) + uLightColor * diffuse * shadowFactor(n);
+  return uAmbient * (0.82 + 0.28 * (n.y * 0.5 + 0.5)) + uLightColor * diffuse * shadow;
 }
+vec3 lighting(vec3 n) { return lighting(n, shadowFactor(n)); }
 )";
 
 const std::string kSceneFragment = std::string(R"(#version 330 core
@@ -284,13 +288,14 @@ void main() {
   vec4 c = texture(uTexture, vUv) * vColor;
   if (uLit == 1) {
     vec3 n = normalize(vNormal);
-    c.rgb *= lighting(n);
+    float shadow = shadowFactor(n);
+    c.rgb *= lighting(n, shadow);
     // A smooth surface catches a highlight of the light; a rough one (the default) none.
     float gloss = 1.0 - clamp(uRoughness, 0.0, 1.0);
     if (gloss > 0.0) {
       vec3 h = normalize(normalize(uEye - vWorld) - uLightDir);
       float highlight = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, gloss)) * gloss * gloss * 0.6;
-      c.rgb += uLightColor * highlight * shadowFactor(n);
+      c.rgb += uLightColor * highlight * shadow;
     }
   }
   fragColor = c;
@@ -1067,7 +1072,7 @@ class RenderModule : public Module {
   }
   void render() override {
     Window* w = Window::current();
-    if (!w) return;
+    if (!w || !Rendering::drawing()) return;
     std::unique_ptr<Device>& d = device();
     if (!d || d->serial() != w->contextSerial()) {
       d = std::make_unique<Device>(w->contextSerial());

@@ -82,6 +82,11 @@ const RenderStats& lastFrame();
 // The function fills the list for a screen of the given pixel size.
 int addOverlay(int order, std::function<void(UiDrawList&, int width, int height)> draw);
 void removeOverlay(int id);
+// Off: frames go undrawn (the window keeps its last picture). A headless run that wants the pixels
+// of only some frames (a screenshot, a test's shots) plays the others at simulation speed; nothing
+// the game does depends on a frame being drawn. On by default.
+bool drawing();
+void setDrawing(bool on);
 }  // namespace Rendering
 
 }  // namespace engine
