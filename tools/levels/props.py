@@ -335,7 +335,7 @@ def bomb_field(centre, bombs, force):
 
 
 def warning_sign(pos, turn=-12):
-    return part("Warning Sign", pos, "bomb_field", "WarningSign", rot=[0, turn, 0])
+    return kit.grounded(part("Warning Sign", pos, "bomb_field", "WarningSign", rot=[0, turn, 0]), 0.25)
 
 
 def nuke(pos, force, cloud_id="mushroom"):
@@ -345,11 +345,11 @@ def nuke(pos, force, cloud_id="mushroom"):
         {"type": "CapsuleCollider", "radius": 0.46, "height": 2.1, "direction": 0},
         {"type": "nukeBomb", "objectPrefab": "@" + cloud_id, "forceMagnitude": force},
         sound("geiger", 0.35)])
-    return part("Nuke Trolley", pos, "nuke", "NukeTrolley", children=[
+    return kit.grounded(part("Nuke Trolley", pos, "nuke", "NukeTrolley", children=[
         solid("Trolley Deck", [0, 0.3, 0], [2.0, 0.12, 0.8]),
         solid("Saddle Left", [-0.55, 0.5, 0], [0.24, 0.32, 0.7]),
         solid("Saddle Right", [0.45, 0.5, 0], [0.24, 0.32, 0.7]),
-        bomb_obj])
+        bomb_obj]), 1.2)
 
 
 def mushroom_cloud(pos, grow=1.3):
@@ -371,10 +371,10 @@ def sea_mine(base, radius, effect_id="mine_blast"):
     mine = part("Sea Mine", [0, 1.0 + 0.28, 0], "radius_bomb", "SeaMine", components=[
         {"type": "SphereCollider", "radius": 0.3}, {"type": "Bomb", "explosionRadius": radius,
                                                      "explosionEffect": "@" + effect_id}])
-    return part("Mine Anchor", base, "radius_bomb", "MineAnchor", components=[bob], children=[
+    return kit.grounded(part("Mine Anchor", base, "radius_bomb", "MineAnchor", components=[bob], children=[
         solid("Anchor Block", [0, 0.13, 0], [0.7, 0.26, 0.6]),
         {"name": "Mine Float", "position": [0, 0.32, 0], "children": [
-            part("Mine Chain", [0, 0, 0], "radius_bomb", "MineChain"), mine]}])
+            part("Mine Chain", [0, 0, 0], "radius_bomb", "MineChain"), mine]}]), 0.5)
 
 
 def floor_fan(base, turn, air_from, air_size, strength):
@@ -385,6 +385,7 @@ def floor_fan(base, turn, air_from, air_size, strength):
         part("Fan Blades", [0, 1.15, 0], "floor_fan", "FanBlades", components=[spin([0, 0, 720], 0.5)]),
         solid("Fan Foot", [0, 0.05, 0.1], [0.76, 0.1, 0.76])])
     fan_obj["components"].append(sound("fan_whirr", 0.3))
+    kit.grounded(fan_obj, 0.45)
     length, height, depth = air_size
     air = {"name": "Fan Air", "position": [round(v, 3) for v in air_from], "rotation": [0, -90, 0], "components": [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, length / 2], "size": [depth, height, length]},
@@ -452,4 +453,6 @@ def detonator(box_pos, tnt_pos, radius, force):
         "children": [part("Sticks", [0, 0, 0], "detonator", "TntBundle", components=[
             {"type": "BoxCollider", "center": [0, 0.38, 0], "size": [0.42, 0.76, 0.42]}]),
             {"id": "tnt_fuse", "name": "Fuse End", "position": [-0.1, 0.08, 0]}]}
+    kit.grounded(box, 0.6)
+    kit.grounded(tnt["children"][0], 0.3)  # the patch goes with the sticks
     return box, fired, tnt, blast("TNT Blast", [tx, 0.4, tz], size=1.3, clip="tnt_blast", debris="#8a3a2a")
