@@ -9,10 +9,11 @@ def build():
     lv = kit.Level("Radius bomb", "#a9cfd6", "#e3f1f2", camera=kit.framed(-2.25, 2.55, 0, 3.0),
                    hazard="a red spiked mine bobbing on its chain over an anchor block, a big floor fan blowing across "
                           "it; the doll stands on a crate",
-                   components="`Bomb` on the mine: any touch shows its blast (a copy, gone after 5 s) and kills what is "
-                              "killable within 2 m, which breaks the doll's parts without a push (`headCollisionBreak` is "
-                              "an `IKillable`), then the mine is gone; `fan_trigger` in the fan's air pushes the doll and "
-                              "its pieces to the left, harder near the fan, `LevelManager`",
+                   components="`Bomb` on the mine: any touch shows its blast (the effect and a copy of it, the copy "
+                              "gone after 5 s) and kills what is killable within 2 m, which breaks the doll's parts "
+                              "without a push (`headCollisionBreak` is an `IKillable`), then the mine is gone; "
+                              "`fan_trigger` in the fan's air pushes the doll and its pieces to the left, harder near "
+                              "the fan, `LevelManager`",
                    won="carry the doll against the mine")
     spot = [-1.8, 0.8, 0]
     lv.add(props.stand("Crate", "Crate", [-1.8, 0, 0], [0.6, 0.8, 0.8]))

@@ -14,13 +14,13 @@ def build():
     lv = kit.Level("Detonator", "#c9b79c", "#f2e6d4", camera=kit.framed(-2.3, 2.2, 0, 3.0),
                    hazard="a red plunger detonator wired to a bundle of dynamite; the doll stands on a crate beside the "
                           "plunger",
-                   components="`DestroyWithDragRagdoll` over the plunger squashes the box half a second after the doll "
-                              "lands (a `Tween`) and calls `detonate` of `detonatorPushDown`, whose \"detonator\" state "
-                              "drives the plunger down and swaps the green lamp for the red one with a spark; the spark "
-                              "(a `MovetoTargetGeneric` tagged \"pusher\") runs down the wire into the dynamite's "
-                              "`detonatorTrigger`, whose \"detonator\" state swells the sticks and calls `blast` of its "
-                              "`bomb`: every part within 3.2 m breaks and flies (flash, fire, debris, smoke, shake), "
-                              "`LevelManager`",
+                   components="`DestroyWithDragRagdoll` over the plunger squashes the box (a `Tween`) half a second "
+                              "after a part of the doll reaches the plunger and calls `detonate` of "
+                              "`detonatorPushDown`, whose \"detonator\" state drives the plunger down and swaps the "
+                              "green lamp for the red one with a spark; the spark (a `MovetoTargetGeneric` tagged "
+                              "\"pusher\") runs down the wire into the dynamite's `detonatorTrigger`, whose "
+                              "\"detonator\" state swells the sticks and calls `blast` of its `bomb`: every part within "
+                              "3.2 m of its foot breaks and flies (flash, fire, debris, smoke, shake), `LevelManager`",
                    won="drop the doll on the plunger")
     spot = [-1.85, 0.8, 0]
     lv.add(props.stand("Crate", "Crate", [-1.85, 0, 0], [0.6, 0.8, 0.8]))
