@@ -445,14 +445,17 @@ def detonator(box_pos, tnt_pos, radius, force):
                                         (0.33, (1.3, 1.25, 1.3))])],
         events=[(0.34, "detonaterCalled")], active=[("Sticks", [(0, True), (0.34, False)])])
     rest = clips.timed("TntIdle", 1.0, [clips.keyed("Sticks", "scale", [(0, (1, 1, 1))])])
-    tnt = {"id": "tnt", "name": "Dynamite", "position": [tx, 0, tz], "components": [
+    # The dynamite's object, the blast's centre, sits `sunk` below the sticks on the floor: the parts
+    # it throws go up as much as away, and come down inside the picture.
+    sunk = 0.9
+    tnt = {"id": "tnt", "name": "Dynamite", "position": [tx, -sunk, tz], "components": [
         clips.states("idle", ("idle", rest, True), ("detonator", swell, False)),
         {"type": "bomb", "searchRadius": radius, "forceMagnitude": force, "particle2": "@tnt_blast"},
         {"type": "detonatorTrigger", "turnOnGameObject": "@tnt_blast", "turnOffGameObject": "@spark"},
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.3, 0], "size": [0.6, 0.6, 0.6]}],
-        "children": [part("Sticks", [0, 0, 0], "detonator", "TntBundle", components=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, sunk + 0.3, 0], "size": [0.6, 0.6, 0.6]}],
+        "children": [part("Sticks", [0, sunk, 0], "detonator", "TntBundle", components=[
             {"type": "BoxCollider", "center": [0, 0.38, 0], "size": [0.42, 0.76, 0.42]}]),
-            {"id": "tnt_fuse", "name": "Fuse End", "position": [-0.1, 0.08, 0]}]}
+            {"id": "tnt_fuse", "name": "Fuse End", "position": [-0.1, sunk + 0.08, 0]}]}
     kit.grounded(box, 0.6)
     kit.grounded(tnt["children"][0], 0.3)  # the patch goes with the sticks
     return box, fired, tnt, blast("TNT Blast", [tx, 0.4, tz], size=1.3, clip="tnt_blast", debris="#8a3a2a")
