@@ -6,7 +6,7 @@ from solution import Solution
 
 # The nuke breaks every part in reach and throws them all away from its middle (an acceleration
 # over one physics step): the doll bursts apart and its pieces stay in the picture.
-FORCE = 380.0
+FORCE = 260.0
 
 
 def build():

@@ -4,8 +4,8 @@ import kit
 import props
 from solution import Solution
 
-# The dynamite breaks every part within this reach of its foot and throws it away (an
-# acceleration over one physics step).
+# The dynamite breaks every part within this reach of its blast's centre, under the sticks, and
+# throws it away (an acceleration over one physics step).
 RADIUS = 3.2
 FORCE = 200.0
 
@@ -20,7 +20,8 @@ def build():
                               "green lamp for the red one with a spark; the spark (a `MovetoTargetGeneric` tagged "
                               "\"pusher\") runs down the wire into the dynamite's `detonatorTrigger`, whose "
                               "\"detonator\" state swells the sticks and calls `blast` of its `bomb`: every part within "
-                              "3.2 m of its foot breaks and flies (flash, fire, debris, smoke, shake), `LevelManager`",
+                              "3.2 m of a point under the sticks breaks and flies up and away (flash, fire, debris, "
+                              "smoke, shake), `LevelManager`",
                    won="drop the doll on the plunger")
     spot = [-1.65, 0.8, 0]
     lv.add(props.stand("Crate", "Crate", [-1.65, 0, 0], [0.6, 0.8, 0.8]))
