@@ -5,7 +5,7 @@ from solution import Solution
 
 # How hard a bomb throws the parts it breaks (an acceleration over one physics step): limbs fly
 # high and come down inside the picture.
-FORCE = 420.0
+FORCE = 330.0
 
 
 def build():
