@@ -86,6 +86,28 @@ TEST(Interface, RaycastFindsTheButtonUnderAPointFrontToBackAndNothingOverEmptySp
   EXPECT_TRUE(EventSystem::isPointerOverUI());
 }
 
+TEST(Interface, CanvasesComeInDrawingOrderThenInTheOrderOfTheScenesWhateverOrderTheyWereMadeIn) {
+  test::Engine e;
+  GameObject& first = createGameObject("first");
+  GameObject& second = createGameObject("second");
+  auto& late = second.addComponent<Canvas>();
+  auto& early = first.addComponent<Canvas>();  // made later, but its object comes first
+  GameObject& nested = createGameObject("nested", &second.transform());
+  auto& inner = nested.addComponent<Canvas>();
+  auto& front = createGameObject("front").addComponent<Canvas>();
+  front.sortingOrder = 5;
+  auto& hidden = createGameObject("hidden").addComponent<Canvas>();
+  hidden.gameObject().setActive(false);
+  auto& off = createGameObject("off").addComponent<Canvas>();
+  off.setEnabled(false);
+  EXPECT_EQ(Canvas::all(), (std::vector<Canvas*>{&early, &late, &inner, &front}));
+  second.transform().setAsFirstSibling();
+  EXPECT_EQ(Canvas::all(), (std::vector<Canvas*>{&late, &inner, &early, &front}));
+  destroy(nested);
+  e.rt.frame();
+  EXPECT_EQ(Canvas::all(), (std::vector<Canvas*>{&late, &early, &front}));
+}
+
 TEST(Interface, AFilledImageComesFromSceneData) {
   test::Engine e;
   e.rt.loadSceneNow("scenes/menu.json");

@@ -14,6 +14,7 @@ ENGINE_COMPONENT(Transform)
 
 void Transform::markDirty() {
   ++poseVersion_;
+  rotationDirty_ = true;
   if (dirty_) {
     // Descendants are already dirty, but their versions must still move on.
     for (const auto& c : gameObject().children()) c->transform().markDirty();
@@ -51,9 +52,15 @@ Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorld
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
+// Kept like the matrix: physics and the rig read the world rotations of deep hierarchies every
+// step, and each read used to walk up to the root.
 Quaternion Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  if (rotationDirty_) {
+    const Transform* p = parent();
+    worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+    rotationDirty_ = false;
+  }
+  return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {

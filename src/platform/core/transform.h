@@ -75,7 +75,9 @@ class Transform final : public Component {
   Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 localScale_{1.0f};
   mutable Matrix4 world_{1.0f};
-  mutable bool dirty_ = true;
+  mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool dirty_ = true;          // world_ is out of date
+  mutable bool rotationDirty_ = true;  // worldRotation_ is out of date
   std::uint64_t poseVersion_ = 0;
 };
 

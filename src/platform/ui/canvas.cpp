@@ -25,11 +25,51 @@ Rect Canvas::rect() const {
   return {0, 0, static_cast<float>(in.screenWidth()) / s, static_cast<float>(in.screenHeight()) / s};
 }
 
-std::vector<Canvas*> Canvas::all() {
-  std::vector<Canvas*> out;
-  for (Canvas* c : findObjectsOfType<Canvas>(false)) {
-    if (c->isActiveAndEnabled()) out.push_back(c);
+namespace {
+
+// Every canvas alive: the pointer asks which canvases it is over on every physics step of a drag,
+// and walking every object of the scenes for them was most of that question's cost.
+std::vector<Canvas*>& registry() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+// Where an object comes in a walk of the loaded scenes (persistent objects first, then each scene's
+// roots in order, each object before its children): its scene's rank, then the sibling indices
+// from its root down. Empty for an object outside the current runtime's scenes.
+std::vector<int> hierarchyPlace(const GameObject& g) {
+  Runtime& rt = Runtime::current();
+  const Scene* scene = g.scene();
+  int rank = -1;
+  if (scene == &rt.persistentScene()) rank = 0;
+  for (size_t i = 0; rank < 0 && i < rt.scenes().size(); ++i) {
+    if (rt.scenes()[i].get() == scene) rank = static_cast<int>(i) + 1;
   }
+  if (rank < 0) return {};
+  std::vector<int> place;
+  for (const Transform* t = &g.transform(); t; t = t->parent()) place.push_back(t->siblingIndex());
+  place.push_back(rank);
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+}  // namespace
+
+Canvas::Canvas() { registry().push_back(this); }
+Canvas::~Canvas() { std::erase(registry(), this); }
+
+std::vector<Canvas*> Canvas::all() {
+  std::vector<std::pair<std::vector<int>, Canvas*>> placed;
+  for (Canvas* c : registry()) {
+    if (!c->isActiveAndEnabled()) continue;
+    std::vector<int> place = hierarchyPlace(c->gameObject());
+    if (!place.empty()) placed.emplace_back(std::move(place), c);
+  }
+  // The order of the scenes' walk, then drawing order (stable, so equal orders keep the walk's).
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> out;
+  out.reserve(placed.size());
+  for (const auto& p : placed) out.push_back(p.second);
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;

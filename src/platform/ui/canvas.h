@@ -11,6 +11,11 @@ namespace engine {
 
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;  // every canvas is made through its constructor, which registers it
+  Canvas& operator=(const Canvas&) = default;
+
   Vector2 referenceResolution{720.0f, 1280.0f};
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;  // higher draws later, on top
