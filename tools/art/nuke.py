@@ -75,12 +75,10 @@ def trolley():
     hub = style.material("TrolleyHub", "chrome", 0.3, metallic=0.8)
     parts = [style.box("Deck", (2.0, 0.8, 0.12), (0, 0, 0.3), red, 0.04)]
     for x in (-0.55, 0.45):
-        # A saddle: a block hollowed to the bomb's round belly.
-        saddle = [(x - 0.12, -0.35, 0.36), (x + 0.12, -0.35, 0.36), (x + 0.12, 0.35, 0.36), (x - 0.12, 0.35, 0.36)]
+        # A saddle with a rubber pad the bomb's belly rests on.
         parts.append(style.box("Saddle%d" % round(x * 100), (0.24, 0.7, 0.28), (x, 0, 0.48), red, 0.04))
         parts.append(style.box("Pad%d" % round(x * 100), (0.26, 0.5, 0.05), (x, 0, 0.63),
                                style.material("TrolleyPad", "rubber", 0.9), 0.02))
-        del saddle
     for x in (-0.75, 0.75):
         for y in (-0.42, 0.42):
             parts.append(style.cylinder("Tyre%d%d" % (round(x * 10), round(y * 10)), 0.14, 0.1, (x, y, 0.14), rubber,

@@ -352,7 +352,7 @@ def nuke(pos, force, cloud_id="mushroom"):
         bomb_obj]), 1.2)
 
 
-def mushroom_cloud(pos, grow=1.3):
+def mushroom_cloud(pos, grow=1.3, oid="mushroom"):
     """The nuke's mushroom cloud with its blast: off until the bomb blows, then it grows from
     nothing and rises."""
     cloud = {"name": "Mushroom Cloud Model", "scale": [grow] * 3, "components": model("nuke", "MushroomCloud") + [
@@ -360,7 +360,7 @@ def mushroom_cloud(pos, grow=1.3):
         {"type": "Tween", "kind": "LocalMove", "to": [0, 0.6, 0], "relative": True, "duration": 3.0, "ease": "OutSine"}]}
     big = blast("Nuke Blast", [0, 0.9, 0], size=1.8, clip="nuke_boom", volume=1.0, debris="#5a4a3a", active=True)
     del big["id"]
-    return {"id": "mushroom", "name": "Mushroom Cloud", "position": [round(v, 3) for v in pos], "active": False,
+    return {"id": oid, "name": "Mushroom Cloud", "position": [round(v, 3) for v in pos], "active": False,
             "children": [cloud, big]}
 
 
