@@ -6,7 +6,8 @@ Nodes: "NukeBomb" (the bomb lying along x, its nose to the left: a bellied body 
 pivot at the middle of its axis), "NukeTrolley" (a red steel trolley with two saddles the bomb
 rests in, on four wheels; pivot bottom centre, the bomb's axis 0.95 m above it) and
 "MushroomCloud" (a billowing cap of smoke on a glowing stem, 2.6 m tall; pivot bottom centre,
-for a tween that grows it from nothing).
+for a tween that grows it from nothing) and "AtomOrb" (the size power-up: a glowing green core in
+three tilted orbits, 0.65 m across; pivot at the core).
 """
 import math
 import os
@@ -114,11 +115,25 @@ def cloud():
     style.join("MushroomCloud", parts, smooth_angle=70)
 
 
+def atom():
+    core = style.material("AtomCore", "#7dff5a", 0.4, emission="#6cff3a", emission_strength=2.5)
+    ring = style.material("AtomRing", "#e9fff0", 0.3, emission="#b8ffc8", emission_strength=1.2)
+    parts = [style.sphere("Core", 0.13, (0, 0, 0), core, segments=24, rings=14)]
+    for k, tilt in enumerate((0, 60, -60)):
+        parts.append(style.torus("Orbit%d" % k, 0.3, 0.02, (0, 0, 0), ring, rot=(90, tilt, 0), segments=40, sides=6,
+                                 scale=(1, 0.45, 1)))
+        a = math.radians(tilt)
+        parts.append(style.sphere("Electron%d" % k, 0.045, (math.cos(a) * 0.3, 0, math.sin(a) * 0.3 * 0.45 + 0.0), core,
+                                  segments=12, rings=8))
+    style.join("AtomOrb", parts, smooth_angle=70)
+
+
 def build():
     bomb()
     trolley()
     cloud()
-    return {"NukeBomb": (0, 0, AXIS_HEIGHT + 0.0), "MushroomCloud": (2.6, 0, 0)}
+    atom()
+    return {"NukeBomb": (0, 0, AXIS_HEIGHT + 0.0), "MushroomCloud": (2.6, 0, 0), "AtomOrb": (-1.6, 0, 2.0)}
 
 
 if __name__ == "__main__":

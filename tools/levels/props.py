@@ -459,3 +459,19 @@ def detonator(box_pos, tnt_pos, radius, force):
     kit.grounded(box, 0.6)
     kit.grounded(tnt["children"][0], 0.3)  # the patch goes with the sticks
     return box, fired, tnt, blast("TNT Blast", [tx, 0.4, tz], size=1.3, clip="tnt_blast", debris="#8a3a2a")
+
+
+def size_power_up(pos, grow, the_doll="doll"):
+    """A glowing atom floating in the air: the first thing through it makes the doll grow to `grow`
+    times its size over two seconds (`powerUpSize`); the atom goes with a green flash and a chime."""
+    bob = clips.clip("AtomBob", 1.6, [clips.heave("Atom", [0, 0, 0], 0.08, 1.6)])
+    flash = _burst("Atom Flash", 30, 0.6, 2.5, 0.2, 0.05, "#9dff7a", GLOW, blend="Additive", radius=0.2)
+    flash.update({"id": "atom_flash", "active": False})
+    flash["components"].append(sound("ding", 0.6, loop=False))
+    return {"name": "Atom Power-up", "position": [round(v, 3) for v in pos], "components": [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.5}, bob,
+        {"type": "powerUpSize", "scalingAmount": grow, "durationOfIncease": 2.0,
+         "puppetScaling": {"ref": the_doll, "component": "PuppetScale"},
+         "turnOnObject": ["@atom_flash"], "turnOffObject": ["@atom"]}],
+        "children": [dict(part("Atom", [0, 0, 0], "nuke", "AtomOrb", oid="atom", components=[spin([0, 180, 0], 1.0)]),
+                          scale=[1.5, 1.5, 1.5]), flash]}
