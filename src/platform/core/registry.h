@@ -91,6 +91,7 @@ enum HookBits : std::uint32_t {
   kHookLateUpdate = 1u << 1,
   kHookFixedUpdate = 1u << 2,
   kHookOnGUI = 1u << 3,
+  kHookContacts = 1u << 4,  // any of the collision or trigger calls
 };
 
 struct TypeInfo {
@@ -461,6 +462,15 @@ const TypeInfo& registerComponent(const char* name) {
   if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) info->hooks |= kHookLateUpdate;
   if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) info->hooks |= kHookFixedUpdate;
   if (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) info->hooks |= kHookOnGUI;
+  using TriggerCall = void (Component::*)(Collider&);
+  using CollisionCall = void (Component::*)(const Collision&);
+  if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCall> ||
+      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall> ||
+      !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCall> ||
+      !std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCall> ||
+      !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall> ||
+      !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>)
+    info->hooks |= kHookContacts;
   TypeSlot<T>::info = info;
   if constexpr (requires(TypeBuilder<T>& b) { T::Register(b); }) {
     info->build = [info] {

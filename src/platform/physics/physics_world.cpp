@@ -190,15 +190,11 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
-// The engine's own physics components take no contact calls; an object holding nothing else
-// needs no Collision built for it.
+// Only components whose type takes a collision or trigger call listen: an object holding nothing
+// else (colliders, bodies, joints, renderers, sounds ...) needs no Collision built for it.
 bool listens(const GameObject& g) {
-  static const TypeInfo* const quiet[] = {
-      &typeOf<Transform>(),       &typeOf<Rigidbody>(),      &typeOf<BoxCollider>(),       &typeOf<SphereCollider>(),
-      &typeOf<CapsuleCollider>(), &typeOf<MeshCollider>(),   &typeOf<FixedJoint>(),        &typeOf<HingeJoint>(),
-      &typeOf<SpringJoint>(),     &typeOf<CharacterJoint>(), &typeOf<ConfigurableJoint>(), &typeOf<ConstantForce>()};
   for (const auto& c : g.components()) {
-    if (std::find(std::begin(quiet), std::end(quiet), &c->type()) == std::end(quiet)) return true;
+    if (c->type().hooks & kHookContacts) return true;
   }
   return false;
 }
