@@ -24,11 +24,11 @@ def build():
     lv.hazard(props.nuke([0.85, 0, 0.1], FORCE))
     lv.add(props.mushroom_cloud([0.85, 0.35, 0.4]))
     # On the way to the bomb floats a glowing atom: carried through it, the doll grows.
-    lv.add(props.size_power_up([-1.3, 2.75, 0], 1.4))
+    lv.add(props.size_power_up([-0.95, 3.0, 0], 1.4))
     lv.add(kit.embers("Dust", [0.85, 0.6, 0.1], "#d8cdb0", active=False, burst=60))
     lv.doll(spot)
     lv.finish("dust")
     # Up through the atom, a moment there while the doll grows, then over the bomb, and let go.
     lv.solution = carry(Solution("Nuclear bomb: carry the doll through the atom, then drop it onto the bomb.", lv.camera),
-                        spot, [([-1.3, 2.95, 0], 0.8, 1.6), ([0.8, 3.3, 0], 1.0, 0.0)], hold=0.6)
+                        spot, [([-0.95, 3.05, 0], 0.9, 1.6), ([0.8, 3.3, 0], 1.0, 0.0)], hold=0.6)
     return lv

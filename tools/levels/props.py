@@ -341,10 +341,14 @@ def warning_sign(pos, turn=-12):
 def nuke(pos, force, cloud_id="mushroom"):
     """A fat nuclear bomb on its trolley. The doll's touch shows the mushroom cloud (`cloud_id`),
     blasts every part of the doll away with `force` and hides the bomb; the trolley stays."""
+    # The bomb's shape is a child of its (kinematic) body, so that the cloud can take it away when it
+    # comes: the pieces of the doll then fall through where the bomb was instead of resting on air.
     bomb_obj = part("Nuclear Bomb", [0, 0.95, 0], "nuke", "NukeBomb", oid="nuke", components=[
-        {"type": "CapsuleCollider", "radius": 0.46, "height": 2.1, "direction": 0},
+        {"type": "Rigidbody", "isKinematic": True, "mass": 400},
         {"type": "nukeBomb", "objectPrefab": "@" + cloud_id, "forceMagnitude": force},
-        sound("geiger", 0.35)])
+        sound("geiger", 0.35)], children=[
+        {"id": "nuke_shape", "name": "Bomb Shape", "components": [
+            {"type": "CapsuleCollider", "radius": 0.46, "height": 2.1, "direction": 0}]}])
     return kit.grounded(part("Nuke Trolley", pos, "nuke", "NukeTrolley", children=[
         solid("Trolley Deck", [0, 0.3, 0], [2.0, 0.12, 0.8]),
         solid("Saddle Left", [-0.55, 0.5, 0], [0.24, 0.32, 0.7]),
@@ -354,13 +358,15 @@ def nuke(pos, force, cloud_id="mushroom"):
 
 def mushroom_cloud(pos, grow=1.3, oid="mushroom"):
     """The nuke's mushroom cloud with its blast: off until the bomb blows, then it grows from
-    nothing and rises."""
+    nothing and rises; as it comes on it takes the hidden bomb's shape away."""
     cloud = {"name": "Mushroom Cloud Model", "scale": [grow] * 3, "components": model("nuke", "MushroomCloud") + [
         {"type": "Tween", "kind": "Scale", "to": [0.05, 0.05, 0.05], "from": True, "duration": 1.6, "ease": "OutCubic"},
         {"type": "Tween", "kind": "LocalMove", "to": [0, 0.6, 0], "relative": True, "duration": 3.0, "ease": "OutSine"}]}
     big = blast("Nuke Blast", [0, 0.9, 0], size=1.8, clip="nuke_boom", volume=1.0, debris="#5a4a3a", active=True)
     del big["id"]
     return {"id": oid, "name": "Mushroom Cloud", "position": [round(v, 3) for v in pos], "active": False,
+            "components": [{"type": "TurnOnOffOnEnableDisable", "object_": "@nuke_shape", "useOnEnable": True,
+                            "onEnableState": False}],
             "children": [cloud, big]}
 
 
