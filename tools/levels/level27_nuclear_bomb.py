@@ -15,7 +15,8 @@ def build():
                           "floating over the doll's crate",
                    components="`nukeBomb` on the bomb: the doll's touch switches on its mushroom cloud (it grows from "
                               "nothing and rises, with a flash, fire, debris, smoke and shake), breaks every part of the "
-                              "doll and throws them all away from the bomb, and hides the bomb; the trolley stays; "
+                              "doll and throws them all away from the bomb, and hides the bomb (the cloud takes its shape "
+                              "away with `TurnOnOffOnEnableDisable`); the trolley stays; "
                               "`powerUpSize` on a glowing atom floating on the way: the doll carried through it grows "
                               "to 1.4 times its size in 2 s, `LevelManager`",
                    won="carry the doll up through the atom, wait while it grows, then carry it onto the bomb")
