@@ -259,6 +259,7 @@ def barrel_pile(pos, force=700.0):
 
 from kit import FADE, GLOW  # noqa: E402
 
+
 def _burst(name, count, lifetime, speed, size, end_size, colour, over, blend="Alpha", sprite="Soft", gravity=0.0,
            radius=0.25, delay=0.0):
     """One burst of a blast: `count` particles at once from a ball of `radius`."""
@@ -335,6 +336,7 @@ def bomb_field(centre, bombs, force):
 
 
 def warning_sign(pos, turn=-12):
+    """A yellow warning sign on its post, turned a little towards the stage."""
     return kit.grounded(part("Warning Sign", pos, "bomb_field", "WarningSign", rot=[0, turn, 0]), 0.25)
 
 
