@@ -504,6 +504,111 @@ def main():
         print(f"{name}.wav  {len(samples) / RATE:.2f} s")
 
 
+# --- the drill, the electric chair, the syringe and the security gate ---------------------------
+
+def power_drill(rng):
+    """A cordless drill running free: a high motor whine over the gearbox's buzz and a rattle; loops."""
+    n = 1.05
+    wobble = lambda t: 1.0 + 0.015 * math.sin(TAU * 4.0 * t)
+    motor = tone(n, lambda t: 220.0 * wobble(t), saw_partials(20))
+    whine = tone(n, lambda t: 1760.0 * wobble(t), ((1, 1.0), (2, 0.35), (3, 0.1)))
+    gears = bandpass(noise(n, rng), 1200.0, 1.5)
+    gears = [g * (0.6 + 0.4 * math.sin(TAU * 40.0 * i / RATE)) for i, g in enumerate(gears)]
+    out = [0.45 * m + 0.35 * w + 0.6 * g for m, w, g in zip(motor, whine, gears)]
+    return normalise(make_loop(soft_clip(normalise(out), 1.4), 1.0), 0.75)
+
+
+def lever_clunk(rng):
+    """A big knife switch thrown home: a metal scrape, a heavy clunk and a fat spark."""
+    scrape = envelope(bandpass(noise(0.12, rng), 2600.0, 2.0), 0.01, 0.05)
+    out = silence(0.6)
+    mix_into(out, scrape, 0.0, 0.5)
+    clunk = envelope(tone(0.3, lambda t: 90.0 + 120.0 * math.exp(-t * 30.0), ((1, 1.0), (2, 0.5), (3, 0.25))),
+                     0.001, 0.06)
+    mix_into(out, clunk, 0.1, 1.2)
+    knock = envelope(bandpass(noise(0.08, rng), 700.0, 3.0), 0.0005, 0.015)
+    mix_into(out, knock, 0.1, 1.5)
+    spark = envelope(highpass(noise(0.35, rng), 3500.0), 0.001, 0.09)
+    mix_into(out, [v if rng.random() < 0.5 else 0.0 for v in spark], 0.11, 0.8)
+    return fade_edges(normalise(soft_clip(out, 1.3)))
+
+
+def needle_inject(rng):
+    """A syringe pressed home: a squeak of the plunger, a wet hiss and a gulp."""
+    n = 0.9
+    squeak = envelope(tone(0.25, lambda t: 900.0 + 500.0 * t, ((1, 1.0), (2, 0.4), (3, 0.2))), 0.01, 0.08)
+    hiss = bandpass(noise(n, rng), lambda t: 2500.0 - 1200.0 * t / n, 1.2)
+    hiss = [v * math.sin(math.pi * min(1.0, i / (0.7 * RATE))) for i, v in enumerate(hiss)]
+    out = silence(n)
+    mix_into(out, squeak, 0.0, 0.7)
+    mix_into(out, hiss, 0.0, 0.9)
+    gulp = envelope(tone(0.12, lambda t: 400.0 - 2000.0 * t, ((1, 1.0), (2, 0.3))), 0.005, 0.04)
+    mix_into(out, gulp, 0.68, 0.8)
+    return fade_edges(normalise(out), 0.01)
+
+
+def gate_alarm(rng):
+    """A security gate's alarm: two harsh tones beeping in turn, twice, for as long as it takes the
+    gate to stop its belt and break what set it off."""
+    out = silence(1.6)
+    for k in range(4):
+        beep = adsr(tone(0.36, (1046.5, 784.0)[k % 2], square_partials(9)), 0.005, 0.03, 0.8, 0.02)
+        mix_into(out, beep, k * 0.4, 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.2), 0.75))
+
+
+def conveyor_belt(rng):
+    """A conveyor running: a low motor hum, the belt's seams ticking over the rollers; loops."""
+    n = 1.05
+    hum = tone(n, 60.0, saw_partials(10))
+    hum = lowpass(hum, 400.0)
+    out = [0.5 * v for v in hum]
+    for i in range(8):
+        tick = envelope(bandpass(noise(0.03, rng), 1500.0, 2.0), 0.0005, 0.008)
+        mix_into(out, tick, i * 0.125, 0.6, wrap=True)
+    rumble = lowpass(noise(n, rng), 250.0)
+    out = [a + 1.5 * b for a, b in zip(out, rumble)]
+    return normalise(make_loop(out, 1.0), 0.6)
+
+
+def electrocution(rng):
+    """The current through a body for a second and a half: a mains buzz swelling under dense arcing
+    crackle, cut off at the end."""
+    n = 1.6
+    hum = tone(n, lambda t: 100.0 + 15.0 * t, saw_partials(30))
+    hum = highpass([math.tanh(4.0 * v) for v in hum], 200.0)
+    arcs = [0.0] * int(n * RATE)
+    i = 0
+    while i < len(arcs):
+        length = int(rng.uniform(0.003, 0.03) * RATE)
+        if rng.random() < 0.35 + 0.3 * i / len(arcs):
+            for k in range(min(length, len(arcs) - i)):
+                arcs[i + k] = rng.uniform(-1.0, 1.0)
+        i += length
+    arcs = highpass(arcs, 2000.0)
+    out = [(0.55 * h + 0.45 * a) * (0.6 + 0.4 * j / len(hum)) for j, (h, a) in enumerate(zip(hum, arcs))]
+    return fade_edges(normalise(out, 0.85), 0.02)
+
+
+def heart_monitor(rng):
+    """A ward's heart monitor: a clean beep once a second over a faint hiss; loops."""
+    out = [0.02 * v for v in lowpass(noise(1.0, rng), 3000.0)]
+    beep = adsr(tone(0.12, 1000.0, ((1, 1.0), (2, 0.1))), 0.004, 0.02, 0.7, 0.04)
+    mix_into(out, beep, 0.05, 1.0)
+    return normalise(out, 0.6)
+
+
+CLIPS.update({
+    "monitor": heart_monitor,
+    "shock": electrocution,
+    "drill": power_drill,
+    "clunk": lever_clunk,
+    "inject": needle_inject,
+    "alarm": gate_alarm,
+    "conveyor": conveyor_belt,
+})
+
+
 # --- explosives: fuses, blasts, the nuke, the mine, the fan and the plunger ---------------------
 
 def fuse_hiss(rng):

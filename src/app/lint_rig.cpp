@@ -5,6 +5,7 @@
 #include "camera/ragdoll_follow_xy.h"
 #include "camera/ragdoll_follow_y.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
 #include "toys/texture_offset_controller.h"
 #include "toys/texture_offset_controller_crop.h"
@@ -29,10 +30,18 @@ void checkScroller(engine::GameObject& g, const char* type, int materialIndex, c
   auto* rend = g.getComponent<engine::Renderer>();
   if (!rend) {
     report.problems.push_back(where + " has no renderer to scroll");
-  } else if (materialIndex < 0 || static_cast<size_t>(materialIndex) >= rend->sharedMaterials().size()) {
+    return;
+  }
+  // A renderer given no materials in the scene draws its model's own when it wakes; the linted
+  // scene is never woken, so read them from the mesh filter.
+  const std::vector<std::shared_ptr<engine::Material>>* materials = &rend->sharedMaterials();
+  if (materials->empty()) {
+    if (auto* filter = g.getComponent<engine::MeshFilter>()) materials = &filter->modelMaterials();
+  }
+  if (materialIndex < 0 || static_cast<size_t>(materialIndex) >= materials->size()) {
     report.problems.push_back(where + " scrolls material " + std::to_string(materialIndex) +
                               ", which the renderer lacks");
-  } else if (!rend->sharedMaterials()[static_cast<size_t>(materialIndex)]->mainTexture) {
+  } else if (!(*materials)[static_cast<size_t>(materialIndex)]->mainTexture) {
     report.problems.push_back(where + " scrolls material " + std::to_string(materialIndex) + ", which has no texture");
   }
 }

@@ -219,8 +219,16 @@ TEST(Lint, NamesAFollowerWithoutTargetOrCameraAndAScrollerWithoutTexture) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("seams_rig_lint_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "scenes");
+  std::filesystem::create_directories(dir / "models");
+  // Box's second material is textured, its first is not: a belt drawn by a model's node scrolls
+  // the model's own materials.
+  std::filesystem::copy_file(std::string(SEAMS_TEST_ASSETS) + "/models/fixture.glb", dir / "models/fixture.glb");
   std::ofstream(dir / "scenes/build.json") << R"({"scenes": ["scenes/rig.json"]})";
   std::ofstream(dir / "scenes/rig.json") << R"({"objects": [
+      {"name": "Model Belt", "components": [{"type": "MeshFilter", "mesh": "models/fixture.glb#Box"},
+        {"type": "MeshRenderer"}, {"type": "TextureOffsetController", "materialIndex": 1}]},
+      {"name": "Plain Model Belt", "components": [{"type": "MeshFilter", "mesh": "models/fixture.glb#Box"},
+        {"type": "MeshRenderer"}, {"type": "TextureOffsetController", "materialIndex": 0}]},
       {"name": "Rig", "components": [{"type": "cameraFollow"}]},
       {"name": "Cam", "components": [{"type": "Camera"}, {"type": "ragdollFollow", "target": "@belt"}]},
       {"id": "belt", "name": "Belt", "components": [{"type": "MeshFilter", "mesh": "cube"},
@@ -233,11 +241,14 @@ TEST(Lint, NamesAFollowerWithoutTargetOrCameraAndAScrollerWithoutTexture) {
   for (const char* expected : {"scenes/rig.json: object 'Rig': cameraFollow names no target",
                                "scenes/rig.json: object 'Rig': cameraFollow is on an object without a camera",
                                "object 'Belt': TextureOffsetController scrolls material 0, which has no texture",
-                               "object 'Crop': TextureOffsetControllerCrop has no renderer to scroll"}) {
+                               "object 'Crop': TextureOffsetControllerCrop has no renderer to scroll",
+                               "object 'Plain Model Belt': TextureOffsetController scrolls material 0, which has no "
+                               "texture"}) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
   }
   EXPECT_EQ(all.find("'Cam'"), std::string::npos) << "a follower with a target and a camera is fine\n" << all;
-  EXPECT_EQ(report.problems.size(), 4u) << all;
+  EXPECT_EQ(all.find("'Model Belt'"), std::string::npos) << "the model's textured material scrolls\n" << all;
+  EXPECT_EQ(report.problems.size(), 5u) << all;
 }
 
 }  // namespace

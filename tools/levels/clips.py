@@ -53,6 +53,20 @@ def write_all(root):
     return out
 
 
+def event_clip(name, length, events, tracks=(), play=True):
+    """Registers a clip that calls methods of the animated object at set times (`events`: (time,
+    method) pairs; a method at time 0 is called as the clip starts) and returns its clip player."""
+    data = {"name": name, "length": length, "wrap": "clamp", "bones": list(tracks),
+            "events": [{"time": t, "method": m} for t, m in events]}
+    if name in _CLIPS and _CLIPS[name] != data:
+        raise ValueError("two different prop clips named %s" % name)
+    _CLIPS[name] = data
+    player = {"type": "Animation", "clip": name}
+    if not play:
+        player["playAutomatically"] = False
+    return player
+
+
 # --- clips with events and state machines (explosives) ------------------------------------------
 
 def timed(name, length, tracks, events=(), active=(), wrap="clamp"):
