@@ -486,6 +486,102 @@ CLIPS = {
 }
 
 
+# --- fire bomb, dynamite, camp fire, socket and pylon ------------------------------------------
+
+def fire_bomb(rng):
+    """A bottle bomb: glass bursting, the whoomph of the fuel catching, then the blast's rumble."""
+    n = 2.0
+    out = silence(n)
+    for _ in range(30):
+        t = rng.uniform(0.0, 0.12)
+        f = rng.uniform(2500.0, 7000.0)
+        shard = envelope(tone(rng.uniform(0.03, 0.09), f, ((1, 1.0), (2.76, 0.4))), 0.0005, rng.uniform(0.01, 0.03))
+        mix_into(out, shard, t, rng.uniform(0.15, 0.4))
+    crash = envelope(highpass(noise(0.15, rng), 3000.0), 0.0005, 0.03)
+    mix_into(out, crash, 0.0, 1.2)
+    whoomph = lowpass(noise(0.9, rng), lambda t: 150.0 + 1800.0 * min(t / 0.15, 1.0) * math.exp(-t * 3.0))
+    whoomph = envelope(whoomph, 0.12, 0.25)
+    mix_into(out, whoomph, 0.05, 5.0)
+    mix_into(out, explosion(rng), 0.3, 0.8)
+    return fade_edges(normalise(soft_clip(out, 1.5)), 0.02)
+
+
+def fuse_hiss(rng):
+    """A burning fuse: a fizzing hiss that flutters, spitting little sparks, for as long as the
+    fuse burns (1.3 s)."""
+    n = 1.3
+    hiss = bandpass(noise(n, rng), 5200.0, 0.7)
+    hiss = [v * (0.65 + 0.35 * math.sin(TAU * 23.0 * i / RATE) * math.sin(TAU * 3.0 * i / RATE)) for i, v in enumerate(hiss)]
+    out = [0.8 * v for v in hiss]
+    for _ in range(60):
+        t = rng.uniform(0.0, n)
+        spit = envelope(highpass(noise(0.008, rng), 4000.0), 0.0002, rng.uniform(0.001, 0.004))
+        mix_into(out, spit, t, rng.uniform(0.8, 2.0))
+    return fade_edges(normalise(out, 0.7), 0.05)
+
+
+def camp_fire(rng):
+    """A camp fire in the open: a low breathing roar, snapping twigs and the odd hiss of sap; loops."""
+    n = 2.1
+    roar = lowpass(lowpass(noise(n, rng), 350.0), 350.0)
+    roar = [v * (0.7 + 0.3 * math.sin(TAU * 0.5 * i / RATE)) for i, v in enumerate(roar)]
+    out = [4.0 * v for v in roar]
+    for _ in range(28):
+        t = rng.uniform(0.0, n)
+        snap = envelope(bandpass(noise(0.02, rng), rng.uniform(1200.0, 3500.0), 2.5), 0.0003, rng.uniform(0.002, 0.006))
+        mix_into(out, snap, t, rng.uniform(0.8, 2.2), wrap=True)
+    for _ in range(2):
+        t = rng.uniform(0.0, n)
+        sap = envelope(highpass(noise(0.25, rng), 3500.0), 0.05, 0.08)
+        mix_into(out, sap, t, 0.25, wrap=True)
+    return normalise(make_loop(out, 2.0), 0.75)
+
+
+def short_circuit(rng):
+    """A short circuit: a loud crackling arc that buzzes hard and snaps off, with sparks spitting after."""
+    n = 1.1
+    buzz = tone(0.6, lambda t: 120.0 + 30.0 * math.sin(TAU * 9.0 * t), saw_partials(40))
+    buzz = envelope(soft_clip(buzz, 4.0), 0.004, 0.25)
+    out = silence(n)
+    mix_into(out, highpass(buzz, 200.0), 0.0, 0.8)
+    i = 0
+    crackle = silence(0.7)
+    while i < len(crackle):
+        length = int(rng.uniform(0.002, 0.02) * RATE)
+        if rng.random() < 0.6:
+            for k in range(min(length, len(crackle) - i)):
+                crackle[i + k] = rng.uniform(-1.0, 1.0)
+        i += length
+    mix_into(out, envelope(highpass(crackle, 1800.0), 0.001, 0.3), 0.0, 0.9)
+    snap = envelope(highpass(noise(0.03, rng), 1000.0), 0.0003, 0.008)
+    mix_into(out, snap, 0.0, 2.0)
+    for _ in range(12):
+        t = rng.uniform(0.45, 1.0)
+        spark = envelope(highpass(noise(0.006, rng), 5000.0), 0.0002, 0.002)
+        mix_into(out, spark, t, rng.uniform(0.3, 0.8))
+    return fade_edges(normalise(out), 0.01)
+
+
+def high_voltage(rng):
+    """Power lines overhead: a deep mains hum with its harmonics beating, and a faint corona fizz; loops."""
+    n = 2.05
+    hum = tone(n, 50.0, ((2, 1.0), (4, 0.5), (6, 0.35), (8, 0.2)))
+    hum = [v * (0.85 + 0.15 * math.sin(TAU * 0.5 * i / RATE)) for i, v in enumerate(hum)]
+    fizz = bandpass(noise(n, rng), 6500.0, 0.8)
+    fizz = [v * (0.5 + 0.5 * math.sin(TAU * 100.0 * i / RATE) ** 2) for i, v in enumerate(fizz)]
+    out = [0.7 * h + 0.5 * f for h, f in zip(hum, fizz)]
+    return normalise(make_loop(out, 2.0), 0.7)
+
+
+CLIPS.update({
+    "fire_bomb": fire_bomb,
+    "fuse": fuse_hiss,
+    "camp_fire": camp_fire,
+    "short_circuit": short_circuit,
+    "high_voltage": high_voltage,
+})
+
+
 def write_wav(path, samples):
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
@@ -502,6 +598,76 @@ def main():
         samples = make(random.Random(name))
         write_wav(os.path.join(out_dir, name + ".wav"), samples)
         print(f"{name}.wav  {len(samples) / RATE:.2f} s")
+
+
+# --- launchers: the pitching machine, the ball gun, cannons and the sea they fire over ----------
+
+def pneumatic_thump(rng):
+    """A burst of air through a tube with a rubbery slap: what throws a ball."""
+    puff = envelope(bandpass(noise(0.25, rng), lambda t: 300.0 + 1500.0 * math.exp(-t * 18.0), 1.0), 0.002, 0.05)
+    slap = envelope(tone(0.15, lambda t: 90.0 + 160.0 * math.exp(-t * 40.0), ((1, 1.0), (2, 0.4))), 0.001, 0.035)
+    out = silence(0.3)
+    mix_into(out, puff, 0.0, 1.6)
+    mix_into(out, slap, 0.0, 1.0)
+    return normalise(soft_clip(out, 1.8))
+
+
+def pitching_machine(rng):
+    """Two wheels whirring on their motor, and the thwack of a pitch once a cycle; loops on the
+    machine's 2.25 s, its pitch where the machine's first one falls."""
+    n = 2.25
+    whirr = tone(n + 0.05, lambda t: 95.0 * (1.0 + 0.01 * math.sin(TAU * 4.0 * t)), saw_partials(12))
+    whirr = lowpass(whirr, 900.0)
+    whine = tone(n + 0.05, 1420.0, ((1, 1.0), (2, 0.25)))
+    out = [0.35 * a + 0.06 * b for a, b in zip(whirr, whine)]
+    mix_into(out, pneumatic_thump(rng), 0.9, 1.2)
+    return normalise(make_loop(out, n), 0.8)
+
+
+def ball_burst(rng):
+    """The ball gun's burst: the drum spinning up and four thumps, as its balls leave."""
+    n = 1.8
+    spin = tone(n, lambda t: 60.0 + 140.0 * min(1.0, t * 3.0), saw_partials(10))
+    spin = adsr(lowpass(spin, 1100.0), 0.2, 0.3, 0.7, 0.5)
+    out = [0.25 * v for v in spin]
+    for t in (0.0, 0.2, 0.7, 1.2):
+        mix_into(out, pneumatic_thump(rng), t, 1.0)
+    return fade_edges(normalise(out), 0.01)
+
+
+def cannon_boom(rng):
+    """A cannon: a hard crack, a deep boom that rolls on, and its echo off the water."""
+    n = 2.0
+    crack = envelope(highpass(noise(0.1, rng), 900.0), 0.0005, 0.02)
+    boom = envelope(tone(1.2, lambda t: 32.0 + 90.0 * math.exp(-t * 12.0), ((1, 1.0), (2, 0.4), (3, 0.15))), 0.002, 0.3)
+    roll = envelope(lowpass(noise(n, rng), lambda t: 150.0 + 1800.0 * math.exp(-t * 5.0)), 0.005, 0.5)
+    out = silence(n)
+    mix_into(out, crack, 0.0, 2.0)
+    mix_into(out, boom, 0.0, 1.4)
+    mix_into(out, roll, 0.0, 2.2)
+    echo = lowpass(out[:int(1.2 * RATE)], 600.0)
+    mix_into(out, echo, 0.35, 0.35)
+    return fade_edges(normalise(soft_clip(out, 1.6)), 0.03)
+
+
+def sea_waves(rng):
+    """Waves washing in and out, with a gull calling now and then; loops."""
+    n = 6.0
+    wash = lowpass(noise(n + 0.2, rng), lambda t: 500.0 + 700.0 * math.sin(math.pi * (t % 3.0) / 3.0) ** 2)
+    wash = [v * (0.35 + 0.65 * math.sin(math.pi * ((i / RATE) % 3.0) / 3.0) ** 2) for i, v in enumerate(wash)]
+    out = [1.4 * v for v in wash]
+    for start in (1.1, 1.45, 4.2):
+        call = tone(0.28, lambda t: 1500.0 + 900.0 * math.sin(math.pi * t / 0.28) - 1200.0 * t, ((1, 1.0), (2, 0.5), (3, 0.2)))
+        mix_into(out, envelope(call, 0.03, 0.09), start, 0.09)
+    return normalise(make_loop(out, n, 0.2), 0.7)
+
+
+CLIPS.update({
+    "pitch": pitching_machine,
+    "ball_burst": ball_burst,
+    "cannon": cannon_boom,
+    "sea": sea_waves,
+})
 
 
 # --- the drill, the electric chair, the syringe and the security gate ---------------------------
@@ -611,7 +777,7 @@ CLIPS.update({
 
 # --- explosives: fuses, blasts, the nuke, the mine, the fan and the plunger ---------------------
 
-def fuse_hiss(rng):
+def bomb_fuse(rng):
     """A lit fuse: a bright sizzle that flutters, spitting little crackles; loops."""
     n = 1.25
     hiss = highpass(bandpass(noise(n, rng), 5200.0, 0.8), 1500.0)
@@ -703,7 +869,7 @@ def plunger_clunk(rng):
 
 
 CLIPS.update({
-    "fuse": fuse_hiss,
+    "bomb_fuse": bomb_fuse,
     "bomb_blast": bomb_blast,
     "tnt_blast": tnt_blast,
     "mine_blast": mine_blast,

@@ -67,6 +67,37 @@ def event_clip(name, length, events, tracks=(), play=True):
     return player
 
 
+# --- timelines: clips that switch parts on and off and call methods on the way -------------------
+
+def timeline(name, length, tracks=(), active=(), events=(), wrap="clamp", play=True):
+    """Registers a clip that also switches the parts at `active` ({path: [[t, on], ...]}) and calls
+    `events` ([t, method]) on the animated object, and returns its clip player."""
+    data = {"name": name, "length": length, "wrap": wrap, "bones": list(tracks)}
+    if active:
+        data["active"] = [{"path": p, "keys": keys} for p, keys in active.items()]
+    if events:
+        data["events"] = [{"time": t, "method": m} for t, m in events]
+    if name in _CLIPS and _CLIPS[name] != data:
+        raise ValueError("two different prop clips named %s" % name)
+    _CLIPS[name] = data
+    player = {"type": "Animation", "clip": name}
+    if not play:
+        player["playAutomatically"] = False
+    return player
+
+
+def path_along(path, points, length, samples_per_leg=2):
+    """A part moving through `points` (its local positions) at an even pace over `length`."""
+    legs = list(zip(points, points[1:]))
+    sizes = [math.dist(a, b) for a, b in legs]
+    total = sum(sizes) or 1.0
+    keys, t = [[0.0, [round(v, 4) for v in points[0]]]], 0.0
+    for (a, b), size in zip(legs, sizes):
+        for k in range(1, samples_per_leg + 1):
+            s = k / samples_per_leg
+            keys.append([round(length * (t + size * s) / total, 4), [round(a[i] + (b[i] - a[i]) * s, 4) for i in range(3)]])
+        t += size
+    return {"path": path, "position": keys}
 # --- clips with events and state machines (explosives) ------------------------------------------
 
 def timed(name, length, tracks, events=(), active=(), wrap="clamp"):

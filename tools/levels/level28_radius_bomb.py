@@ -19,7 +19,7 @@ def build():
     lv.add(props.stand("Crate", "Crate", [-1.8, 0, 0], [0.6, 0.8, 0.8]))
     lv.hazard(props.sea_mine([0.3, 0, 0.1], 2.0))
     # The effect's template stands where the mine is: the bomb shows it and a copy of it there.
-    lv.add(props.blast("Mine Blast", [0.3, 1.6, 0.1], size=0.9, clip="mine_blast", volume=0.5, debris="#7a2a24"))
+    lv.add(props.explosion("Mine Blast", [0.3, 1.6, 0.1], size=0.9, clip="mine_blast", volume=0.5, debris="#7a2a24"))
     lv.add(*props.floor_fan([2.05, 0, 0.35], 50, [1.55, 1.3, 0.0], (2.8, 2.6, 1.6), 18.0))
     lv.add(kit.embers("Dust", [0.3, 0.5, 0.1], "#d4c8b8", active=False, burst=50))
     lv.doll(spot)

@@ -12,6 +12,7 @@ void BallThrower::Start() {
 
 engine::Routine BallThrower::StartRoutine() {
   ballCurrentPos = transform().position();
+  startRotation_ = transform().rotation();
   co_await engine::WaitForSeconds(kFirstPitch);
   startRoutine(ThrowBall(), "ThrowBall");
   co_await engine::NextFrame{};
@@ -21,6 +22,7 @@ engine::Routine BallThrower::ThrowBall() {
   hazards::impulseThrow(ball.get(), transform(), throwForce);
   co_await engine::WaitForSeconds(kPitchInterval);
   if (ball) ball->setIsKinematic(true);
+  transform().setRotation(startRotation_);
   startRoutine(ThrowBall(), "ThrowBall");
   transform().setPosition(ballCurrentPos);
   co_await engine::NextFrame{};
