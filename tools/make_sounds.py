@@ -775,6 +775,125 @@ CLIPS.update({
 })
 
 
+# --- colour-changing hazards: air conditioner, bath, bonfire night, claw machine --------------
+
+def ac_wind(rng):
+    """An air conditioner switched to full: the compressor kicks in under a cold hiss that swells
+    and dies away."""
+    n = 3.0
+    hum = tone(n, lambda t: 70.0 + 30.0 * min(t / 0.4, 1.0), ((1, 1.0), (2, 0.5), (3, 0.25)))
+    hiss = bandpass(noise(n, rng), lambda t: 900.0 + 700.0 * min(t / 0.6, 1.0), 0.6)
+    out = [0.25 * h + 0.9 * a for h, a in zip(hum, hiss)]
+    return fade_edges(normalise(adsr(out, 0.35, 0.3, 0.8, 1.2)), 0.02)
+
+
+def clock_tick(rng):
+    """A wall clock: tick, tock, once a second each; loops."""
+    out = silence(2.0)
+    for at, f in ((0.0, 3200.0), (1.0, 2500.0)):
+        click = envelope(bandpass(noise(0.03, rng), f, 4.0), 0.0003, 0.006)
+        mix_into(out, click, at, 1.0)
+        mix_into(out, envelope(tone(0.05, f * 0.5), 0.0005, 0.01), at, 0.3)
+    return normalise(out, 0.6)
+
+
+def beep(rng):
+    """A remote's double beep: two short square tones."""
+    out = silence(0.3)
+    for at, f in ((0.0, 2093.0), (0.13, 2637.0)):
+        mix_into(out, adsr(tone(0.09, f, square_partials(6)), 0.003, 0.01, 0.8, 0.02), at, 0.8)
+    return fade_edges(normalise(out, 0.7), 0.005)
+
+
+def bath_sizzle(rng):
+    """Live water: a fizzing, bubbling crackle over a buzzing hum; loops."""
+    n = 1.05
+    hum = highpass([math.tanh(4.0 * v) for v in tone(n, 50.0, saw_partials(40))], 300.0)
+    fizz = highpass(noise(n, rng), 4000.0)
+    fizz = [v * (0.5 + 0.5 * abs(math.sin(TAU * 7.0 * i / RATE))) for i, v in enumerate(fizz)]
+    out = [0.45 * h + 0.35 * f for h, f in zip(hum, fizz)]
+    for _ in range(40):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(300.0, 900.0)
+        bubble = envelope(tone(0.05, lambda s, f0=f0: f0 * (1.0 + 10.0 * s)), 0.001, 0.015)
+        mix_into(out, bubble, t, rng.uniform(0.2, 0.5), wrap=True)
+    for _ in range(25):
+        t = rng.uniform(0.0, n)
+        arc = envelope(highpass(noise(0.02, rng), 2000.0), 0.0005, 0.006)
+        mix_into(out, arc, t, rng.uniform(0.6, 1.2), wrap=True)
+    return normalise(make_loop(soft_clip(out, 1.2), 1.0), 0.8)
+
+
+def pyre_roar(rng):
+    """A bonfire catching at once: a deep whump, then a big roaring blaze full of crackles that
+    dies down."""
+    n = 3.5
+    roar = highpass(lowpass(lowpass(noise(n, rng), 420.0), 420.0), 50.0)
+    roar = [v * (0.75 + 0.25 * math.sin(TAU * 0.95 * i / RATE)) for i, v in enumerate(roar)]
+    out = [4.0 * v for v in roar]
+    for _ in range(160):
+        t = rng.uniform(0.05, n)
+        click = envelope(highpass(noise(0.008, rng), 1800.0), 0.0002, rng.uniform(0.001, 0.004))
+        mix_into(out, click, t, rng.uniform(0.5, 1.5))
+    whump = envelope(lowpass(noise(0.5, rng), lambda t: 200.0 + 1500.0 * math.exp(-t * 8.0)), 0.01, 0.18)
+    mix_into(out, whump, 0.0, 3.0)
+    return fade_edges(normalise(adsr(out, 0.01, 0.4, 0.85, 1.5)), 0.02)
+
+
+def firework_fizz(rng):
+    """A spinning firework: a hissing spray of sparks that wavers as it turns; loops."""
+    n = 1.05
+    spray = bandpass(noise(n, rng), lambda t: 5000.0 + 1500.0 * math.sin(TAU * 4.0 * t / n * 4), 0.8)
+    out = [v * (0.7 + 0.3 * math.sin(TAU * 16.0 * i / RATE / n)) for i, v in enumerate(spray)]
+    for _ in range(60):
+        t = rng.uniform(0.0, n)
+        crack = envelope(highpass(noise(0.004, rng), 3000.0), 0.0002, 0.001)
+        mix_into(out, crack, t, rng.uniform(0.3, 0.8), wrap=True)
+    return normalise(make_loop(out, 1.0), 0.7)
+
+
+def claw_motor(rng):
+    """The claw's gantry: a motor's whirr going down, a clunk as it grips, the whirr lifting."""
+    out = silence(2.4)
+    for at, length, f0, f1 in ((0.0, 0.45, 220.0, 180.0), (0.7, 1.5, 150.0, 260.0)):
+        whirr = tone(length, lambda t, f0=f0, f1=f1, length=length: f0 + (f1 - f0) * t / length, saw_partials(18))
+        whirr = [a + 0.4 * b for a, b in zip(bandpass(whirr, 900.0, 1.5), lowpass(whirr, 400.0))]
+        mix_into(out, adsr(whirr, 0.04, 0.05, 0.85, 0.08), at, 0.6)
+    clunk = envelope(tone(0.15, lambda t: 90.0 + 200.0 * math.exp(-t * 40.0), ((1, 1.0), (2.7, 0.4))), 0.001, 0.05)
+    mix_into(clunk, envelope(bandpass(noise(0.05, rng), 1800.0, 2.0), 0.0005, 0.01), 0.0, 1.2)
+    mix_into(out, clunk, 0.5, 1.2)
+    return fade_edges(normalise(out), 0.01)
+
+
+def arcade_tune(rng):
+    """A claw machine's attract tune: a cheerful square-wave ditty; loops."""
+    bpm = 150.0
+    beat = 60.0 / bpm
+    melody = ["C5", "E5", "G5", "E5", "A5", "G5", "E5", "D5", "F5", "A5", "C6", "A5", "G5", "E5", "D5", "E5"]
+    bass = ["C3", "C3", "A2", "A2", "F2", "F2", "G2", "G2"]
+    n = beat * 0.5 * len(melody)
+    out = silence(n)
+    for i, name in enumerate(melody):
+        note = adsr(tone(beat * 0.45, note_hz(name), square_partials(5)), 0.005, 0.04, 0.5, 0.05)
+        mix_into(out, note, i * beat * 0.5, 0.35, wrap=True)
+    for i, name in enumerate(bass):
+        note = adsr(tone(beat * 0.9, note_hz(name), ((1, 1.0), (3, 0.3))), 0.005, 0.08, 0.6, 0.1)
+        mix_into(out, note, i * beat, 0.4, wrap=True)
+    return normalise(out, 0.6)
+
+
+CLIPS.update({
+    "ac_wind": ac_wind,
+    "clock_tick": clock_tick,
+    "beep": beep,
+    "bath_sizzle": bath_sizzle,
+    "pyre_roar": pyre_roar,
+    "firework_fizz": firework_fizz,
+    "claw_motor": claw_motor,
+    "arcade_tune": arcade_tune,
+})
+
+
 # --- explosives: fuses, blasts, the nuke, the mine, the fan and the plunger ---------------------
 
 def bomb_fuse(rng):

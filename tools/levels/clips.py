@@ -53,6 +53,10 @@ def write_all(root):
     return out
 
 
+def with_events(name, events):
+    """Adds animation events (calls of a method by name at a time) to a registered clip; returns the clip's name."""
+    _CLIPS[name]["events"] = [dict(e) for e in events]
+    return name
 def event_clip(name, length, events, tracks=(), play=True):
     """Registers a clip that calls methods of the animated object at set times (`events`: (time,
     method) pairs; a method at time 0 is called as the clip starts) and returns its clip player."""

@@ -2,14 +2,32 @@
 
 #include "hazards/colour/colour_hazard.h"
 
+namespace {
+
+bool movedByPhysicsAbove(engine::Transform& t) {
+  for (engine::Transform* p = t.parent(); p; p = p->parent()) {
+    auto* body = p->gameObject().getComponent<engine::Rigidbody>();
+    if (body && !body->isKinematic()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void ClawTrigger::Start() { hazards::collectParts(puppetMaster.get(), headCollisionBreak, &rigidbodies); }
 
 void ClawTrigger::OnTriggerEnter(engine::Collider& other) {
   if (!other.compareTag("ragdoll") || isOnce) return;
   isOnce = true;
   if (claw) claw->play("ClawEnter");
-  if (auto* rb = other.gameObject().getComponent<engine::Rigidbody>()) rb->setIsKinematic(true);
+  auto* gripped = other.gameObject().getComponent<engine::Rigidbody>();
+  if (gripped) gripped->setIsKinematic(true);
   if (player && claw) player->transform().setParent(&claw->transform(), true);
+  // A kinematic part goes where its transform is. Below a body the physics moves (a foot below
+  // its leg) it would go with that body and fall off the claw, so such a part hangs from the
+  // claw itself, as the root of the character does.
+  if (gripped && claw && movedByPhysicsAbove(other.gameObject().transform()))
+    other.gameObject().transform().setParent(&claw->transform(), true);
   if (claw) claw->setTrigger("Lifter");
   if (playerAni) playerAni->play("Terrified");
   if (ragdollRenderer) {
