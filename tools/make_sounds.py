@@ -894,6 +894,95 @@ CLIPS.update({
 })
 
 
+# --- staged machines: toaster, blender, floor button, knife board, traffic ------------------
+
+def toaster_cook(rng):
+    """A toaster taken down: the lever's spring clack, the elements' rising hum and a sizzle, then the
+    sharp crack of the cook."""
+    n = 1.4
+    out = silence(n)
+    clack = envelope(bandpass(noise(0.05, rng), 2200.0, 4.0), 0.0005, 0.01)
+    spring = envelope(tone(0.3, lambda t: 620.0 + 40.0 * math.sin(TAU * 28.0 * t), ((1, 1.0), (2.7, 0.4))), 0.001, 0.08)
+    mix_into(out, clack, 0.0, 1.2)
+    mix_into(out, spring, 0.0, 0.35)
+    hum = tone(n - 0.1, 120.0, saw_partials(16))
+    hum = [v * min(1.0, i / (0.4 * RATE)) for i, v in enumerate(lowpass(hum, 900.0))]
+    mix_into(out, hum, 0.1, 0.35)
+    sizzle = highpass(noise(n - 0.2, rng), 4000.0)
+    sizzle = [v * (0.4 + 0.6 * rng.random()) * min(1.0, i / (0.5 * RATE)) for i, v in enumerate(sizzle)]
+    mix_into(out, sizzle, 0.2, 0.3)
+    crack = envelope(lowpass(noise(0.25, rng), 2500.0), 0.001, 0.06)
+    boom = envelope(tone(0.3, lambda t: 70.0 + 90.0 * math.exp(-t * 25.0)), 0.001, 0.1)
+    mix_into(out, crack, 0.68, 1.6)
+    mix_into(out, boom, 0.68, 1.4)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.02)
+
+
+def blender_motor(rng):
+    """A kitchen blender at full speed: a high motor whine with a chopping wobble and grit; loops."""
+    n = 1.05
+    wobble = lambda t: 1.0 + 0.03 * math.sin(TAU * 8.0 * t)
+    motor = tone(n, lambda t: 240.0 * wobble(t), saw_partials(20))
+    whine = tone(n, lambda t: 1900.0 * wobble(t), ((1, 1.0), (2, 0.25)))
+    chop = [0.6 + 0.4 * math.sin(TAU * 24.0 * i / RATE) ** 2 for i in range(int(n * RATE))]
+    grit = bandpass(noise(n, rng), 2600.0, 1.2)
+    out = [(0.5 * m + 0.3 * w + 0.35 * g) * c for m, w, g, c in zip(motor, whine, grit, chop)]
+    return normalise(make_loop(soft_clip(out, 1.4), 1.0), 0.8)
+
+
+def button_clunk(rng):
+    """A heavy floor button pressed home, then spikes shooting out with a steely ring."""
+    n = 0.9
+    out = silence(n)
+    clunk = envelope(tone(0.25, lambda t: 90.0 + 60.0 * math.exp(-t * 30.0), ((1, 1.0), (2, 0.4))), 0.001, 0.05)
+    click = envelope(bandpass(noise(0.03, rng), 1500.0, 3.0), 0.0005, 0.008)
+    mix_into(out, clunk, 0.0, 1.0)
+    mix_into(out, click, 0.0, 0.8)
+    shing = bandpass(noise(0.25, rng), lambda t: 3000.0 + 4000.0 * t, 3.0)
+    mix_into(out, envelope(shing, 0.01, 0.06), 0.3, 0.9)
+    for ratio, gain in ((1.0, 0.5), (2.76, 0.3), (5.4, 0.2)):
+        mix_into(out, envelope(tone(0.5, 1400.0 * ratio, phase=rng.uniform(0, TAU)), 0.001, 0.15), 0.33, gain)
+    return fade_edges(normalise(out), 0.02)
+
+
+def knife_throw(rng):
+    """A knife spun through the air and biting deep into wood: a whirring whoosh and a thunk."""
+    n = 0.8
+    out = silence(n)
+    whirr = bandpass(noise(0.45, rng), lambda t: 900.0 + 1800.0 * t, 1.5)
+    whirr = [v * (0.5 + 0.5 * math.sin(TAU * 18.0 * i / RATE) ** 2) * math.sin(math.pi * i / (0.45 * RATE))
+             for i, v in enumerate(whirr)]
+    mix_into(out, whirr, 0.0, 0.9)
+    thunk = envelope(tone(0.2, lambda t: 180.0 + 120.0 * math.exp(-t * 40.0), ((1, 1.0), (3, 0.3))), 0.0008, 0.04)
+    knock = envelope(bandpass(noise(0.05, rng), 900.0, 2.5), 0.0005, 0.012)
+    mix_into(out, thunk, 0.45, 1.2)
+    mix_into(out, knock, 0.45, 1.0)
+    twang = envelope(tone(0.3, 520.0, ((1, 1.0), (2, 0.3))), 0.001, 0.07)
+    twang = [v * (0.6 + 0.4 * math.sin(TAU * 30.0 * i / RATE)) for i, v in enumerate(twang)]
+    mix_into(out, twang, 0.46, 0.35)
+    return fade_edges(normalise(out), 0.02)
+
+
+def car_horn(rng):
+    """A little car's two-tone horn, honked twice."""
+    n = 0.75
+    out = silence(n)
+    for start, length in ((0.0, 0.18), (0.26, 0.42)):
+        note = [a + b for a, b in zip(tone(length, 415.0, saw_partials(10)), tone(length, 523.0, saw_partials(10)))]
+        note = lowpass(note, 2200.0)
+        mix_into(out, adsr(note, 0.01, 0.03, 0.85, 0.04), start, 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.6), 0.8), 0.02)
+
+
+CLIPS.update({
+    "toaster": toaster_cook,
+    "blender": blender_motor,
+    "floor_button": button_clunk,
+    "knife": knife_throw,
+    "horn": car_horn,
+})
+
+
 # --- explosives: fuses, blasts, the nuke, the mine, the fan and the plunger ---------------------
 
 def bomb_fuse(rng):

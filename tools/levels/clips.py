@@ -8,9 +8,14 @@ import os
 _CLIPS = {}
 
 
-def clip(name, length, tracks, wrap="loop", play=True):
-    """Registers the clip and returns the clip player that plays it (from the start, unless `play` is False)."""
+def clip(name, length, tracks, wrap="loop", play=True, active=None, events=None):
+    """Registers the clip and returns the clip player that plays it (from the start, unless `play` is False).
+    `active`: switches of parts on and off; `events`: methods the clip calls on its object."""
     data = {"name": name, "length": length, "wrap": wrap, "bones": tracks}
+    if active:
+        data["active"] = active
+    if events:
+        data["events"] = events
     if name in _CLIPS and _CLIPS[name] != data:
         raise ValueError("two different prop clips named %s" % name)
     _CLIPS[name] = data

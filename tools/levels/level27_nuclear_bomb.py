@@ -2,7 +2,7 @@
 mushroom cloud rises where it stood. A glowing atom on the way makes the doll grow."""
 import kit
 import props
-from solution import Solution, carry
+from solution import Solution, carry_pausing
 
 # The nuke breaks every part in reach and throws them all away from its middle (an acceleration
 # over one physics step): the doll bursts apart and its pieces stay in the picture.
@@ -30,6 +30,7 @@ def build():
     lv.doll(spot)
     lv.finish("dust")
     # Up through the atom, a moment there while the doll grows, then over the bomb, and let go.
-    lv.solution = carry(Solution("Nuclear bomb: carry the doll through the atom, then drop it onto the bomb.", lv.camera),
-                        spot, [([-0.95, 3.05, 0], 0.9, 1.6), ([0.8, 3.3, 0], 1.0, 0.0)], hold=0.6)
+    what = "Nuclear bomb: carry the doll through the atom, then drop it onto the bomb."
+    lv.solution = carry_pausing(Solution(what, lv.camera), spot, [([-0.95, 3.05, 0], 0.9, 1.6), ([0.8, 3.3, 0], 1.0, 0.0)],
+                                hold=0.6)
     return lv
