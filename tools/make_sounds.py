@@ -486,6 +486,57 @@ CLIPS = {
 }
 
 
+# --- the lab, the laundry and the dentist's ----------------------------------------------------
+
+def goo_bubbles(rng):
+    """A thick brew bubbling: low gloopy bubbles rising in pitch over a soft simmer; loops."""
+    n = 2.05
+    out = [0.4 * v for v in lowpass(lowpass(noise(n, rng), 300.0), 300.0)]
+    for _ in range(26):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(90.0, 260.0)
+        length = rng.uniform(0.06, 0.14)
+        bubble = envelope(tone(length, lambda s, f0=f0: f0 * (1.0 + 6.0 * s), ((1, 1.0), (2, 0.25))), 0.004, length / 3)
+        mix_into(out, bubble, t, rng.uniform(0.3, 0.8), wrap=True)
+    return normalise(make_loop(out, 2.0), 0.8)
+
+
+def gloop(rng):
+    """A big wet burst: a low plop swelling into a splatter."""
+    n = 0.8
+    plop = envelope(tone(n, lambda t: 70.0 + 260.0 * math.exp(-t * 9.0), ((1, 1.0), (2, 0.4), (3, 0.15))), 0.004, 0.12)
+    splat = envelope(bandpass(noise(n, rng), lambda t: 500.0 + 1500.0 * math.exp(-t * 6.0), 0.8), 0.01, 0.18)
+    out = silence(n)
+    mix_into(out, plop, 0.0, 1.4)
+    mix_into(out, splat, 0.02, 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def washer_spin(rng):
+    """A washing machine on its spin: a motor whine, the drum's whirl and a thumping load; loops."""
+    n = 1.05
+    motor = tone(n, 160.0, saw_partials(18))
+    whirl = bandpass(noise(n, rng), 700.0, 1.2)
+    thump = [math.exp(-((i / RATE * 4.0) % 1.0) * 9.0) for i in range(int(n * RATE))]
+    thump = lowpass([t * rng.uniform(-1, 1) for t in thump], 180.0)
+    out = [0.35 * m + 0.5 * w * (0.8 + 0.2 * math.sin(TAU * 8.0 * i / RATE)) + 2.5 * t
+           for i, (m, w, t) in enumerate(zip(motor, whirl, thump))]
+    return normalise(make_loop(soft_clip(normalise(out), 1.4), 1.0), 0.8)
+
+
+def dental_drill(rng):
+    """The dentist's drill: a thin high whine that wavers, with a gritty hiss; loops."""
+    n = 1.05
+    whine = tone(n, lambda t: 3100.0 + 80.0 * math.sin(TAU * 5.0 * t), ((1, 1.0), (2, 0.25), (3, 0.1)))
+    motor = tone(n, 390.0, saw_partials(8))
+    hiss = highpass(noise(n, rng), 5000.0)
+    out = [0.6 * w + 0.2 * m + 0.15 * h for w, m, h in zip(whine, motor, hiss)]
+    return normalise(make_loop(out, 1.0), 0.7)
+
+
+CLIPS.update({"goo": goo_bubbles, "gloop": gloop, "washer": washer_spin, "drill_whine": dental_drill})
+
+
 # --- fire bomb, dynamite, camp fire, socket and pylon ------------------------------------------
 
 def fire_bomb(rng):

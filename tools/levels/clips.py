@@ -58,6 +58,20 @@ def write_all(root):
     return out
 
 
+def switches(player, active=(), enabled=(), events=()):
+    """Adds object-active and component-enabled switches and method calls to the clip that `player`
+    plays: `active` as (path, [[time, bool], ...]), `enabled` as (path, component type, keys),
+    `events` as (time, method)."""
+    data = _CLIPS[player["clip"]]
+    if events:
+        data["events"] = [{"time": t, "method": m} for t, m in events]
+    if active:
+        data["active"] = [{"path": p, "keys": k} for p, k in active]
+    if enabled:
+        data["enabled"] = [{"path": p, "component": c, "keys": k} for p, c, k in enabled]
+    return player
+
+
 def with_events(name, events):
     """Adds animation events (calls of a method by name at a time) to a registered clip; returns the clip's name."""
     _CLIPS[name]["events"] = [dict(e) for e in events]

@@ -255,6 +255,52 @@ def barrel_pile(pos, force=700.0):
     return [board, {"id": "pile", "name": "Barrels", "position": [pos[0], 0.06, pos[2]], "children": barrels}]
 
 
+# --- toys that dress a level: they move by themselves and nothing in the level hangs on them ----
+
+def pinwheel(base, speed=150.0):
+    """A pinwheel stuck in the floor, its wheel turning (`RotateObj` about the view axis)."""
+    return kit.grounded(part("Pinwheel", base, "decor", "Pinwheel", children=[
+        part("Pinwheel Head", [0, 1.1, 0], "decor", "PinwheelHead",
+             components=[{"type": "RotateObj", "rotateSpeed": speed, "rotDir": [0, 0, 1]}])]), 0.12)
+
+
+def spinning_top(base, speed=540.0, scale=1.0):
+    """A wooden top spinning on the floor (`rotateFidget` about its own up axis), `scale` times its size."""
+    top = part("Spinning Top", base, "decor", "SpinningTop", components=[{"type": "rotateFidget", "rotationSpeed": speed}])
+    top["scale"] = [scale] * 3
+    return kit.grounded(top, 0.2)
+
+
+def beach_ball(centre):
+    """A beach ball the doll can knock about; every 6 s it is back where it started (`ResetGameObject`)."""
+    return part("Beach Ball", centre, "decor", "BeachBall", components=[
+        {"type": "Rigidbody", "mass": 0.3, "drag": 0.3, "angularDrag": 0.3}, {"type": "SphereCollider", "radius": 0.25},
+        {"type": "ResetGameObject", "useStartPose": True}])
+
+
+def drifting_cloud(start, speed=0.3):
+    """A cloud drifting across the sky to the right; every 10 s it starts again (`resetGameObject2`)."""
+    cloud = part("Cloud", start, "decor", "Cloud", components=[
+        {"type": "resetGameObject2", "moveDirection": [1, 0, 0], "moveSpeed": speed, "useStartPose": True}])
+    cloud["components"][1]["castShadows"] = False  # a cloud in the sky throws no shadow on it
+    return cloud
+
+
+def lab_bench(base, brews=("#ff4fb2", "#4fc3ff", "#ffd23a")):
+    """A lab bench with a rack of glass flasks whose brews (`Liquid`) slosh as the flasks bob."""
+    bench = kit.grounded(part("Bench", base, "lab", "LabBench"), 0.6)
+    for i, colour in enumerate(brews):
+        flask = part("Flask %d" % i, [-0.3 + 0.33 * i, 0.8, -0.05], "lab", "Flask")
+        flask["components"][1]["material"] = {"shader": "transparent", "color": "#dff4fb70"}
+        brew = part("Brew %d" % i, [0, 0, 0], "lab", "FlaskLiquid", components=[{"type": "Liquid", "planePosition": [0, 0.1, 0]}])
+        brew["components"][1]["material"] = {"shader": "liquid", "color": colour, "colors": {"_Foam": "#ffffffd0"}}
+        flask["children"] = [brew]
+        flask["components"].append({"type": "Tween", "kind": "Move", "to": [0, 0.015, 0], "relative": True,
+                                    "duration": 0.5 + 0.13 * i, "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"})
+        bench["children"].append(flask)
+    return bench
+
+
 # --- blasts, fire and electricity: the fire bomb, dynamite, camp fire, socket and pylon ----------
 
 def _burst(name, colour, count, size, end_size, lifetime, speed, gravity=0.0, glow=False, sprite="Soft", radius=0.15,
