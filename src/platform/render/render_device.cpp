@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -117,10 +118,12 @@ GLuint link(const std::string& vs, const std::string& fs) {
 
 Vector4 tinted(const Color& c, const Color& t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }
 
+// Materials without the property are fully rough: no highlight.
+float roughness(const Material& m) { return clamp01(m.getFloat("_Roughness", 1.0f)); }
+
 class Device {
  public:
   explicit Device(std::uint64_t serial) : serial_(serial) {
-    scene_ = link(shaders::kSceneVertex, shaders::kSceneFragment);
     liquid_ = link(shaders::kSceneVertex, shaders::kLiquidFragment);
     shadow_ = link(shaders::kShadowVertex, shaders::kShadowFragment);
     ui_ = link(shaders::kUiVertex, shaders::kUiFragment);
@@ -403,6 +406,31 @@ class Device {
     glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
   }
 
+  // The scene variant a surface with these features draws with, made current and given the pass's
+  // view and light.
+  GLuint useScene(int features, const Matrix4& viewProj, const Vector3& eye, const Light* light) {
+    GLuint& program = scenePrograms_[static_cast<size_t>(features)];
+    if (!program) program = link(shaders::kSceneVertex, shaders::sceneFragment(features));
+    glUseProgram(program);
+    if (!(scenePassReady_ & (1u << features))) {
+      glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniform3f(glGetUniformLocation(program, "uEye"), eye.x, eye.y, eye.z);
+      setLighting(program, light);
+      scenePassReady_ |= 1u << features;
+    }
+    return program;
+  }
+  int sceneFeatures(const Material& m, bool lit, bool receiveShadows, const Light* light) const {
+    int f = 0;
+    if (m.mainTexture && m.mainTexture != Texture::white()) f |= shaders::kTextured;
+    if (!lit) return f;
+    f |= shaders::kLit;
+    if (receiveShadows && haveShadows_ && light && light->shadows != LightShadows::None && light->shadowStrength > 0.0f)
+      f |= shaders::kShadowed;
+    if (roughness(m) < 1.0f) f |= shaders::kGlossy;
+    return f;
+  }
+
   void shadowPass(const std::vector<DrawItem>& items, const Light* light);
   void cameraPass(const Camera& cam, const std::vector<DrawItem>& items, const Light* light, float time);
   void drawLiquid(const DrawItem& item);
@@ -410,7 +438,11 @@ class Device {
   void overlayPass(int width, int height);
 
   std::uint64_t serial_;
-  GLuint scene_ = 0, liquid_ = 0, shadow_ = 0, ui_ = 0, gradient_ = 0;
+  GLuint liquid_ = 0, shadow_ = 0, ui_ = 0, gradient_ = 0;
+  // The scene shader's variants by feature set, linked when first drawn with; the variants that
+  // have their camera's view and the light this pass.
+  std::array<GLuint, shaders::kSceneFeatureCount> scenePrograms_{};
+  unsigned scenePassReady_ = 0;
   GLuint instanceVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
   GLuint shadowTex_ = 0, shadowFbo_ = 0;
   GLuint emptyVao_ = 0;
@@ -435,9 +467,6 @@ void releaseHandles(std::uint64_t context, unsigned vao, unsigned vbo, unsigned 
   if (ibo) glDeleteBuffers(1, &ibo);
   if (texture) glDeleteTextures(1, &texture);
 }
-
-// Materials without the property are fully rough: no highlight.
-float roughness(const Material& m) { return clamp01(m.getFloat("_Roughness", 1.0f)); }
 
 bool isOpaque(const DrawItem& d) { return d.material->shader == "lit" || d.material->shader == "unlit"; }
 
@@ -590,10 +619,7 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
     it->second.instances.push_back({d.model, tinted(m.color, d.tint)});
   }
   const Vector3 eye = cam.transform().position();
-  glUseProgram(scene_);
-  glUniformMatrix4fv(glGetUniformLocation(scene_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3f(glGetUniformLocation(scene_, "uEye"), eye.x, eye.y, eye.z);
-  setLighting(scene_, light);
+  scenePassReady_ = 0;
   glDisable(GL_BLEND);
   // Nearest first: a software rasteriser then skips shading most of what is hidden.
   std::vector<std::pair<float, const Group*>> order;
@@ -607,12 +633,12 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
   for (const auto& [distance, group] : order) {
     const Group& g = *group;
     const Material& m = *g.material;
+    const GLuint program = useScene(sceneFeatures(m, m.shader == "lit", g.receive, light), viewProj, eye, light);
     bindTexture(m.mainTexture.get(), 0);
-    glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
+    glUniform4f(glGetUniformLocation(program, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
                 m.mainTextureOffset.x, m.mainTextureOffset.y);
-    glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "lit" ? 1 : 0);
-    glUniform1f(glGetUniformLocation(scene_, "uRoughness"), roughness(m));
-    glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), g.receive ? 1 : 0);
+    glUniform1f(glGetUniformLocation(program, "uRoughness"), roughness(m));
+    glUniform1i(glGetUniformLocation(program, "uReceiveShadows"), g.receive ? 1 : 0);
     if (g.doubleSided) glDisable(GL_CULL_FACE);
     drawInstances(*g.mesh, g.first, g.count, g.instances);
     if (g.doubleSided) glEnable(GL_CULL_FACE);
@@ -633,7 +659,6 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
   std::stable_sort(blended.begin(), blended.end(), [&](const DrawItem* a, const DrawItem* b) {
     return glm::length(Vector3(a->model[3]) - eye) > glm::length(Vector3(b->model[3]) - eye);
   });
-  glUseProgram(scene_);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -652,12 +677,13 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
         break;
       inst.push_back({e.model, tinted(e.material->color, e.tint)});
     }
+    const GLuint program =
+        useScene(sceneFeatures(m, m.shader != "unlit", d.receiveShadows, light), viewProj, eye, light);
     bindTexture(m.mainTexture.get(), 0);
-    glUniform4f(glGetUniformLocation(scene_, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
+    glUniform4f(glGetUniformLocation(program, "uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
                 m.mainTextureOffset.x, m.mainTextureOffset.y);
-    glUniform1i(glGetUniformLocation(scene_, "uLit"), m.shader == "unlit" ? 0 : 1);
-    glUniform1f(glGetUniformLocation(scene_, "uRoughness"), roughness(m));
-    glUniform1i(glGetUniformLocation(scene_, "uReceiveShadows"), d.receiveShadows ? 1 : 0);
+    glUniform1f(glGetUniformLocation(program, "uRoughness"), roughness(m));
+    glUniform1i(glGetUniformLocation(program, "uReceiveShadows"), d.receiveShadows ? 1 : 0);
     if (d.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     if (d.doubleSided) glDisable(GL_CULL_FACE);
     drawInstances(*d.mesh, d.firstIndex, d.indexCount, inst);

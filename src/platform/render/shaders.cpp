@@ -44,6 +44,7 @@ uniform vec3 uAmbient;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform int uReceiveShadows;
+#ifdef SHADOWED
 float shadowFactor(vec3 n) {
   if (uReceiveShadows == 0 || uShadowStrength <= 0.0) return 1.0;
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
@@ -59,6 +60,9 @@ float shadowFactor(vec3 n) {
   }
   return mix(1.0, lit * 0.25, uShadowStrength);
 }
+#else
+float shadowFactor(vec3 n) { return 1.0; }
+#endif
 // The ambient light comes a little more from above than from below, so that the tops and
 // undersides of shapes in the shade still read apart.
 vec3 lighting(vec3 n, float shadow) {
@@ -68,41 +72,59 @@ vec3 lighting(vec3 n, float shadow) {
 vec3 lighting(vec3 n) { return lighting(n, shadowFactor(n)); }
 )";
 
-const std::string kSceneFragment = std::string(R"(#version 330 core
+// The scene shader is compiled once per combination of what a surface needs (a texture, light,
+// a shadow, a highlight), each variant with only its own work: a software rasteriser runs every
+// instruction of a shader for every pixel, whatever a uniform would have skipped.
+static std::string withFeatures(const char* body, int features) {
+  std::string s = "#version 330 core\n";
+  if (features & kTextured) s += "#define TEXTURED\n";
+  if (features & kLit) s += "#define LIT\n";
+  if (features & kShadowed) s += "#define SHADOWED\n";
+  if (features & kGlossy) s += "#define GLOSSY\n";
+  return s + body;
+}
+
+static const std::string kSceneFragmentBody = std::string(R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vLightPos;
 in vec3 vWorld;
 uniform sampler2D uTexture;
-uniform int uLit;
 uniform float uRoughness;
 uniform vec3 uEye;
 out vec4 fragColor;
 )") + kLightingFunctions + R"(
 void main() {
+#ifdef TEXTURED
   vec4 c = texture(uTexture, vUv) * vColor;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    float shadow = shadowFactor(n);
-    c.rgb *= lighting(n, shadow);
-    // A smooth surface catches a highlight of the light; a rough one (the default) none.
-    float gloss = 1.0 - clamp(uRoughness, 0.0, 1.0);
-    if (gloss > 0.0) {
-      vec3 h = normalize(normalize(uEye - vWorld) - uLightDir);
-      float highlight = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, gloss)) * gloss * gloss * 0.6;
-      c.rgb += uLightColor * highlight * shadow;
-    }
-  }
+#else
+  vec4 c = vColor;
+#endif
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  float shadow = shadowFactor(n);
+  c.rgb *= lighting(n, shadow);
+#ifdef GLOSSY
+  // A smooth surface catches a highlight of the light; a rough one (the default) none.
+  float gloss = 1.0 - clamp(uRoughness, 0.0, 1.0);
+  vec3 h = normalize(normalize(uEye - vWorld) - uLightDir);
+  float highlight = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, gloss)) * gloss * gloss * 0.6;
+  c.rgb += uLightColor * highlight * shadow;
+#endif
+#endif
   fragColor = c;
 }
 )";
+
+std::string sceneFragment(int features) { return withFeatures(kSceneFragmentBody.c_str(), features); }
 
 // The liquid is the part of the mesh below a plane; back faces seen through the cut are drawn
 // as its surface, with waves and a band of foam along the rim. _Plane is the plane's equation
 // (unit normal, offset); the bounds are the liquid's world box, for the depth gradient and the
 // span of the wave pattern.
 const std::string kLiquidFragment = std::string(R"(#version 330 core
+#define SHADOWED
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;

@@ -5,7 +5,10 @@
 namespace engine::shaders {
 
 extern const char* const kSceneVertex;
-extern const std::string kSceneFragment;
+// What a scene shader variant does, as a bit set; unset: untextured (white), unlit, unshadowed,
+// rough.
+enum SceneFeature { kTextured = 1, kLit = 2, kShadowed = 4, kGlossy = 8, kSceneFeatureCount = 16 };
+std::string sceneFragment(int features);
 extern const std::string kLiquidFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
