@@ -1141,3 +1141,31 @@ CLIPS.update({
 
 if __name__ == "__main__":
     main()
+
+
+# --- joint-break levels ------------------------------------------------------------------------
+
+def laser_alarm(rng):
+    """A vault's alarm: a siren whooping up and down over the lasers' electric buzz, three whoops."""
+    n = 1.8
+    siren = tone(n + 0.05, lambda t: 700.0 + 450.0 * (0.5 - 0.5 * math.cos(TAU * t / 0.6)), ((1, 1.0), (2, 0.3), (3, 0.12)))
+    buzz = tone(n + 0.05, 100.0, ((1, 0.6), (2, 0.5), (3, 0.4), (5, 0.25), (7, 0.15)))
+    fizz = bandpass(noise(n + 0.05, rng), 3200.0, 1.0)
+    out = [0.55 * s + 0.3 * b + 0.08 * f for s, b, f in zip(siren, buzz, fizz)]
+    return normalise(make_loop(out, n), 0.6)
+
+
+def laser_hum(rng):
+    """The laser posts standing by: a low mains hum with a faint high whine; loops."""
+    n = 1.0
+    hum = tone(n + 0.05, 100.0, ((1, 1.0), (2, 0.45), (3, 0.2)))
+    whine = tone(n + 0.05, 4100.0, ((1, 1.0),))
+    air = lowpass(noise(n + 0.05, rng), 400.0)
+    out = [0.7 * h + 0.05 * w + 0.15 * a for h, w, a in zip(hum, whine, air)]
+    return normalise(make_loop(out, n), 0.5)
+
+
+CLIPS.update({
+    "laser_alarm": laser_alarm,
+    "laser_hum": laser_hum,
+})
