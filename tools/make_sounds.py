@@ -1165,7 +1165,22 @@ def laser_hum(rng):
     return normalise(make_loop(out, n), 0.5)
 
 
+def lava_pour(rng):
+    """Lava tipped out of a bucket: a thick glugging rush that lands in a spitting hiss."""
+    n = 1.6
+    out = silence(n)
+    rush = envelope(lowpass(noise(0.7, rng), 500.0), 0.05, 0.3)
+    mix_into(out, rush, 0.0, 0.9)
+    for i in range(6):
+        glug = envelope(tone(0.12, lambda t, i=i: 150.0 + 40.0 * i - 300.0 * t, ((1, 1.0), (2, 0.3))), 0.005, 0.06)
+        mix_into(out, glug, 0.05 + 0.09 * i, 0.7)
+    hiss = envelope(bandpass(noise(1.1, rng), 4200.0, 0.8), 0.02, 0.6)
+    mix_into(out, hiss, 0.4, 0.8)
+    return fade_edges(normalise(out), 0.01)
+
+
 CLIPS.update({
     "laser_alarm": laser_alarm,
     "laser_hum": laser_hum,
+    "lava_pour": lava_pour,
 })

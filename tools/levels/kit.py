@@ -282,7 +282,9 @@ class Level:
 TETHER_BREAK_FORCE = 1000.0
 
 
-def tether_joint(part, the_doll="doll", break_force=TETHER_BREAK_FORCE):
-    """The joint on a prop's body that holds the doll by `part` (a bone name such as "Spine1")."""
-    return {"type": "FixedJoint", "breakForce": break_force,
+def tether_joint(part, the_doll="doll", break_force=TETHER_BREAK_FORCE, anchor=(0, 0, 0)):
+    """The joint on a prop's body that holds the doll by `part` (a bone name such as "Spine1"), at
+    `anchor` (in the prop's space: put it where the part is, so the joint holds the part where it
+    is rather than on a long lever)."""
+    return {"type": "FixedJoint", "breakForce": break_force, "anchor": [round(v, 4) for v in anchor],
             "connectedBody": {"ref": the_doll, "path": "Puppet/" + make_character.path_of(part), "component": "Rigidbody"}}
