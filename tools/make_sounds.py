@@ -1179,8 +1179,33 @@ def lava_pour(rng):
     return fade_edges(normalise(out), 0.01)
 
 
+def bees_hum(rng):
+    """A hive at work: many wings humming a little apart, rising and falling; loops."""
+    n = 2.0
+    out = silence(n + 0.05)
+    for k in range(6):
+        f = 210.0 + 14.0 * k
+        wing = tone(n + 0.05, lambda t, f=f, k=k: f + 6.0 * math.sin(TAU * (0.7 + 0.2 * k) * t), ((1, 1.0), (2, 0.5), (3, 0.25)))
+        mix_into(out, [w * (0.6 + 0.4 * math.sin(TAU * (0.5 + 0.15 * k) * i / RATE + k)) for i, w in enumerate(wing)], 0.0, 0.3)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def swarm_buzz(rng):
+    """An angry swarm: loud, rough, higher buzzing that swells in and dies away."""
+    n = 2.4
+    out = silence(n)
+    for k in range(8):
+        f = 260.0 + 23.0 * k
+        wing = tone(n, lambda t, f=f, k=k: f + 25.0 * math.sin(TAU * (1.1 + 0.3 * k) * t), ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.3)))
+        mix_into(out, wing, 0.0, 0.25)
+    out = [v * min(1.0, i / (0.3 * RATE)) * min(1.0, (len(out) - i) / (0.8 * RATE)) for i, v in enumerate(out)]
+    return fade_edges(normalise(soft_clip(out, 1.6), 0.8), 0.01)
+
+
 CLIPS.update({
     "laser_alarm": laser_alarm,
     "laser_hum": laser_hum,
     "lava_pour": lava_pour,
+    "bees": bees_hum,
+    "swarm": swarm_buzz,
 })

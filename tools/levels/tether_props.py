@@ -1,4 +1,6 @@
 """Props of the joint-break levels: the doll's tether and the hazards a snap sets off."""
+import math
+
 import clips
 import kit
 import props
@@ -71,3 +73,57 @@ def lava_bucket(hook, pour_to, held_at, oid="bucketlava", part="Spine1"):
                        events=[[0.35, "CameraShake"]]), {"type": "CamShakeOnEnable"}],
         "children": [stream, props.part("Lava Puddle", [pour_to - hx, 0.02, 0], "lava_bucket", "LavaPuddle"), flare, pool]}
     return [hoist, bucket], rope, lava
+
+
+def _bee(name, pos, components=(), size=1.6):
+    """A bee, drawn `size` times its model so that it reads at phone size."""
+    b = props.part(name, pos, "beehive", "Bee", components=list(components))
+    b["scale"] = [size, size, size]
+    return b
+
+
+def beehive(hang, held_at, swarm_at, part="Spine1"):
+    """A beehive hanging from a tree's bough at `hang`, a rope from its bottom to the doll's `part`
+    (at `held_at`): the hive carries the tether. When the rope snaps the bees on the hive rise,
+    and 0.4 s later the swarm is round `swarm_at`, with its volume that stings the doll red and
+    breaks it, its angry buzz and the camera's jolt; two seconds on the swarm thins out."""
+    hx, hy, hz = hang
+    tree = kit.grounded(props.part("Tree", [hx, 0, hz], "beehive", "Tree"), 0.6, 0.3)
+    tree["children"].append(props.solid("Tree Trunk", [-1.5, 2.2, 0], [0.4, 4.4, 0.4]))
+    rope_top = [hx, hy - 0.7, hz]
+    rope = props.part("Hive Rope", rope_top, "vault", "Rope")
+    rope["scale"] = [1, round(rope_top[1] - held_at[1], 3), 1]
+    buzz = {"type": "Tween", "kind": "ShakePosition", "to": [0.03, 0.03, 0.03], "duration": 1.0, "vibrato": 12,
+            "loops": -1, "ease": "Linear"}
+    sitting = [_bee("Bee %d" % i, [0.3 * c, -0.2 - 0.12 * i, -0.3 * s], [dict(buzz)])
+               for i, (c, s) in enumerate([(1.0, 0.4), (-0.9, 0.6), (0.6, 0.9), (-0.4, 1.0), (1.05, -0.2), (-1.0, 0.1)])]
+    hive = props.sounding(props.part("Beehive", hang, "beehive", "Beehive", oid="beehive", components=[
+        {"type": "Rigidbody", "isKinematic": True},
+        kit.tether_joint(part, anchor=[held_at[i] - hang[i] for i in range(3)]),
+        {"type": "BeehiveController", "flieOnBeehive": "@hivebees", "flieParticles": "@swarm",
+         "breakTrigger": "@swarmvolume"}],
+        children=[{"id": "hivebees", "name": "Hive Bees", "children": sitting}]), "bees", 0.3)
+    sx, sy, sz = swarm_at
+    cloud = embers("Swarm Cloud", [0, 0, 0], "#2a2220")
+    cloud.pop("id")
+    cloud["components"][0].update({"shape": "Sphere", "radius": 0.9, "rateOverTime": 60, "startSpeed": 0.8, "startSize": 0.07,
+                                   "endSize": 0.05, "startLifetime": 0.8, "gravityModifier": 0.0, "sprite": "Disc"})
+    gold = embers("Swarm Gold", [0, 0, 0], "#ffcc1f")
+    gold.pop("id")
+    gold["components"][0].update({"shape": "Sphere", "radius": 0.9, "rateOverTime": 45, "startSpeed": 0.9, "startSize": 0.08,
+                                  "endSize": 0.05, "startLifetime": 0.8, "gravityModifier": 0.0, "sprite": "Disc"})
+    flyers = []
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        start = [round(0.7 * math.cos(a), 3), round(0.6 * math.sin(a), 3), -0.4]
+        loop = {"type": "Tween", "kind": "LocalMove", "to": [round(-1.2 * math.cos(a + 0.7), 3), round(-0.9 * math.sin(a + 0.7), 3),
+                                                           0.3], "relative": True, "duration": 0.35 + 0.05 * i,
+                "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"}
+        flyers.append(_bee("Swarm Bee %d" % i, start, [loop], size=2.0))
+    swarm = {"id": "swarm", "name": "Swarm", "position": [sx, sy, sz], "active": False, "children": [cloud, gold] + flyers}
+    sting = kit.fading_hazard("Stings", [sx, sy, sz], [2.4, 2.2, 1.4], [0.93, 0.33, 0.42, 1], break_after=0.6, push=2.0,
+                              sound_clip="swarm", sound_volume=0.8)
+    sting["components"][-1]["loop"] = False
+    sting.update({"id": "swarmvolume", "active": False})
+    sting["components"] += [clips.timeline("SwarmComes", 0.4, events=[[0.0, "CameraShake"]]), {"type": "CamShakeOnEnable"}]
+    return [tree, hive], rope, [swarm, sting]
