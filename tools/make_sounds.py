@@ -1202,10 +1202,37 @@ def swarm_buzz(rng):
     return fade_edges(normalise(soft_clip(out, 1.6), 0.8), 0.01)
 
 
+def swamp_night(rng):
+    """A pond: frogs croaking now and then over crickets and the lap of water; loops."""
+    n = 3.0
+    out = silence(n + 0.05)
+    crickets = bandpass(noise(n + 0.05, rng), 4800.0, 6.0)
+    mix_into(out, [c * (0.5 + 0.5 * math.sin(TAU * 14.0 * i / RATE)) for i, c in enumerate(crickets)], 0.0, 0.25)
+    mix_into(out, lowpass(noise(n + 0.05, rng), 300.0), 0.0, 0.35)
+    for t0, f in ((0.3, 120.0), (1.25, 150.0), (1.45, 140.0), (2.4, 110.0)):
+        croak = envelope(tone(0.22, lambda t, f=f: f * (1 + 0.4 * math.sin(TAU * 30.0 * t)), ((1, 1.0), (2, 0.6), (3, 0.4))),
+                         0.01, 0.08)
+        mix_into(out, croak, t0, 0.6)
+    return normalise(make_loop(out, n), 0.45)
+
+
+def croc_snap(rng):
+    """A crocodile bursting from the water: a splash, then its jaws slamming shut with a hard clack."""
+    n = 1.0
+    out = silence(n)
+    mix_into(out, envelope(lowpass(noise(0.5, rng), 2000.0), 0.005, 0.2), 0.0, 1.0)
+    clack = envelope(tone(0.15, lambda t: 320.0 - 500.0 * t, ((1, 1.0), (2.7, 0.5), (5.1, 0.3))), 0.001, 0.03)
+    mix_into(out, clack, 0.32, 1.3)
+    mix_into(out, envelope(bandpass(noise(0.05, rng), 2500.0, 1.5), 0.0005, 0.01), 0.32, 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.4)), 0.01)
+
+
 CLIPS.update({
     "laser_alarm": laser_alarm,
     "laser_hum": laser_hum,
     "lava_pour": lava_pour,
     "bees": bees_hum,
     "swarm": swarm_buzz,
+    "swamp": swamp_night,
+    "croc_snap": croc_snap,
 })

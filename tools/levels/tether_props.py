@@ -127,3 +127,36 @@ def beehive(hang, held_at, swarm_at, part="Spine1"):
     sting.update({"id": "swarmvolume", "active": False})
     sting["components"] += [clips.timeline("SwarmComes", 0.4, events=[[0.0, "CameraShake"]]), {"type": "CamShakeOnEnable"}]
     return [tree, hive], rope, [swarm, sting]
+
+
+def crocodile(pos, leap_to, oid="croc"):
+    """A crocodile lying in its pond at `pos`, facing left. Its mover (off until the snap) carries it
+    up to `leap_to` as it rears and opens its jaws ("BiteHigh"); the jaws' volume breaks the doll it
+    reaches, with a splash, the snap of the jaws and the camera's jolt; then it drops back."""
+    x, y, z = pos
+    clips.timeline("CrocIdle", 2.0, tracks=[{"path": "Jaw", "rotation": [[0.0, [0, 0, 0]], [1.0, [0, 0, 4]], [2.0, [0, 0, 0]]]}],
+                   wrap="loop")
+    clips.timeline("CrocBite", 0.9, tracks=[
+        {"path": "Body", "rotation": [[0.0, [0, 0, 0]], [0.3, [0, 0, 22]], [0.7, [0, 0, 18]], [0.9, [0, 0, 0]]]},
+        {"path": "Jaw", "rotation": [[0.0, [0, 0, 0]], [0.25, [0, 0, -45]], [0.5, [0, 0, -45]], [0.58, [0, 0, 0]]]}],
+        active={"Splash": [[0.0, True]]}, events=[[0.5, "CameraShake"]])
+    target = {"id": oid + "target", "name": "Leap Target", "position": list(leap_to)}
+    jaws = kit.fading_hazard("Jaws", [0.75, 0.35, 0], [1.1, 0.9, 1.0], [0.85, 0.1, 0.1, 1], break_after=0.3, push=3.0,
+                             sound_clip="croc_snap", sound_volume=0.0)
+    jaws["components"].pop()  # the snap sounds from the splash, when the jaws close
+    splash = embers("Splash", [0.4, 0.1, 0], "#dff4f0", burst=60)
+    splash.pop("id")
+    splash.update({"active": False})
+    splash["components"].append(sound("croc_snap", 0.9, loop=False))
+    croc = {"id": oid, "name": "Crocodile", "position": [x, y, z], "rotation": [0, 180, 0], "components": [
+        {"type": "Animator", "states": [{"name": "Idle", "clip": "CrocIdle", "loop": True}, {"name": "BiteHigh", "clip": "CrocBite"}],
+         "defaultState": "Idle"},
+        {"type": "Rigidbody", "mass": 150, "useGravity": False, "constraints": 120},
+        {"type": "BoxCollider", "enabled": False, "center": [0, 0.25, 0], "size": [2.0, 0.45, 0.7]},
+        {"type": "MovetoTargetGeneric", "enabled": False, "target": "@" + target["id"], "timeToLerp": 0.8},
+        {"type": "CamShakeOnEnable"}],
+        "children": [props.part("Body", [0, 0, 0], "crocodile", "CrocBody"),
+                     props.part("Jaw", [0.45, 0.24, 0], "crocodile", "CrocJaw"), jaws, splash]}
+    pond = props.sounding(props.part("Pond", [x - 0.3, 0, z], "crocodile", "Pond"), "swamp", 0.3)
+    pond["scale"] = [0.8, 1, 0.8]
+    return croc, target, pond
