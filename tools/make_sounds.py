@@ -1227,6 +1227,31 @@ def croc_snap(rng):
     return fade_edges(normalise(soft_clip(out, 1.4)), 0.01)
 
 
+def bull_snort(rng):
+    """A bull waiting to charge: a hard snort through the nose, then a hoof scraping the dirt; loops."""
+    n = 2.5
+    out = silence(n + 0.05)
+    mix_into(out, envelope(bandpass(noise(0.35, rng), 900.0, 0.8), 0.02, 0.15), 0.2, 1.0)
+    mix_into(out, envelope(lowpass(noise(0.3, rng), 250.0), 0.02, 0.12), 0.2, 0.6)
+    for k in range(3):
+        mix_into(out, envelope(bandpass(noise(0.18, rng), 1500.0, 1.2), 0.01, 0.08), 1.2 + 0.3 * k, 0.5)
+    return normalise(make_loop(out, n), 0.6)
+
+
+def stampede(rng):
+    """A bull's charge: hooves drumming on hard dirt under a deep bellow."""
+    n = 1.6
+    out = silence(n)
+    for k in range(12):
+        thud = envelope(tone(0.09, lambda t: 90.0 - 200.0 * t, ((1, 1.0), (2, 0.4))), 0.002, 0.03)
+        mix_into(out, thud, 0.05 + 0.11 * k + 0.02 * (k % 2), 0.9)
+        mix_into(out, envelope(lowpass(noise(0.06, rng), 900.0), 0.001, 0.02), 0.05 + 0.11 * k, 0.5)
+    bellow = envelope(tone(0.9, lambda t: 110.0 + 30.0 * math.sin(TAU * 2.0 * t) - 20.0 * t,
+                           ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.3), (5, 0.2))), 0.08, 0.3)
+    mix_into(out, bellow, 0.1, 0.7)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
 CLIPS.update({
     "laser_alarm": laser_alarm,
     "laser_hum": laser_hum,
@@ -1235,4 +1260,6 @@ CLIPS.update({
     "swarm": swarm_buzz,
     "swamp": swamp_night,
     "croc_snap": croc_snap,
+    "bull_snort": bull_snort,
+    "stampede": stampede,
 })

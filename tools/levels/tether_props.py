@@ -160,3 +160,40 @@ def crocodile(pos, leap_to, oid="croc"):
     pond = props.sounding(props.part("Pond", [x - 0.3, 0, z], "crocodile", "Pond"), "swamp", 0.3)
     pond["scale"] = [0.8, 1, 0.8]
     return croc, target, pond
+
+
+def bull(start, run, post_at, held_at, part="Spine1"):
+    """A bull pawing at `start`, facing right, and the post at `post_at` the doll is tied to by
+    `part` (at `held_at`): the post carries the tether and BullController. A second after the rope
+    snaps the bull charges `run` metres to the right ("Run", its legs galloping, dust flying, the
+    stampede and the camera's jolt); its horns' volume breaks the doll it runs into; at the end of
+    its run it stands ("Idle")."""
+    clips.timeline("BullBreathes", 2.4, tracks=[{"path": "Body", "scale": [[0.0, [1, 1, 1]], [1.2, [1.0, 1.03, 1.03]],
+                                                                          [2.4, [1, 1, 1]]]}], wrap="loop")
+    clips.timeline("BullRuns", 0.4, tracks=[
+        {"path": "Body", "position": [[0.0, [0, 0, 0]], [0.2, [0, 0.09, 0]], [0.4, [0, 0, 0]]]},
+        {"path": "Legs", "rotation": [[0.0, [0, 0, -9]], [0.2, [0, 0, 9]], [0.4, [0, 0, -9]]]}],
+        active={"Hoof Dust": [[0.0, True]]}, wrap="loop")
+    dust = embers("Hoof Dust", [-0.4, 0.1, 0], "#cdb795")
+    dust.pop("id")
+    dust["active"] = False
+    dust["components"][0].update({"rateOverTime": 40, "startSpeed": 1.0, "startSize": 0.25, "endSize": 1.2,
+                                  "boxSize": [1.4, 0.1, 0.6], "startLifetime": 0.9, "gravityModifier": -0.05})
+    dust["components"] += [clips.timeline("StampedeStarts", 0.3, events=[[0.0, "CameraShake"]]), {"type": "CamShakeOnEnable"},
+                           sound("stampede", 0.9, loop=False)]
+    horns = kit.fading_hazard("Horns", [1.15, 1.0, 0], [0.8, 1.6, 1.0], [0.85, 0.1, 0.1, 1], break_after=0.15, push=4.0,
+                              sound_clip="bull_snort", sound_volume=0.0)
+    horns["components"].pop()
+    the_bull = props.sounding({"id": "bull", "name": "Bull", "position": list(start), "components": [
+        {"type": "Tween", "kind": "Move", "to": [run, 0, 0], "relative": True, "duration": 0.9, "ease": "InQuad",
+         "autoPlay": False, "onComplete": "BullIdle", "onCompleteTarget": "@bullpost"},
+        {"type": "Animator", "states": [{"name": "Idle", "clip": "BullBreathes", "loop": True},
+                                        {"name": "Run", "clip": "BullRuns", "loop": True}],
+         "transitions": [{"from": "any", "to": "Idle", "trigger": "Idle", "blendTime": 0.2}], "defaultState": "Idle"}],
+        "children": [props.part("Body", [0, 0, 0], "bull", "BullBody"), props.part("Legs", [0, 0, 0], "bull", "BullLegs"),
+                     dust, horns]}, "bull_snort", 0.4)
+    post = kit.grounded(props.part("Tie Post", post_at, "bull", "TiePost", oid="bullpost", components=[
+        {"type": "Rigidbody", "isKinematic": True},
+        kit.tether_joint(part, anchor=[held_at[i] - post_at[i] for i in range(3)]),
+        {"type": "BullController", "bull": {"ref": "bull", "component": "Tween"}}]), 0.3, 0.3)
+    return the_bull, post
