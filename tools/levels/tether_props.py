@@ -197,3 +197,45 @@ def bull(start, run, post_at, held_at, part="Spine1"):
         kit.tether_joint(part, anchor=[held_at[i] - post_at[i] for i in range(3)]),
         {"type": "BullController", "bull": {"ref": "bull", "component": "Tween"}}]), 0.3, 0.3)
     return the_bull, post
+
+
+def spike_walls(left_x, right_x, meet_x, post_at, held_at, part="Spine1"):
+    """Two walls of spikes at `left_x` and `right_x`, facing each other, and the post at `post_at`
+    the doll is tied to by `part` (at `held_at`): the post carries the tether, a second joint that
+    holds it where it stands, and WallsController. When the rope snaps both walls slam together,
+    their spikes meeting round `meet_x` (their tweens), the spikes' volume breaks the doll caught
+    between them, a slam and dust go off, and the camera jolts."""
+    gap = 0.45 + 0.4  # a wall's half thickness and its spikes
+    slam = {"name": "Slam", "id": "wallslam", "position": [meet_x, 1.2, 0], "active": False, "components": [
+        sound("thud", 1.0, loop=False)], "children": [
+        {"name": "Slam Dust", "position": [0, -1.1, 0], "rotation": [-90, 0, 0], "components": [
+            {"type": "ParticleSystem", "shape": "Box", "boxSize": [1.2, 0.1, 1.0], "startLifetime": 1.2, "startSpeed": 2.5,
+             "startSize": 0.3, "sizeVariation": 0.5, "endSize": 1.6, "startColor": "#b8b3a8", "colorOverLifetime": kit.FADE,
+             "blendMode": "Alpha", "sprite": "Soft", "gravityModifier": -0.05, "rateOverTime": 0, "loop": False,
+             "duration": 1.2, "bursts": [{"time": 0, "count": 40}], "playOnAwake": True}]}]}
+
+    def wall(name, x, turn, to):
+        spikes = kit.fading_hazard(name + " Spikes", [0.65, 1.3, 0], [0.45, 2.4, 1.2], [0.85, 0.1, 0.1, 1], break_after=0.1,
+                                   push=3.0, extra_objects=["wallslam"], sound_clip="fire", sound_volume=0.0)
+        spikes["components"].pop()
+        return {"id": name.lower().replace(" ", ""), "name": name, "position": [x, 0, 0], "rotation": [0, turn, 0],
+                "components": [{"type": "Tween", "kind": "Move", "to": [to, 0, 0], "relative": True, "duration": 0.35,
+                                "ease": "InQuad", "autoPlay": False, "onComplete": "CameraShake"},
+                               {"type": "CamShakeOnEnable"}],
+                "children": [props.part(name + " Stones", [0, 0, 0], "spike_walls", "SpikeWall"), spikes,
+                             props.solid(name + " Block", [0, 1.3, 0], [0.45, 2.6, 1.3])]}
+
+    left = wall("Left Wall", left_x, 0, round(meet_x - gap - left_x, 3))
+    right = wall("Right Wall", right_x, 180, round(meet_x + gap - right_x, 3))
+    post = kit.grounded(props.part("Tie Post", post_at, "bull", "TiePost", oid="wallpost", components=[
+        {"type": "Rigidbody", "isKinematic": True},
+        kit.tether_joint(part, anchor=[held_at[i] - post_at[i] for i in range(3)]),
+        {"type": "FixedJoint"},
+        {"type": "WallsController", "wallRight": {"ref": "wallpost", "component": "FixedJoint", "index": 0},
+         "wallLeft": {"ref": "wallpost", "component": "FixedJoint", "index": 1},
+         "breakRightWall": {"ref": "rightwall", "component": "Tween"},
+         "breakLeftWall": {"ref": "leftwall", "component": "Tween"}, "hand": "@hand"}]), 0.3, 0.3)
+    torches = [props.sounding(props.part("Torch %d" % i, [x, 2.4, 3.65], "spike_walls", "Torch",
+                                         components=[props.flicker("WallTorchFlicker", 0.3, 3.0)]), "fire", 0.2 if i == 0 else 0.12)
+               for i, x in enumerate((-1.2, 2.6))]
+    return [left, right, post], slam, torches
