@@ -1252,6 +1252,17 @@ def stampede(rng):
     return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
 
 
+def sand_pour(rng):
+    """Sand bursting out of a cracked glass: a crack, then a dry, grainy rush that slows and stops."""
+    n = 2.0
+    out = silence(n)
+    mix_into(out, envelope(bandpass(noise(0.04, rng), 3500.0, 2.0), 0.0005, 0.01), 0.0, 1.0)
+    rush = bandpass(noise(1.9, rng), 2600.0, 0.7)
+    rush = [v * (0.3 + 0.7 * abs(math.sin(TAU * 37.0 * i / RATE))) * max(0.0, 1.0 - i / (1.9 * RATE)) for i, v in enumerate(rush)]
+    mix_into(out, rush, 0.03, 0.9)
+    return fade_edges(normalise(out), 0.01)
+
+
 CLIPS.update({
     "laser_alarm": laser_alarm,
     "laser_hum": laser_hum,
@@ -1262,4 +1273,5 @@ CLIPS.update({
     "croc_snap": croc_snap,
     "bull_snort": bull_snort,
     "stampede": stampede,
+    "sand_pour": sand_pour,
 })

@@ -239,3 +239,43 @@ def spike_walls(left_x, right_x, meet_x, post_at, held_at, part="Spine1"):
                                          components=[props.flicker("WallTorchFlicker", 0.3, 3.0)]), "fire", 0.2 if i == 0 else 0.12)
                for i, x in enumerate((-1.2, 2.6))]
     return [left, right, post], slam, torches
+
+
+def hourglass(pos, held_at, flood_at, part="Spine1"):
+    """A giant hourglass at `pos`, a rope from its frame to the doll's `part` (at `held_at`): the
+    hourglass carries the tether and HourGlassController. When the rope snaps its clip starts: the
+    glass trembles, sand sprays out of it, the sand floods the floor round `flood_at` (the clip's
+    BreakRagdoll switches the flood's volume on, which buries the doll and breaks it) and
+    AnimationEnd stops the spray."""
+    x, y, z = pos
+    fx = flood_at - x
+    clips.timeline("HourGlassRuns", 1.6, tracks=[
+        {"path": "Glass", "rotation": [[0.0, [0, 0, 0]], [0.1, [0, 0, 3]], [0.2, [0, 0, -3]], [0.3, [0, 0, 2]],
+                                       [0.4, [0, 0, -2]], [0.5, [0, 0, 0]]]}],
+        active={"Sand Pile": [[0.0, False], [0.6, True]]}, events=[[0.6, "BreakRagdoll"], [0.65, "CameraShake"],
+                                                                  [1.6, "AnimationEnd"]])
+    spray = embers("Sand Spray", [0.3, 1.2, 0], "#e8c77a")
+    spray.pop("id")
+    spray.update({"id": "sandspray", "active": False, "rotation": [0, 0, -60]})
+    spray["components"][0].update({"shape": "Sphere", "radius": 0.1, "rateOverTime": 120, "startSpeed": 4.0,
+                                   "startSize": 0.09, "endSize": 0.05, "startLifetime": 0.8, "gravityModifier": 1.0,
+                                   "sprite": "Disc"})
+    spray["components"].append(sound("sand_pour", 0.8, loop=False))
+    flood = kit.fading_hazard("Sand Flood", [fx, 0.7, 0], [2.6, 1.4, 1.2], [0.78, 0.62, 0.35, 1], break_after=0.4, push=1.5,
+                              sound_clip="clock_tick", sound_volume=0.0)
+    flood["components"].pop()
+    flood.update({"id": "sandflood", "active": False})
+    pile = props.part("Sand Pile", [fx, 0, 0], "hourglass", "SandPile")
+    pile["active"] = False
+    glass = props.sounding(kit.grounded({"id": "hourglass", "name": "Hourglass", "position": [x, y, z], "components": [
+        {"type": "Rigidbody", "isKinematic": True},
+        kit.tether_joint(part, anchor=[held_at[i] - pos[i] for i in range(3)]),
+        {"type": "Animator", "enabled": False, "states": [{"name": "Run", "clip": "HourGlassRuns"}]},
+        {"type": "HourGlassController", "hourGlass": {"ref": "hourglass", "component": "Animator"},
+         "sandParticles": "@sandspray", "trigger": "@sandflood"},
+        {"type": "CamShakeOnEnable"}],
+        "children": [props.part("Glass", [0, 0, 0], "hourglass", "HourGlass"), spray, flood, pile]}, 0.7, 0.3),
+        "clock_tick", 0.35)
+    rope = props.part("Hourglass Rope", [x + 0.55, 1.9, 0], "vault", "Rope")
+    rope["scale"] = [1, 0.65, 1]
+    return glass, rope
