@@ -1263,6 +1263,19 @@ def sand_pour(rng):
     return fade_edges(normalise(out), 0.01)
 
 
+def mower_engine(rng):
+    """A lawn mower's little engine ticking over: a putting single cylinder over the blades' whirr; loops."""
+    n = 1.2
+    out = silence(n + 0.05)
+    for k in range(int(n * 18)):
+        put = envelope(tone(0.05, lambda t: 120.0 - 400.0 * t, ((1, 1.0), (2, 0.6), (3, 0.3))), 0.001, 0.02)
+        mix_into(out, put, k / 18.0, 0.8)
+        mix_into(out, envelope(lowpass(noise(0.03, rng), 1500.0), 0.001, 0.012), k / 18.0, 0.4)
+    whirr = bandpass(noise(n + 0.05, rng), 1800.0, 1.0)
+    mix_into(out, [w * (0.6 + 0.4 * math.sin(TAU * 40.0 * i / RATE)) for i, w in enumerate(whirr)], 0.0, 0.15)
+    return normalise(make_loop(out, n), 0.55)
+
+
 CLIPS.update({
     "laser_alarm": laser_alarm,
     "laser_hum": laser_hum,
@@ -1274,4 +1287,5 @@ CLIPS.update({
     "bull_snort": bull_snort,
     "stampede": stampede,
     "sand_pour": sand_pour,
+    "mower": mower_engine,
 })
