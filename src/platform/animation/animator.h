@@ -99,6 +99,11 @@ class Animator : public AnimationDriver {
 
   static void Register(TypeBuilder<Animator>& t);
 
+ protected:
+  // Reads every state's clip ahead, so that entering a state later (the doll's death, say)
+  // costs no file read and parse in the middle of play.
+  void Awake() override;
+
  private:
   struct Playing {
     int state = -1;
