@@ -67,7 +67,7 @@ struct IKChain {
 // as the limb allows), bending in the plane the limb already bends in.
 void solveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vector3& target, float weight);
 
-class Animator : public AnimationDriver {
+class Animator final : public AnimationDriver {
  public:
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;
