@@ -225,8 +225,8 @@ void AnimationClip::preload(const std::string& clip) {
   // the reading thread only reads the registry.
   static const bool typesReady = [] { return !Registry::instance().all().empty(); }();
   (void)typesReady;
-  module->readingClip(path, std::async(std::launch::async, &AnimationClip::read,
-                                        Runtime::current().assetPath(path), path));
+  module->readingClip(path,
+                      std::async(std::launch::async, &AnimationClip::read, Runtime::current().assetPath(path), path));
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::parse(const std::string& text, const std::string& file) {
