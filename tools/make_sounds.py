@@ -1276,6 +1276,14 @@ def mower_engine(rng):
     return normalise(make_loop(out, n), 0.55)
 
 
+def breeze(rng):
+    """A breeze over open fields: a soft rush of air that swells and eases; loops."""
+    n = 4.0
+    air = bandpass(noise(n + 0.05, rng), 500.0, 0.5)
+    out = [v * (0.55 + 0.45 * math.sin(TAU * 0.25 * i / RATE)) for i, v in enumerate(air)]
+    return normalise(make_loop(out, n), 0.4)
+
+
 CLIPS.update({
     "laser_alarm": laser_alarm,
     "laser_hum": laser_hum,
@@ -1288,4 +1296,5 @@ CLIPS.update({
     "stampede": stampede,
     "sand_pour": sand_pour,
     "mower": mower_engine,
+    "wind": breeze,
 })
