@@ -609,5 +609,44 @@ CLIPS.update({
 })
 
 
+# --- the piranha tank ----------------------------------------------------------------------------
+
+def aquarium(rng):
+    """A big aquarium's pump: a soft hum under a stream of small bubbles rising; loops."""
+    n = 2.0
+    out = silence(n)
+    hum = tone(n, 100.0, ((1, 1.0), (2, 0.4), (3, 0.15)))
+    mix_into(out, [0.08 * v for v in hum])
+    mix_into(out, bandpass(noise(n, rng), 500.0, 0.8), 0.0, 0.12)
+    for _ in range(60):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(500.0, 1400.0)
+        bubble = envelope(tone(0.03, lambda s, f0=f0: f0 * (1.0 + 15.0 * s)), 0.001, 0.008)
+        mix_into(out, bubble, t, rng.uniform(0.08, 0.25), wrap=True)
+    return normalise(make_loop(out, n - 0.05), 0.5)
+
+
+def piranha_frenzy(rng):
+    """Piranhas at their prey: a churning splash, snapping jaws in a quick crowd, then bubbles."""
+    n = 1.6
+    out = silence(n)
+    churn = bandpass(noise(n, rng), lambda t: 900.0 + 600.0 * math.sin(TAU * 5.0 * t), 0.8)
+    churn = [v * math.sin(math.pi * i / len(churn)) for i, v in enumerate(churn)]
+    mix_into(out, churn, 0.0, 0.9)
+    for _ in range(22):
+        t = rng.uniform(0.05, 1.3)
+        snap = envelope(bandpass(noise(0.05, rng), rng.uniform(1800.0, 3200.0), 4.0), 0.0005, 0.008)
+        knock = envelope(tone(0.05, rng.uniform(180.0, 260.0)), 0.0005, 0.012)
+        mix_into(out, snap, t, rng.uniform(0.8, 1.4))
+        mix_into(out, knock, t, 0.5)
+    return fade_edges(normalise(soft_clip(out, 1.2)), 0.02)
+
+
+CLIPS.update({
+    "aquarium": aquarium,
+    "piranhas": piranha_frenzy,
+})
+
+
 if __name__ == "__main__":
     main()
