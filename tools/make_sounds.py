@@ -648,5 +648,35 @@ CLIPS.update({
 })
 
 
+def caramel_boil(rng):
+    """A pot of thick caramel on the boil: slow, heavy bubbles gulping up through it; loops."""
+    n = 2.4
+    out = silence(n)
+    mix_into(out, lowpass(noise(n, rng), 300.0), 0.0, 0.25)
+    for _ in range(26):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(110.0, 260.0)
+        gulp = envelope(tone(0.12, lambda s, f0=f0: f0 * (1.0 + 4.0 * s), ((1, 1.0), (2, 0.3))), 0.004, 0.035)
+        mix_into(out, gulp, t, rng.uniform(0.3, 0.7), wrap=True)
+    return normalise(make_loop(out, n - 0.05), 0.5)
+
+
+def caramel_sizzle(rng):
+    """Something dropped into boiling caramel: a thick splash, then a fierce sizzle dying away."""
+    n = 1.5
+    out = silence(n)
+    mix_into(out, envelope(bandpass(noise(0.3, rng), 500.0, 1.0), 0.005, 0.08), 0.0, 1.2)
+    hiss = highpass(noise(n, rng), 3000.0)
+    hiss = [v * math.exp(-i / (0.5 * RATE)) * (0.6 + 0.4 * rng.random()) for i, v in enumerate(hiss)]
+    mix_into(out, hiss, 0.03, 0.8)
+    return fade_edges(normalise(out), 0.02)
+
+
+CLIPS.update({
+    "bubbling": caramel_boil,
+    "sizzle": caramel_sizzle,
+})
+
+
 if __name__ == "__main__":
     main()

@@ -134,3 +134,108 @@ def piranha_tank(centre):
     ] + fish), 1.1)
     inner = ([x, y + (TANK_FLOOR + top) / 2, z], [2 * w - 0.1, top - TANK_FLOOR, 2 * d - 0.1])
     return tank, inner
+
+
+# --- the jelly and the trapdoor --------------------------------------------------------------
+
+DECK = 1.2
+HINGE_X = -0.75
+
+
+def soft_solver(children, substeps=2, radius=0.3):
+    """The soft-body solver of a level, stepped on every physics step, with the particle picker
+    that lets the finger take hold of its bodies; `children` are its soft bodies."""
+    return {"id": "softbodies", "name": "Soft Bodies", "components": [
+        {"type": "SoftBodySolver"}, {"type": "SoftBodyFixedUpdater", "substeps": substeps},
+        {"type": "SoftBodyParticlePicker", "radius": radius}], "children": list(children)}
+
+
+def jelly(pos, mass=6.0):
+    """A fluted green jelly, a soft body made from its model's skin: it wobbles where it stands and
+    stretches and sags when the finger takes hold of it."""
+    return {"id": "jelly", "name": "Jelly", "position": [round(v, 3) for v in pos], "components": [
+        {"type": "MeshFilter", "mesh": "models/jelly_trap.glb#Jelly"}, {"type": "MeshRenderer"},
+        {"type": "SoftBody", "kind": "Volume", "mass": mass, "stiffness": 0.6, "pressure": 40, "volumeStiffness": 30,
+         "damping": 0.05, "friction": 0.6, "iterations": 10}]}
+
+
+def jelly_stand(pos):
+    """The cake stand the jelly waits on, on a stool."""
+    x, y, z = pos
+    return kit.grounded({"name": "Jelly Table", "position": [x, 0, z], "children": [
+        part("Stool", [0, 0, 0], "furniture", "Stool", children=[solid("Stool Top", [0, 0.35, 0], [0.6, 0.7, 0.6])]),
+        part("Jelly Plate", [0, 0.7, 0], "jelly_trap", "JellyPlate",
+             children=[solid("Plate Top", [0, 0.11, 0], [0.62, 0.22, 0.62])])]}, 0.4)
+
+
+def trap_button(pos, break_force=25.0):
+    """The big red button on the floor: its cap hangs on a joint that gives way under a weight
+    (`JointBreakProxy` tells the trapdoor's `JointBreakManager`), and sinks into its housing."""
+    x, y, z = pos
+    cap = {"id": "button_cap", "name": "Button Cap", "position": [0, 0.14, 0], "components": [
+        {"type": "MeshFilter", "mesh": "models/jelly_trap.glb#ButtonCap"}, {"type": "MeshRenderer"},
+        {"type": "Rigidbody", "mass": 1.0},
+        {"type": "BoxCollider", "center": [0, 0.06, 0], "size": [0.5, 0.12, 0.5]},
+        {"type": "FixedJoint", "breakForce": break_force},
+        {"type": "JointBreakProxy"}]}
+    return kit.grounded(part("Button", pos, "jelly_trap", "ButtonBase", children=[
+        solid("Button Housing", [0, 0.03, 0], [0.76, 0.06, 0.76]), cap]), 0.45)
+
+
+def caramel_trap(pos, the_doll="doll"):
+    """A pot of boiling caramel under a gantry whose striped trapdoor, latched shut, is the doll's
+    floor; the button's break unlatches it (`JointBreakManager`) and it swings down on its hinge.
+    The caramel's surface sloshes when the pot is knocked (`Liquid`)."""
+    x, y, z = pos
+    caramel = {"name": "Caramel", "position": [0, 0.33, 0], "scale": [1.24, 0.23, 0.5],
+               "components": [{"type": "MeshFilter", "mesh": "cylinder"},
+                              {"type": "MeshRenderer", "castShadows": False,
+                               "material": {"shader": "liquid", "color": "#f0a23a"}},
+                              {"type": "Liquid", "planePosition": [0, 0.35, 0], "waveIntensity": 0.6}]}
+    pot = kit.grounded(part("Caramel Pot", pos, "jelly_trap", "CaramelPot", oid="pot",
+                            children=[
+        caramel,
+        solid("Pot Floor", [0, 0.05, 0], [1.3, 0.1, 1.3]),
+        solid("Pot Left", [-0.66, 0.31, 0], [0.08, 0.62, 1.3]), solid("Pot Right", [0.66, 0.31, 0], [0.08, 0.62, 1.3]),
+        solid("Pot Back", [0, 0.31, 0.66], [1.3, 0.62, 0.08]), solid("Pot Front", [0, 0.31, -0.66], [1.3, 0.62, 0.08])]),
+                       0.9)
+    bubbles = embers("Caramel Bubbles", [x, 0.62, z], "#ffd08a", sprite="Disc")
+    bubbles["components"][0].update({"boxSize": [1.0, 0.1, 0.9], "rateOverTime": 8, "startSpeed": 0.4,
+                                     "startSize": 0.1, "endSize": 0.3})
+    trapdoor = {"id": "trapdoor", "name": "Trapdoor", "tag": "breaker", "position": [HINGE_X, DECK, 0], "components": [
+        {"type": "MeshFilter", "mesh": "models/jelly_trap.glb#Trapdoor"}, {"type": "MeshRenderer"},
+        {"type": "Rigidbody", "mass": 6.0, "angularDrag": 0.5},
+        {"type": "BoxCollider", "center": [0.75, 0, 0], "size": [1.5, 0.08, 0.9]},
+        {"type": "HingeJoint", "axis": [0, 0, 1], "anchor": [0, 0, 0]},
+        {"type": "FixedJoint"}]}
+    gantry = kit.grounded(part("Gantry", pos, "jelly_trap", "Gantry", children=[
+        trapdoor,
+        solid("Deck Left", [-0.82, DECK - 0.06, 0], [0.1, 0.1, 1.0]), solid("Deck Right", [0.82, DECK - 0.06, 0],
+                                                                          [0.1, 0.1, 1.0])]), 1.0)
+    # The doll stands pinned to its pose: as the trapdoor swings down through the space under it,
+    # the pose itself drops into the pot, and the doll with it.
+    drop = {"id": "trap_drop", "name": "Trap Drop", "position": [x, DECK, z], "active": False, "components": [
+        {"type": "Tween", "kind": "Move", "target": "@%s/Model" % the_doll, "to": [0, -1.15, 0], "relative": True,
+         "duration": 0.45, "ease": "InQuad"},
+        sound("clunk", 0.6, loop=False)]}
+    swing = {"name": "Trapdoor Swing", "position": [x + 0.1, DECK - 0.55, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 0.5, 0.8]},
+        {"type": "BreakRagdollWithTimeForceAndChangeColor", "isShouldBreak": False, "isShouldColorChange": False,
+         "shouldPlayDyingAnimation": False, "shouldControllerOff": True, "delayToOffControls": 0.0, "hand": "@hand",
+         "shouldObjectOn": True, "delayForOnObj": 0.0, "objects": [{"ref": "trap_drop"}]}]}
+    latch = {"name": "Latch", "components": [
+        {"type": "JointBreakManager", "activeJoints": [{"ref": "trapdoor", "component": "FixedJoint"}],
+         "box": {"dynamicFriction": 0.4, "staticFriction": 0.4, "bounciness": 0.0}}]}
+    return [pot, gantry], [bubbles, latch, drop, swing]
+
+
+def grab_soft_bodies(the_doll):
+    """The doll's drag controller becomes the one that leaves the doll alone while the finger holds
+    a soft body of the scene's particle picker."""
+    drag = next(c for c in the_doll["children"] if c["name"] == "Drag")
+    comps = drag["components"]
+    old = next(c for c in comps if c["type"] == "forcePoint")
+    comps[comps.index(old)] = {"type": "forcePointObi", "mainCamera": old["mainCamera"],
+                               "cameraDistanceFromx": old["cameraDistanceFromx"], "puppetMaster": old["puppetMaster"],
+                               "obiParticlePicker": {"ref": "softbodies", "component": "SoftBodyParticlePicker"}}
+    return the_doll
