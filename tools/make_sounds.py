@@ -678,5 +678,27 @@ CLIPS.update({
 })
 
 
+def darts_murmur(rng):
+    """A darts night: a room's low murmur of voices, a glass clinking now and then; loops."""
+    n = 3.0
+    out = silence(n)
+    for _ in range(10):
+        f0 = rng.uniform(110.0, 220.0)
+        t0 = rng.uniform(0.0, n)
+        length = rng.uniform(0.6, 1.4)
+        voice = tone(length, lambda t, f0=f0: f0 * (1.0 + 0.08 * math.sin(TAU * 3.0 * t)), saw_partials(10))
+        voice = bandpass(voice, rng.uniform(500.0, 900.0), 2.0)
+        mix_into(out, adsr(voice, 0.1, 0.2, 0.7, 0.3), t0, rng.uniform(0.1, 0.25), wrap=True)
+    mix_into(out, bandpass(noise(n, rng), 400.0, 0.7), 0.0, 0.15)
+    for t in (0.7, 2.2):
+        mix_into(out, envelope(tone(0.3, 2600.0, ((1, 1.0), (2.7, 0.4))), 0.001, 0.06), t, 0.12, wrap=True)
+    return normalise(make_loop(out, n - 0.05), 0.45)
+
+
+CLIPS.update({
+    "murmur": darts_murmur,
+})
+
+
 if __name__ == "__main__":
     main()

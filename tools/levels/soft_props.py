@@ -239,3 +239,27 @@ def grab_soft_bodies(the_doll):
                                "cameraDistanceFromx": old["cameraDistanceFromx"], "puppetMaster": old["puppetMaster"],
                                "obiParticlePicker": {"ref": "softbodies", "component": "SoftBodyParticlePicker"}}
     return the_doll
+
+
+# --- the giant dart --------------------------------------------------------------------------
+
+DART_REST = 1.18
+
+
+def dart_stand(pos):
+    """The pedestal the giant dart waits on, and the dart on it: the "spike" the player drags, a
+    "breaker" that moves only in the picture's plane and keeps pointing to the right."""
+    x, y, z = pos
+    the_dart = {"name": "spike", "tag": "breaker", "position": [x, DART_REST, z], "components": [
+        {"type": "MeshFilter", "mesh": "models/giant_dart.glb#Dart"}, {"type": "MeshRenderer"},
+        {"type": "Rigidbody", "mass": 4.0, "drag": 2.0, "constraints": 120},
+        {"type": "CapsuleCollider", "center": [0.02, 0, 0], "radius": 0.08, "height": 1.28, "direction": 0}]}
+    stand = kit.grounded(part("Dart Stand", pos, "giant_dart", "DartStand", children=[
+        solid("Stand Top", [0, 0.55, 0], [0.3, 1.1, 0.3])]), 0.35)
+    return stand, the_dart
+
+
+def dartboard(pos):
+    """The big dartboard on its post, behind the doll."""
+    return kit.grounded(part("Dart Board", pos, "giant_dart", "DartBoard", components=[sound("murmur", 0.25)], children=[
+        solid("Board", [0, 1.45, 0.05], [1.7, 1.7, 0.1]), solid("Board Post", [0, 0.7, 0.18], [0.16, 1.4, 0.12])]), 0.5)
