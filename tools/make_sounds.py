@@ -486,6 +486,102 @@ CLIPS = {
 }
 
 
+# --- fire bomb, dynamite, camp fire, socket and pylon ------------------------------------------
+
+def fire_bomb(rng):
+    """A bottle bomb: glass bursting, the whoomph of the fuel catching, then the blast's rumble."""
+    n = 2.0
+    out = silence(n)
+    for _ in range(30):
+        t = rng.uniform(0.0, 0.12)
+        f = rng.uniform(2500.0, 7000.0)
+        shard = envelope(tone(rng.uniform(0.03, 0.09), f, ((1, 1.0), (2.76, 0.4))), 0.0005, rng.uniform(0.01, 0.03))
+        mix_into(out, shard, t, rng.uniform(0.15, 0.4))
+    crash = envelope(highpass(noise(0.15, rng), 3000.0), 0.0005, 0.03)
+    mix_into(out, crash, 0.0, 1.2)
+    whoomph = lowpass(noise(0.9, rng), lambda t: 150.0 + 1800.0 * min(t / 0.15, 1.0) * math.exp(-t * 3.0))
+    whoomph = envelope(whoomph, 0.12, 0.25)
+    mix_into(out, whoomph, 0.05, 5.0)
+    mix_into(out, explosion(rng), 0.3, 0.8)
+    return fade_edges(normalise(soft_clip(out, 1.5)), 0.02)
+
+
+def fuse_hiss(rng):
+    """A burning fuse: a fizzing hiss that flutters, spitting little sparks, for as long as the
+    fuse burns (1.3 s)."""
+    n = 1.3
+    hiss = bandpass(noise(n, rng), 5200.0, 0.7)
+    hiss = [v * (0.65 + 0.35 * math.sin(TAU * 23.0 * i / RATE) * math.sin(TAU * 3.0 * i / RATE)) for i, v in enumerate(hiss)]
+    out = [0.8 * v for v in hiss]
+    for _ in range(60):
+        t = rng.uniform(0.0, n)
+        spit = envelope(highpass(noise(0.008, rng), 4000.0), 0.0002, rng.uniform(0.001, 0.004))
+        mix_into(out, spit, t, rng.uniform(0.8, 2.0))
+    return fade_edges(normalise(out, 0.7), 0.05)
+
+
+def camp_fire(rng):
+    """A camp fire in the open: a low breathing roar, snapping twigs and the odd hiss of sap; loops."""
+    n = 2.1
+    roar = lowpass(lowpass(noise(n, rng), 350.0), 350.0)
+    roar = [v * (0.7 + 0.3 * math.sin(TAU * 0.5 * i / RATE)) for i, v in enumerate(roar)]
+    out = [4.0 * v for v in roar]
+    for _ in range(28):
+        t = rng.uniform(0.0, n)
+        snap = envelope(bandpass(noise(0.02, rng), rng.uniform(1200.0, 3500.0), 2.5), 0.0003, rng.uniform(0.002, 0.006))
+        mix_into(out, snap, t, rng.uniform(0.8, 2.2), wrap=True)
+    for _ in range(2):
+        t = rng.uniform(0.0, n)
+        sap = envelope(highpass(noise(0.25, rng), 3500.0), 0.05, 0.08)
+        mix_into(out, sap, t, 0.25, wrap=True)
+    return normalise(make_loop(out, 2.0), 0.75)
+
+
+def short_circuit(rng):
+    """A short circuit: a loud crackling arc that buzzes hard and snaps off, with sparks spitting after."""
+    n = 1.1
+    buzz = tone(0.6, lambda t: 120.0 + 30.0 * math.sin(TAU * 9.0 * t), saw_partials(40))
+    buzz = envelope(soft_clip(buzz, 4.0), 0.004, 0.25)
+    out = silence(n)
+    mix_into(out, highpass(buzz, 200.0), 0.0, 0.8)
+    i = 0
+    crackle = silence(0.7)
+    while i < len(crackle):
+        length = int(rng.uniform(0.002, 0.02) * RATE)
+        if rng.random() < 0.6:
+            for k in range(min(length, len(crackle) - i)):
+                crackle[i + k] = rng.uniform(-1.0, 1.0)
+        i += length
+    mix_into(out, envelope(highpass(crackle, 1800.0), 0.001, 0.3), 0.0, 0.9)
+    snap = envelope(highpass(noise(0.03, rng), 1000.0), 0.0003, 0.008)
+    mix_into(out, snap, 0.0, 2.0)
+    for _ in range(12):
+        t = rng.uniform(0.45, 1.0)
+        spark = envelope(highpass(noise(0.006, rng), 5000.0), 0.0002, 0.002)
+        mix_into(out, spark, t, rng.uniform(0.3, 0.8))
+    return fade_edges(normalise(out), 0.01)
+
+
+def high_voltage(rng):
+    """Power lines overhead: a deep mains hum with its harmonics beating, and a faint corona fizz; loops."""
+    n = 2.05
+    hum = tone(n, 50.0, ((2, 1.0), (4, 0.5), (6, 0.35), (8, 0.2)))
+    hum = [v * (0.85 + 0.15 * math.sin(TAU * 0.5 * i / RATE)) for i, v in enumerate(hum)]
+    fizz = bandpass(noise(n, rng), 6500.0, 0.8)
+    fizz = [v * (0.5 + 0.5 * math.sin(TAU * 100.0 * i / RATE) ** 2) for i, v in enumerate(fizz)]
+    out = [0.7 * h + 0.5 * f for h, f in zip(hum, fizz)]
+    return normalise(make_loop(out, 2.0), 0.7)
+
+
+CLIPS.update({
+    "fire_bomb": fire_bomb,
+    "fuse": fuse_hiss,
+    "camp_fire": camp_fire,
+    "short_circuit": short_circuit,
+    "high_voltage": high_voltage,
+})
+
+
 def write_wav(path, samples):
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
@@ -502,6 +598,76 @@ def main():
         samples = make(random.Random(name))
         write_wav(os.path.join(out_dir, name + ".wav"), samples)
         print(f"{name}.wav  {len(samples) / RATE:.2f} s")
+
+
+# --- launchers: the pitching machine, the ball gun, cannons and the sea they fire over ----------
+
+def pneumatic_thump(rng):
+    """A burst of air through a tube with a rubbery slap: what throws a ball."""
+    puff = envelope(bandpass(noise(0.25, rng), lambda t: 300.0 + 1500.0 * math.exp(-t * 18.0), 1.0), 0.002, 0.05)
+    slap = envelope(tone(0.15, lambda t: 90.0 + 160.0 * math.exp(-t * 40.0), ((1, 1.0), (2, 0.4))), 0.001, 0.035)
+    out = silence(0.3)
+    mix_into(out, puff, 0.0, 1.6)
+    mix_into(out, slap, 0.0, 1.0)
+    return normalise(soft_clip(out, 1.8))
+
+
+def pitching_machine(rng):
+    """Two wheels whirring on their motor, and the thwack of a pitch once a cycle; loops on the
+    machine's 2.25 s, its pitch where the machine's first one falls."""
+    n = 2.25
+    whirr = tone(n + 0.05, lambda t: 95.0 * (1.0 + 0.01 * math.sin(TAU * 4.0 * t)), saw_partials(12))
+    whirr = lowpass(whirr, 900.0)
+    whine = tone(n + 0.05, 1420.0, ((1, 1.0), (2, 0.25)))
+    out = [0.35 * a + 0.06 * b for a, b in zip(whirr, whine)]
+    mix_into(out, pneumatic_thump(rng), 0.9, 1.2)
+    return normalise(make_loop(out, n), 0.8)
+
+
+def ball_burst(rng):
+    """The ball gun's burst: the drum spinning up and four thumps, as its balls leave."""
+    n = 1.8
+    spin = tone(n, lambda t: 60.0 + 140.0 * min(1.0, t * 3.0), saw_partials(10))
+    spin = adsr(lowpass(spin, 1100.0), 0.2, 0.3, 0.7, 0.5)
+    out = [0.25 * v for v in spin]
+    for t in (0.0, 0.2, 0.7, 1.2):
+        mix_into(out, pneumatic_thump(rng), t, 1.0)
+    return fade_edges(normalise(out), 0.01)
+
+
+def cannon_boom(rng):
+    """A cannon: a hard crack, a deep boom that rolls on, and its echo off the water."""
+    n = 2.0
+    crack = envelope(highpass(noise(0.1, rng), 900.0), 0.0005, 0.02)
+    boom = envelope(tone(1.2, lambda t: 32.0 + 90.0 * math.exp(-t * 12.0), ((1, 1.0), (2, 0.4), (3, 0.15))), 0.002, 0.3)
+    roll = envelope(lowpass(noise(n, rng), lambda t: 150.0 + 1800.0 * math.exp(-t * 5.0)), 0.005, 0.5)
+    out = silence(n)
+    mix_into(out, crack, 0.0, 2.0)
+    mix_into(out, boom, 0.0, 1.4)
+    mix_into(out, roll, 0.0, 2.2)
+    echo = lowpass(out[:int(1.2 * RATE)], 600.0)
+    mix_into(out, echo, 0.35, 0.35)
+    return fade_edges(normalise(soft_clip(out, 1.6)), 0.03)
+
+
+def sea_waves(rng):
+    """Waves washing in and out, with a gull calling now and then; loops."""
+    n = 6.0
+    wash = lowpass(noise(n + 0.2, rng), lambda t: 500.0 + 700.0 * math.sin(math.pi * (t % 3.0) / 3.0) ** 2)
+    wash = [v * (0.35 + 0.65 * math.sin(math.pi * ((i / RATE) % 3.0) / 3.0) ** 2) for i, v in enumerate(wash)]
+    out = [1.4 * v for v in wash]
+    for start in (1.1, 1.45, 4.2):
+        call = tone(0.28, lambda t: 1500.0 + 900.0 * math.sin(math.pi * t / 0.28) - 1200.0 * t, ((1, 1.0), (2, 0.5), (3, 0.2)))
+        mix_into(out, envelope(call, 0.03, 0.09), start, 0.09)
+    return normalise(make_loop(out, n, 0.2), 0.7)
+
+
+CLIPS.update({
+    "pitch": pitching_machine,
+    "ball_burst": ball_burst,
+    "cannon": cannon_boom,
+    "sea": sea_waves,
+})
 
 
 # --- the drill, the electric chair, the syringe and the security gate ---------------------------
@@ -606,6 +772,214 @@ CLIPS.update({
     "inject": needle_inject,
     "alarm": gate_alarm,
     "conveyor": conveyor_belt,
+})
+
+
+# --- colour-changing hazards: air conditioner, bath, bonfire night, claw machine --------------
+
+def ac_wind(rng):
+    """An air conditioner switched to full: the compressor kicks in under a cold hiss that swells
+    and dies away."""
+    n = 3.0
+    hum = tone(n, lambda t: 70.0 + 30.0 * min(t / 0.4, 1.0), ((1, 1.0), (2, 0.5), (3, 0.25)))
+    hiss = bandpass(noise(n, rng), lambda t: 900.0 + 700.0 * min(t / 0.6, 1.0), 0.6)
+    out = [0.25 * h + 0.9 * a for h, a in zip(hum, hiss)]
+    return fade_edges(normalise(adsr(out, 0.35, 0.3, 0.8, 1.2)), 0.02)
+
+
+def clock_tick(rng):
+    """A wall clock: tick, tock, once a second each; loops."""
+    out = silence(2.0)
+    for at, f in ((0.0, 3200.0), (1.0, 2500.0)):
+        click = envelope(bandpass(noise(0.03, rng), f, 4.0), 0.0003, 0.006)
+        mix_into(out, click, at, 1.0)
+        mix_into(out, envelope(tone(0.05, f * 0.5), 0.0005, 0.01), at, 0.3)
+    return normalise(out, 0.6)
+
+
+def beep(rng):
+    """A remote's double beep: two short square tones."""
+    out = silence(0.3)
+    for at, f in ((0.0, 2093.0), (0.13, 2637.0)):
+        mix_into(out, adsr(tone(0.09, f, square_partials(6)), 0.003, 0.01, 0.8, 0.02), at, 0.8)
+    return fade_edges(normalise(out, 0.7), 0.005)
+
+
+def bath_sizzle(rng):
+    """Live water: a fizzing, bubbling crackle over a buzzing hum; loops."""
+    n = 1.05
+    hum = highpass([math.tanh(4.0 * v) for v in tone(n, 50.0, saw_partials(40))], 300.0)
+    fizz = highpass(noise(n, rng), 4000.0)
+    fizz = [v * (0.5 + 0.5 * abs(math.sin(TAU * 7.0 * i / RATE))) for i, v in enumerate(fizz)]
+    out = [0.45 * h + 0.35 * f for h, f in zip(hum, fizz)]
+    for _ in range(40):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(300.0, 900.0)
+        bubble = envelope(tone(0.05, lambda s, f0=f0: f0 * (1.0 + 10.0 * s)), 0.001, 0.015)
+        mix_into(out, bubble, t, rng.uniform(0.2, 0.5), wrap=True)
+    for _ in range(25):
+        t = rng.uniform(0.0, n)
+        arc = envelope(highpass(noise(0.02, rng), 2000.0), 0.0005, 0.006)
+        mix_into(out, arc, t, rng.uniform(0.6, 1.2), wrap=True)
+    return normalise(make_loop(soft_clip(out, 1.2), 1.0), 0.8)
+
+
+def pyre_roar(rng):
+    """A bonfire catching at once: a deep whump, then a big roaring blaze full of crackles that
+    dies down."""
+    n = 3.5
+    roar = highpass(lowpass(lowpass(noise(n, rng), 420.0), 420.0), 50.0)
+    roar = [v * (0.75 + 0.25 * math.sin(TAU * 0.95 * i / RATE)) for i, v in enumerate(roar)]
+    out = [4.0 * v for v in roar]
+    for _ in range(160):
+        t = rng.uniform(0.05, n)
+        click = envelope(highpass(noise(0.008, rng), 1800.0), 0.0002, rng.uniform(0.001, 0.004))
+        mix_into(out, click, t, rng.uniform(0.5, 1.5))
+    whump = envelope(lowpass(noise(0.5, rng), lambda t: 200.0 + 1500.0 * math.exp(-t * 8.0)), 0.01, 0.18)
+    mix_into(out, whump, 0.0, 3.0)
+    return fade_edges(normalise(adsr(out, 0.01, 0.4, 0.85, 1.5)), 0.02)
+
+
+def firework_fizz(rng):
+    """A spinning firework: a hissing spray of sparks that wavers as it turns; loops."""
+    n = 1.05
+    spray = bandpass(noise(n, rng), lambda t: 5000.0 + 1500.0 * math.sin(TAU * 4.0 * t / n * 4), 0.8)
+    out = [v * (0.7 + 0.3 * math.sin(TAU * 16.0 * i / RATE / n)) for i, v in enumerate(spray)]
+    for _ in range(60):
+        t = rng.uniform(0.0, n)
+        crack = envelope(highpass(noise(0.004, rng), 3000.0), 0.0002, 0.001)
+        mix_into(out, crack, t, rng.uniform(0.3, 0.8), wrap=True)
+    return normalise(make_loop(out, 1.0), 0.7)
+
+
+def claw_motor(rng):
+    """The claw's gantry: a motor's whirr going down, a clunk as it grips, the whirr lifting."""
+    out = silence(2.4)
+    for at, length, f0, f1 in ((0.0, 0.45, 220.0, 180.0), (0.7, 1.5, 150.0, 260.0)):
+        whirr = tone(length, lambda t, f0=f0, f1=f1, length=length: f0 + (f1 - f0) * t / length, saw_partials(18))
+        whirr = [a + 0.4 * b for a, b in zip(bandpass(whirr, 900.0, 1.5), lowpass(whirr, 400.0))]
+        mix_into(out, adsr(whirr, 0.04, 0.05, 0.85, 0.08), at, 0.6)
+    clunk = envelope(tone(0.15, lambda t: 90.0 + 200.0 * math.exp(-t * 40.0), ((1, 1.0), (2.7, 0.4))), 0.001, 0.05)
+    mix_into(clunk, envelope(bandpass(noise(0.05, rng), 1800.0, 2.0), 0.0005, 0.01), 0.0, 1.2)
+    mix_into(out, clunk, 0.5, 1.2)
+    return fade_edges(normalise(out), 0.01)
+
+
+def arcade_tune(rng):
+    """A claw machine's attract tune: a cheerful square-wave ditty; loops."""
+    bpm = 150.0
+    beat = 60.0 / bpm
+    melody = ["C5", "E5", "G5", "E5", "A5", "G5", "E5", "D5", "F5", "A5", "C6", "A5", "G5", "E5", "D5", "E5"]
+    bass = ["C3", "C3", "A2", "A2", "F2", "F2", "G2", "G2"]
+    n = beat * 0.5 * len(melody)
+    out = silence(n)
+    for i, name in enumerate(melody):
+        note = adsr(tone(beat * 0.45, note_hz(name), square_partials(5)), 0.005, 0.04, 0.5, 0.05)
+        mix_into(out, note, i * beat * 0.5, 0.35, wrap=True)
+    for i, name in enumerate(bass):
+        note = adsr(tone(beat * 0.9, note_hz(name), ((1, 1.0), (3, 0.3))), 0.005, 0.08, 0.6, 0.1)
+        mix_into(out, note, i * beat, 0.4, wrap=True)
+    return normalise(out, 0.6)
+
+
+CLIPS.update({
+    "ac_wind": ac_wind,
+    "clock_tick": clock_tick,
+    "beep": beep,
+    "bath_sizzle": bath_sizzle,
+    "pyre_roar": pyre_roar,
+    "firework_fizz": firework_fizz,
+    "claw_motor": claw_motor,
+    "arcade_tune": arcade_tune,
+})
+
+
+# --- staged machines: toaster, blender, floor button, knife board, traffic ------------------
+
+def toaster_cook(rng):
+    """A toaster taken down: the lever's spring clack, the elements' rising hum and a sizzle, then the
+    sharp crack of the cook."""
+    n = 1.4
+    out = silence(n)
+    clack = envelope(bandpass(noise(0.05, rng), 2200.0, 4.0), 0.0005, 0.01)
+    spring = envelope(tone(0.3, lambda t: 620.0 + 40.0 * math.sin(TAU * 28.0 * t), ((1, 1.0), (2.7, 0.4))), 0.001, 0.08)
+    mix_into(out, clack, 0.0, 1.2)
+    mix_into(out, spring, 0.0, 0.35)
+    hum = tone(n - 0.1, 120.0, saw_partials(16))
+    hum = [v * min(1.0, i / (0.4 * RATE)) for i, v in enumerate(lowpass(hum, 900.0))]
+    mix_into(out, hum, 0.1, 0.35)
+    sizzle = highpass(noise(n - 0.2, rng), 4000.0)
+    sizzle = [v * (0.4 + 0.6 * rng.random()) * min(1.0, i / (0.5 * RATE)) for i, v in enumerate(sizzle)]
+    mix_into(out, sizzle, 0.2, 0.3)
+    crack = envelope(lowpass(noise(0.25, rng), 2500.0), 0.001, 0.06)
+    boom = envelope(tone(0.3, lambda t: 70.0 + 90.0 * math.exp(-t * 25.0)), 0.001, 0.1)
+    mix_into(out, crack, 0.68, 1.6)
+    mix_into(out, boom, 0.68, 1.4)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.02)
+
+
+def blender_motor(rng):
+    """A kitchen blender at full speed: a high motor whine with a chopping wobble and grit; loops."""
+    n = 1.05
+    wobble = lambda t: 1.0 + 0.03 * math.sin(TAU * 8.0 * t)
+    motor = tone(n, lambda t: 240.0 * wobble(t), saw_partials(20))
+    whine = tone(n, lambda t: 1900.0 * wobble(t), ((1, 1.0), (2, 0.25)))
+    chop = [0.6 + 0.4 * math.sin(TAU * 24.0 * i / RATE) ** 2 for i in range(int(n * RATE))]
+    grit = bandpass(noise(n, rng), 2600.0, 1.2)
+    out = [(0.5 * m + 0.3 * w + 0.35 * g) * c for m, w, g, c in zip(motor, whine, grit, chop)]
+    return normalise(make_loop(soft_clip(out, 1.4), 1.0), 0.8)
+
+
+def button_clunk(rng):
+    """A heavy floor button pressed home, then spikes shooting out with a steely ring."""
+    n = 0.9
+    out = silence(n)
+    clunk = envelope(tone(0.25, lambda t: 90.0 + 60.0 * math.exp(-t * 30.0), ((1, 1.0), (2, 0.4))), 0.001, 0.05)
+    click = envelope(bandpass(noise(0.03, rng), 1500.0, 3.0), 0.0005, 0.008)
+    mix_into(out, clunk, 0.0, 1.0)
+    mix_into(out, click, 0.0, 0.8)
+    shing = bandpass(noise(0.25, rng), lambda t: 3000.0 + 4000.0 * t, 3.0)
+    mix_into(out, envelope(shing, 0.01, 0.06), 0.3, 0.9)
+    for ratio, gain in ((1.0, 0.5), (2.76, 0.3), (5.4, 0.2)):
+        mix_into(out, envelope(tone(0.5, 1400.0 * ratio, phase=rng.uniform(0, TAU)), 0.001, 0.15), 0.33, gain)
+    return fade_edges(normalise(out), 0.02)
+
+
+def knife_throw(rng):
+    """A knife spun through the air and biting deep into wood: a whirring whoosh and a thunk."""
+    n = 0.8
+    out = silence(n)
+    whirr = bandpass(noise(0.45, rng), lambda t: 900.0 + 1800.0 * t, 1.5)
+    whirr = [v * (0.5 + 0.5 * math.sin(TAU * 18.0 * i / RATE) ** 2) * math.sin(math.pi * i / (0.45 * RATE))
+             for i, v in enumerate(whirr)]
+    mix_into(out, whirr, 0.0, 0.9)
+    thunk = envelope(tone(0.2, lambda t: 180.0 + 120.0 * math.exp(-t * 40.0), ((1, 1.0), (3, 0.3))), 0.0008, 0.04)
+    knock = envelope(bandpass(noise(0.05, rng), 900.0, 2.5), 0.0005, 0.012)
+    mix_into(out, thunk, 0.45, 1.2)
+    mix_into(out, knock, 0.45, 1.0)
+    twang = envelope(tone(0.3, 520.0, ((1, 1.0), (2, 0.3))), 0.001, 0.07)
+    twang = [v * (0.6 + 0.4 * math.sin(TAU * 30.0 * i / RATE)) for i, v in enumerate(twang)]
+    mix_into(out, twang, 0.46, 0.35)
+    return fade_edges(normalise(out), 0.02)
+
+
+def car_horn(rng):
+    """A little car's two-tone horn, honked twice."""
+    n = 0.75
+    out = silence(n)
+    for start, length in ((0.0, 0.18), (0.26, 0.42)):
+        note = [a + b for a, b in zip(tone(length, 415.0, saw_partials(10)), tone(length, 523.0, saw_partials(10)))]
+        note = lowpass(note, 2200.0)
+        mix_into(out, adsr(note, 0.01, 0.03, 0.85, 0.04), start, 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.6), 0.8), 0.02)
+
+
+CLIPS.update({
+    "toaster": toaster_cook,
+    "blender": blender_motor,
+    "floor_button": button_clunk,
+    "knife": knife_throw,
+    "horn": car_horn,
 })
 
 

@@ -7,7 +7,7 @@ void RectBannerManager::OnEnable() {
 engine::Routine RectBannerManager::WaitBeforeShowing() { co_await engine::WaitForSecondsRealtime{0.1}; }
 
 void RectBannerManager::Register(engine::TypeBuilder<RectBannerManager>& t) {
-  t.field("isRev", &RectBannerManager::isRev);
+  t.field("isRev", &RectBannerManager::isRev, "show the rectangle banner after a wait when the component starts");
   t.method("ShowRectBanner", &RectBannerManager::ShowRectBanner);
   t.method("HideRectBanner", &RectBannerManager::HideRectBanner);
 }

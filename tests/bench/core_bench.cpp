@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 
 namespace {
@@ -14,7 +15,7 @@ class Updater : public engine::Component {
  public:
   float value = 0.0f;
   void Update() override { value += engine::Time::deltaTime(); }
-  static void Register(engine::TypeBuilder<Updater>& t) { t.field("value", &Updater::value); }
+  static void Register(engine::TypeBuilder<Updater>& t) { t.field("value", &Updater::value, "a number the benchmark updates"); }
 };
 ENGINE_COMPONENT(Updater)
 

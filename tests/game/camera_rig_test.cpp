@@ -251,4 +251,28 @@ TEST(Lint, NamesAFollowerWithoutTargetOrCameraAndAScrollerWithoutTexture) {
   EXPECT_EQ(report.problems.size(), 5u) << all;
 }
 
+// A scroller on a model's node scrolls the model's own materials, which the renderer takes when it
+// wakes: a textured one passes, an untextured one is named.
+TEST(Lint, AScrollerOnAModelsNodeIsCheckedAgainstTheModelsMaterials) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("seams_model_lint_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "scenes");
+  std::filesystem::create_directories(dir / "models");
+  std::filesystem::copy_file(std::filesystem::path(SEAMS_TEST_ASSETS) / "models/fixture.glb", dir / "models/fixture.glb");
+  std::ofstream(dir / "scenes/build.json") << R"({"scenes": ["scenes/belts.json"]})";
+  // The fixture's box: material 0 plain red, material 1 painted with a texture.
+  std::ofstream(dir / "scenes/belts.json") << R"({"objects": [
+      {"name": "Painted", "components": [{"type": "MeshFilter", "mesh": "models/fixture.glb#Box"},
+        {"type": "MeshRenderer"}, {"type": "TextureOffsetController", "materialIndex": 1}]},
+      {"name": "Plain", "components": [{"type": "MeshFilter", "mesh": "models/fixture.glb#Box"},
+        {"type": "MeshRenderer"}, {"type": "TextureOffsetController", "materialIndex": 0}]}]})";
+  const seams::LintReport report = seams::lintAssets(dir.string());
+  std::filesystem::remove_all(dir);
+  std::string all;
+  for (const std::string& p : report.problems) all += p + "\n";
+  EXPECT_NE(all.find("object 'Plain': TextureOffsetController scrolls material 0, which has no texture"),
+            std::string::npos) << all;
+  EXPECT_EQ(all.find("'Painted'"), std::string::npos) << all;
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "hazards/colour/scientist_controller.h"
 #include "hazards/colour/washing_machine_controller.h"
 #include "hazards/contact/head_collision_break.h"
+#include "platform/core/runtime.h"
 #include "platform/physics/physics.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -210,6 +211,31 @@ TEST(ColourHazards, ARecolourIndexPastTheRenderersMaterialsIsNamedAndTheBreakSti
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("SmallInjection: the character's renderer has no material 14"), std::string::npos) << log;
   EXPECT_TRUE(lab.broken());
+}
+
+// The claw carries the doll by whichever part reached it first: a foot, whose leg the physics
+// moves, rides up with the claw as the hips do instead of falling with the leg.
+TEST(ColourHazards, TheClawLiftsTheDollByThePartItGrips) {
+  for (const char* part : {"Doll/Puppet/mixamorig:Hips",
+                           "Doll/Puppet/mixamorig:Hips/mixamorig:LeftUpLeg/mixamorig:LeftLeg/mixamorig:LeftFoot"}) {
+    SCOPED_TRACE(part);
+    HazardLab lab;
+    GameObject& head = createGameObject("Claw Head");
+    head.transform().setPosition({0, 1.5f, 0});
+    auto* claw = findGameObject("Claw")->getComponent<ClawTrigger>();
+    claw->claw = &head.addComponent<Animator>();
+    claw->player = findGameObject("Doll");
+    GameObject* gripped = findGameObject(part);
+    ASSERT_NE(gripped, nullptr);
+    const float before = gripped->transform().position().y;
+    claw->OnTriggerEnter(*gripped->getComponent<Collider>());
+    EXPECT_TRUE(gripped->getComponent<Rigidbody>()->isKinematic());
+    for (int i = 1; i <= 60; ++i) {
+      head.transform().setPosition({0, 1.5f + i / 60.0f, 0});
+      lab.rt.frame();
+    }
+    EXPECT_NEAR(gripped->transform().position().y, before + 1.0f, 0.05f) << "the gripped part rises with the claw";
+  }
 }
 
 }  // namespace

@@ -80,6 +80,20 @@ TEST_P(Pitching, FirstPitchAfterPointNineSecondsThenEveryIntervalOfGameTime) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, Pitching, testing::Values(PitchCase{1.0f, 0.9, 2.25}, PitchCase{0.5f, 1.8, 4.5}));
 
+TEST(Launchers, ABallThatRolledIsPitchedTheWayTheFirstOneWent) {
+  MachineLab lab;
+  auto& ball = *on<BallThrower>("Thrower").ball;
+  Transform& thrower = findGameObject("Thrower")->transform();
+  lab.seconds(1.0);
+  const Vector3 first = glm::normalize(ball.velocity());
+  // In flight the ball has rolled a quarter turn: its own forward axis now points sideways.
+  thrower.setEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
+  ball.setVelocity(Vector3(0.0f));
+  lab.seconds(2.25);
+  EXPECT_NEAR(glm::dot(glm::normalize(ball.velocity()), first), 1.0f, 1e-3f) << "the second pitch leaves the same way";
+  EXPECT_NEAR(glm::dot(thrower.forward(), Vector3(0.0f, 0.0f, 1.0f)), 1.0f, 1e-3f) << "turned back as it started";
+}
+
 TEST(Launchers, TheCannonFiresOneShellAtTheSameSpeedWhateverItsMassAndTheShellGoes) {
   MachineLab lab;
   GameObject& shell = *on<CannonController>("Cannon").bomb;

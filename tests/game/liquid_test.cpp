@@ -1,5 +1,6 @@
 // The wobbling liquid: its volume, the surface it hands its material at rest and in motion, and
 // the limits that keep the slosh sane.
+#include "platform/core/runtime.h"
 #include "toys/liquid.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,14 @@ import os
 _CLIPS = {}
 
 
-def clip(name, length, tracks, wrap="loop", play=True):
-    """Registers the clip and returns the clip player that plays it (from the start, unless `play` is False)."""
+def clip(name, length, tracks, wrap="loop", play=True, active=None, events=None):
+    """Registers the clip and returns the clip player that plays it (from the start, unless `play` is False).
+    `active`: switches of parts on and off; `events`: methods the clip calls on its object."""
     data = {"name": name, "length": length, "wrap": wrap, "bones": tracks}
+    if active:
+        data["active"] = active
+    if events:
+        data["events"] = events
     if name in _CLIPS and _CLIPS[name] != data:
         raise ValueError("two different prop clips named %s" % name)
     _CLIPS[name] = data
@@ -53,6 +58,10 @@ def write_all(root):
     return out
 
 
+def with_events(name, events):
+    """Adds animation events (calls of a method by name at a time) to a registered clip; returns the clip's name."""
+    _CLIPS[name]["events"] = [dict(e) for e in events]
+    return name
 def event_clip(name, length, events, tracks=(), play=True):
     """Registers a clip that calls methods of the animated object at set times (`events`: (time,
     method) pairs; a method at time 0 is called as the clip starts) and returns its clip player."""
@@ -65,3 +74,36 @@ def event_clip(name, length, events, tracks=(), play=True):
     if not play:
         player["playAutomatically"] = False
     return player
+
+
+# --- timelines: clips that switch parts on and off and call methods on the way -------------------
+
+def timeline(name, length, tracks=(), active=(), events=(), wrap="clamp", play=True):
+    """Registers a clip that also switches the parts at `active` ({path: [[t, on], ...]}) and calls
+    `events` ([t, method]) on the animated object, and returns its clip player."""
+    data = {"name": name, "length": length, "wrap": wrap, "bones": list(tracks)}
+    if active:
+        data["active"] = [{"path": p, "keys": keys} for p, keys in active.items()]
+    if events:
+        data["events"] = [{"time": t, "method": m} for t, m in events]
+    if name in _CLIPS and _CLIPS[name] != data:
+        raise ValueError("two different prop clips named %s" % name)
+    _CLIPS[name] = data
+    player = {"type": "Animation", "clip": name}
+    if not play:
+        player["playAutomatically"] = False
+    return player
+
+
+def path_along(path, points, length, samples_per_leg=2):
+    """A part moving through `points` (its local positions) at an even pace over `length`."""
+    legs = list(zip(points, points[1:]))
+    sizes = [math.dist(a, b) for a, b in legs]
+    total = sum(sizes) or 1.0
+    keys, t = [[0.0, [round(v, 4) for v in points[0]]]], 0.0
+    for (a, b), size in zip(legs, sizes):
+        for k in range(1, samples_per_leg + 1):
+            s = k / samples_per_leg
+            keys.append([round(length * (t + size * s) / total, 4), [round(a[i] + (b[i] - a[i]) * s, 4) for i in range(3)]])
+        t += size
+    return {"path": path, "position": keys}

@@ -253,3 +253,273 @@ def barrel_pile(pos, force=700.0):
     board = part("Spring Board", [pos[0], 0, pos[2]], "barrels", "SpringBoard", components=[
         {"type": "BoxCollider", "center": [0, 0.03, 0], "size": [1.8, 0.06, 1.4]}, sound("squeak", 0.2)])
     return [board, {"id": "pile", "name": "Barrels", "position": [pos[0], 0.06, pos[2]], "children": barrels}]
+
+
+# --- blasts, fire and electricity: the fire bomb, dynamite, camp fire, socket and pylon ----------
+
+def _burst(name, colour, count, size, end_size, lifetime, speed, gravity=0.0, glow=False, sprite="Soft", radius=0.15,
+           active=True):
+    """One burst of particles from a small sphere, played when its object comes on."""
+    return {"name": name, "active": active, "components": [{
+        "type": "ParticleSystem", "shape": "Sphere", "radius": radius, "startLifetime": lifetime, "startSpeed": speed,
+        "speedVariation": 0.4, "startSize": size, "sizeVariation": 0.4, "endSize": end_size, "startColor": colour,
+        "colorOverLifetime": kit.GLOW if glow else kit.FADE, "blendMode": "Additive" if glow else "Alpha", "sprite": sprite,
+        "gravityModifier": gravity, "rateOverTime": 0, "loop": False, "duration": lifetime,
+        "bursts": [{"time": 0, "count": count}], "playOnAwake": True}]}
+
+
+def blast(name, pos, debris, at=0.0, size=1.0, sound_clip="explosion", volume=0.9, oid=None):
+    """A blast that reads, off until its hazard sets it going: a white-hot flash, a fireball, a
+    rolling cloud of smoke, chips of `debris` (colours) thrown out and falling, the boom, and the
+    camera's shake. `at` seconds after it comes on (its clip times them), all of it goes off."""
+    timing = [[0.0, at <= 0.0], [at, True]] if at > 0 else [[0.0, True]]
+    children = [_burst("Flash", "#fff4d6", 8, 1.6 * size, 3.2 * size, 0.3, 0.6, glow=True),
+                _burst("Fireball", "#ffb347", 50, 0.5 * size, 1.1 * size, 0.7, 3.2 * size, -0.3, glow=True),
+                _burst("Smoke", "#6d6661", 24, 0.8 * size, 2.6 * size, 2.0, 1.4 * size, -0.12, radius=0.3)]
+    for i, colour in enumerate(debris):
+        children.append(_burst("Debris %d" % i, colour, 26, 0.13, 0.1, 1.8, 5.5 * size, 1.0, sprite="Disc", radius=0.2))
+    active = {c["name"]: timing for c in children}
+    return {"id": oid or name.lower().replace(" ", ""), "name": name, "position": pos, "active": False,
+            "components": [clips.timeline(name.replace(" ", "") + "Goes", max(at, 0.0) + 2.5, active=active,
+                                          events=[[at, "CameraShake"]]),
+                           {"type": "CamShakeOnEnable"}, sound(sound_clip, volume, loop=False)],
+            "children": children}
+
+
+def breakable(level, *ids):
+    """The props that shatter with the win (their meshes fly apart as the doll does)."""
+    for o in level.objects:
+        for c in o.get("components", []):
+            if c.get("type") == "LevelManager":
+                c["isDestroyObjects"] = True
+                c["objectsToDestroy"] = [{"ref": i} for i in ids]
+
+
+def shattering(pieces=18, force=3.5):
+    return {"type": "MeshExplosion", "pieces": pieces, "force": force, "spin": 540, "duration": 1.6}
+
+
+def flicker(name, length=0.24, jitter=4.0):
+    """A glowing part that trembles in size and turn, for ever: a flame or an arc."""
+    keys = [[0.0, [1, 1, 1]], [length * 0.33, [1.06, 0.9, 1.0]], [length * 0.66, [0.94, 1.1, 1.0]], [length, [1, 1, 1]]]
+    turn = [[0.0, [0, 0, 0]], [length * 0.5, [0, jitter * 0.5, jitter]], [length, [0, 0, 0]]]
+    return clips.timeline(name, length, tracks=[{"path": "", "scale": keys, "rotation": turn}], wrap="loop")
+
+
+def fire_bomb(pos):
+    """A bottle bomb with a burning rag in front of two red gas cans on a pallet. Whatever comes
+    into it lights the fuel: the fire flares, the cans go up in it and the bottle blasts."""
+    x, _, z = pos
+    cans = []
+    for i, (dx, dz, turn) in enumerate([(-0.5, 0.15, 12), (0.48, 0.12, -10)]):
+        cans.append(part("Gas Can %d" % i, [x + dx, 0.16, z + dz], "fire_bomb", "GasCan", oid="gascan%d" % i, rot=[0, turn, 0],
+                         children=[solid("Can %d" % i, [0, 0.28, 0], [0.42, 0.56, 0.22])]))
+    fire_pool = embers("Fuel Fire", [0, 0.1, 0.05], "#ff8a1a", glow=True)
+    fire_pool["components"][0].update({"rateOverTime": 40, "startSpeed": 2.0, "startSize": 0.32, "startLifetime": 0.9,
+                                       "boxSize": [1.5, 0.1, 0.7], "gravityModifier": -0.3})
+    fire_pool.pop("id")
+    fireball = blast("Fire Bomb Blast", [x, 0.5, z - 0.1], ["#d8312c", "#3f9a5a", "#d9b07a"], at=0.3, size=1.1,
+                     sound_clip="fire_bomb", oid="fireball")
+    flare = _burst("Flare", "#ffa030", 80, 0.5, 1.4, 0.8, 3.0, -0.5, glow=True, radius=0.4)
+    fireball["children"] += [flare, fire_pool]
+    rag_flame = part("Rag Flame", [0, 0, 0], "fire_bomb", "RagFlame", oid="ragflame", components=[flicker("RagFlicker")])
+    bottle = part("Fire Bomb", [x, 0.16, z - 0.12], "fire_bomb", "FireBomb", components=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.55, 0.15], "size": [1.7, 1.0, 0.9]},
+        {"type": "bomb", "searchRadius": 2.4, "forceMagnitude": 300.0, "particle2": "@fireball"},
+        {"type": "fireByMolotov", "turnOnObject": [{"ref": "fireball"}],
+         "turnOffObject": [{"ref": "gascan0"}, {"ref": "gascan1"}, {"ref": "ragflame"}]},
+        sound("fire", 0.2)], children=[rag_flame])
+    pallet = kit.grounded(part("Fire Pallet", [x, 0, z], "fire_bomb", "FirePallet",
+                               children=[solid("Pallet Top", [0, 0.08, 0], [1.8, 0.16, 1.0])]), 1.0)
+    return [pallet] + cans + [bottle], fireball
+
+
+def dynamite(pos):
+    """Dynamite on its crate: a "breaker" reaching the bundle lights the fuse; the spark runs down
+    it and the bundle blasts everything near it. `pos` is the crate's bottom centre."""
+    x, _, z = pos
+    fuse = [(0.16, 0.84, 0.0), (0.17, 0.8, 0.0), (0.13, 0.76, 0.0), (0.07, 0.72, 0.0), (0.02, 0.64, 0.0), (0.0, 0.56, 0.0)]
+    sparks = embers("Fuse Sparks", [0, 0, 0], "#ffd36a", glow=True)
+    sparks["components"][0].update({"shape": "Sphere", "radius": 0.03, "rateOverTime": 90, "startSpeed": 1.6,
+                                    "startSize": 0.07, "endSize": 0.02, "startLifetime": 0.35, "gravityModifier": 0.6})
+    sparks.pop("id")
+    spark = {"id": "fusespark", "name": "Fuse Spark", "position": list(fuse[0]), "active": False, "components": [
+        clips.timeline("DynamiteFuse", 1.2, tracks=[clips.path_along("", fuse, 1.2)], events=[[1.2, "blastBomb"]]),
+        {"type": "bomb", "searchRadius": 6.0, "closestDistance": 2.6, "forceMagnitude": 300.0, "particle2": "@dynamiteblast"},
+        sound("fuse", 0.7, loop=False)], "children": [sparks]}
+    sticks = part("Dynamite", [x, 0.8, z], "dynamite", "Dynamite", oid="dynamite", components=[
+        shattering(),
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.4, 0], "size": [0.8, 1.0, 0.8]},
+        {"type": "DynamiteController", "sparkParticles": "@fusespark"}], children=[spark])
+    crate = part("Dynamite Crate", [x, 0, z], "dynamite", "DynamiteCrate", oid="dynamitecrate", components=[shattering(14, 3.0)],
+                 children=[solid("Crate Box", [0, 0.4, 0], [0.9, 0.8, 0.6])])
+    kit.grounded(crate, 0.6)
+    boom = blast("Dynamite Blast", [x, 1.2, z], ["#d8312c", "#b98a57", "#f4e3b5"], size=1.2, oid="dynamiteblast")
+    return [crate, sticks], boom
+
+
+def mine_cart(pos, drive):
+    """A mine cart with a burning torch on its front on the rails; a doll landing in its tub sets it
+    rolling `drive` metres on (its tween), torch first. The torch's head is a "breaker"."""
+    x, _, z = pos
+    wheels = [part("Cart Wheel %d" % i, [wx, 0.18, wz], "dynamite", "CartWheel") for i, (wx, wz) in
+              enumerate([(-0.42, -0.42), (0.42, -0.42), (-0.42, 0.42), (0.42, 0.42)])]
+    torch_fire = embers("Torch Fire", [1.02, 1.36, 0], "#ff9a30", glow=True)
+    torch_fire["components"][0].update({"shape": "Sphere", "radius": 0.06, "rateOverTime": 30, "startSpeed": 0.8,
+                                        "startSize": 0.16, "startLifetime": 0.6, "gravityModifier": -0.4})
+    torch_fire.pop("id")
+    cart = part("Mine Cart", [x, 0.13, z], "dynamite", "MineCart", oid="minecart", components=[
+        {"type": "Rigidbody", "isKinematic": True, "mass": 300},
+        {"type": "Tween", "kind": "Move", "to": [drive, 0, 0], "relative": True, "duration": 1.1, "ease": "InSine",
+         "autoPlay": False},
+        sound("fire", 0.2)],
+        children=[solid("Cart Floor", [0, 0.36, 0], [1.2, 0.08, 0.8]),
+                  solid("Cart Front", [0, 0.64, -0.43], [1.3, 0.6, 0.06]), solid("Cart Back", [0, 0.64, 0.43], [1.3, 0.6, 0.06]),
+                  solid("Cart Left", [-0.64, 0.64, 0], [0.06, 0.6, 0.86]), solid("Cart Right", [0.64, 0.64, 0], [0.06, 0.6, 0.86]),
+                  solid("Torch Head", [1.0, 1.26, 0], [0.2, 0.3, 0.2], tag="breaker"),
+                  part("Cart Torch", [0, 0, 0], "dynamite", "CartTorch", components=[flicker("TorchFlicker", 0.3, 2.0)]),
+                  torch_fire] + wheels)
+    # Low in the tub: a doll still held over the cart does not send it off; one let go into it does.
+    sensor = {"name": "Cart Tub", "position": [x, 0.7, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 0.5, 0.7]},
+        {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "minecart", "component": "Tween"}}]}
+    # The track starts just behind the cart and runs on past the dynamite, out of the picture.
+    rails = part("Mine Rails", [x + 2.3, 0, z], "dynamite", "MineRails", children=[solid("Rail Bed", [0, 0.065, 0], [6.0, 0.13, 1.2])])
+    return rails, cart, sensor
+
+
+def camp_fire(pos):
+    """A camp fire in a ring of stones under a tripod, a powder keg hanging over it by a rope. A doll
+    in the fire puts it out: the fire, its rope with it, goes, the keg drops and blows up on the doll."""
+    x, _, z = pos
+    flames = embers("Camp Flames Glow", [0, 0.3, 0], "#ff8a1a", glow=True)
+    flames["components"][0].update({"rateOverTime": 30, "startSpeed": 1.6, "startSize": 0.24, "startLifetime": 0.9,
+                                    "boxSize": [0.6, 0.1, 0.5], "gravityModifier": -0.3})
+    flames.pop("id")
+    smoke = embers("Camp Smoke", [0, 1.5, 0], "#9a948e")
+    smoke["components"][0].update({"rateOverTime": 3, "startSpeed": 0.5, "startSize": 0.3, "endSize": 1.2,
+                                   "startLifetime": 2.5, "boxSize": [0.2, 0.1, 0.2], "gravityModifier": -0.05})
+    smoke.pop("id")
+    fire = {"id": "campfire", "name": "Camp Fire", "position": [x, 0, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.3, 0], "size": [0.9, 0.6, 0.9]},
+        {"type": "campFire", "rigidbodies": [{"ref": "powderkeg", "component": "Rigidbody"}]},
+        sound("camp_fire", 0.5)],
+        "children": [part("Camp Flames", [0, 0, 0], "camp_fire", "CampFlames", components=[flicker("CampFlicker", 0.4, 3.0)]),
+                     flames, smoke, part("Keg Rope", [0, 0, 0], "camp_fire", "KegRope")]}
+    pit = part("Camp Fire Pit", [x, 0, z], "camp_fire", "CampFire", oid="campfirepit", components=[shattering(20, 3.0)],
+               children=[solid("Ring Left", [-0.85, 0.09, 0], [0.3, 0.18, 1.2]), solid("Ring Right", [0.85, 0.09, 0], [0.3, 0.18, 1.2])])
+    tripod = kit.grounded(part("Tripod", [x, 0, z], "camp_fire", "Tripod", oid="tripod"), 1.1, 0.25)
+    keg = part("Powder Keg", [x, 2.2, z], "camp_fire", "PowderKeg", oid="powderkeg", components=[
+        {"type": "Rigidbody", "isKinematic": True, "mass": 25},
+        {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]},
+        {"type": "bomb", "searchRadius": 5.0, "closestDistance": 1.7, "forceMagnitude": 300.0, "particle2": "@kegblast"}])
+    boom = blast("Keg Blast", [x, 1.0, z], ["#33302e", "#a0683c", "#e2383f"], size=1.2, oid="kegblast")
+    return [pit, fire, tripod, keg], boom
+
+
+def arc(name, pos, node, clip, length=0.5, family="electric", flips=True):
+    """A crackling arc: its bolt flickers on and off and (about its own pivot, when it has one at
+    its middle) flips and stretches, for ever."""
+    keys = [[0.0, True], [length * 0.18, False], [length * 0.3, True], [length * 0.55, False], [length * 0.62, True],
+            [length * 0.85, False]]
+    turns = [[0.0, [0, 0, 0]], [length * 0.29, [180, 0, 0]], [length * 0.6, [0, 180, 0]], [length, [0, 0, 0]]]
+    grow = [[0.0, [1, 1, 1]], [length * 0.3, [1.1, 1.3, 1]], [length * 0.62, [0.9, 0.8, 1]], [length, [1, 1, 1]]]
+    track = {"path": "Bolt", "rotation": turns, "scale": grow} if flips else {"path": "Bolt", "rotation": [
+        [0.0, [0, 0, 0]], [length * 0.29, [0, 180, 0]], [length * 0.6, [0, 0, 0]]]}
+    return {"name": name, "position": [round(v, 4) for v in pos], "components": [
+        clips.timeline(clip, length, tracks=[track], active={"Bolt": keys}, wrap="loop")],
+        "children": [part("Bolt", [0, 0, 0], family, node)]}
+
+
+def zap(name, oid, colour="#bfe4ff", size=1.0, active=False):
+    """What a shock shows, off until it is set off (or copied): bolts crackling out of a point,
+    a spray of blue-white and yellow sparks, a puff of smoke, the crack of the short circuit and the camera's shake."""
+    sparks = _burst("Sparks", colour, 50, 0.12 * size, 0.04, 0.5, 3.5 * size, 0.3, glow=True, radius=0.1)
+    hot = _burst("Hot Sparks", "#ffd36a", 30, 0.08, 0.03, 1.0, 4.0 * size, 1.2, glow=True, radius=0.1)
+    puff = _burst("Puff", "#8a8580", 10, 0.3 * size, 1.4 * size, 1.2, 0.6, -0.1, radius=0.15)
+    flash = _burst("Blue Flash", "#9fd4ff", 8, 1.2 * size, 2.4 * size, 0.35, 0.3, glow=True, radius=0.05)
+    bolts = arc("Bolts", [0, 0, -0.2], "SparkBolts", "SparkBoltsCrackle", 0.4)
+    bolts["scale"] = [1.8 * size, 1.8 * size, 1.8 * size]
+    o = {"id": oid, "name": name, "position": [0, 1, 0], "components": [
+        clips.timeline(name.replace(" ", "") + "Goes", 1.0, active={"Bolts": [[0.0, True], [0.8, False]]},
+                       events=[[0.0, "CameraShake"]]),
+        {"type": "CamShakeOnEnable"}, sound("short_circuit", 0.9, loop=False)],
+        "children": [flash, bolts, sparks, hot, puff]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def power_socket(pos):
+    """A giant power socket with a half-pulled plug, its holes crackling; the doll touching it is shocked."""
+    x, _, z = pos
+    live = {"name": "Live Socket", "position": [0, 0.62, 0], "components": [
+        {"type": "BoxCollider", "center": [0, 0.03, 0], "size": [1.0, 1.1, 0.5]},
+        {"type": "electricSocket", "closestDistance": 1.1, "forceMagnitude": 250.0, "particlePrefab": "@sparkburst"},
+        sound("buzz", 0.25)]}
+    idle = embers("Socket Fizz", [0, 0.62, -0.3], "#bfe4ff", glow=True)
+    idle["components"][0].update({"shape": "Sphere", "radius": 0.12, "rateOverTime": 8, "startSpeed": 0.9, "startSize": 0.07,
+                                  "endSize": 0.02, "startLifetime": 0.4, "gravityModifier": 0.8})
+    idle.pop("id")
+    socket = part("Power Socket", [x, 0, z], "electric", "PowerSocket", children=[
+        live, dict(arc("Socket Arc", [0, 0.62, -0.27], "SocketArc", "SocketArcCrackle", 0.6), scale=[1.4, 1.6, 1.4]), idle,
+        solid("Socket Foot", [0, 0.05, 0], [1.15, 0.1, 0.6])])
+    return kit.grounded(socket, 0.75), zap("Spark Burst", "sparkburst")
+
+
+def desk_fan(pos, strength, turn=40):
+    """A desk fan on the floor blowing along +x (turned `turn` degrees to show its face): its breeze
+    pushes the doll's parts in its way, harder the nearer they are."""
+    x, _, z = pos
+    breeze = {"name": "Breeze", "position": [x + 0.15, 0.55, z], "rotation": [0, 90, 0], "components": [
+        {"type": "fan", "forceStrength": strength, "maxDistance": 4.0, "dist1": [0, 0.3, 0], "dist2": [0, 0.6, 0],
+         "rayLength": 4.0},
+        {"type": "ParticleSystem", "shape": "Box", "boxSize": [0.1, 0.45, 0.05], "startLifetime": 1.0, "startSpeed": 2.6,
+         "startSize": 0.06, "sizeVariation": 0.3, "endSize": 0.2, "startColor": "#ffffff90", "colorOverLifetime": kit.FADE,
+         "blendMode": "Alpha", "sprite": "Soft", "gravityModifier": 0.0, "rateOverTime": 10, "loop": True, "duration": 1.0,
+         "playOnAwake": True}, sound("whoosh", 0.12)]}
+    fan = part("Desk Fan", [x, 0, z], "electric", "DeskFan", rot=[0, turn, 0], children=[
+        part("Fan Blades", [0.1, 0.55, 0], "electric", "FanBlades", components=[spin([900, 0, 0], 1.0)])])
+    return kit.grounded(fan, 0.3), breeze
+
+
+def pylon(pos, arm=2.9):
+    """A lattice pylon humming under its power lines, sparks fizzing at its insulators; the doll
+    touching its live cross arm is shocked, arcs leaping along the arm."""
+    x, _, z = pos
+    corona = []
+    for side in (-1.1, 1.1):
+        c = embers("Corona %d" % round(side), [side, arm - 0.44, -0.1], "#bfe4ff", glow=True)
+        c["components"][0].update({"shape": "Sphere", "radius": 0.06, "rateOverTime": 5, "startSpeed": 0.6,
+                                   "startSize": 0.06, "endSize": 0.02, "startLifetime": 0.5, "gravityModifier": 0.8})
+        c.pop("id")
+        corona.append(c)
+    shock = zap("Pylon Shock", "pylonshock", size=1.3, active=True)
+    shock["position"] = [0, 0, 0]
+    for b in shock["children"]:
+        if b["name"] == "Bolts":
+            b["position"] = [-1.1, arm - 0.44, -0.2]
+        elif b["name"] != "Blue Flash":
+            b["position"] = [-1.1, arm - 0.44, -0.1]
+    shock["children"].append(arc("Arm Arc", [0, 0, 0], "PylonArc", "PylonArcCrackle", 0.5, flips=False))
+    right = dict(arc("Bolts Right", [1.1, arm - 0.44, -0.2], "SparkBolts", "SparkBoltsCrackle", 0.4), scale=[1.4, 1.4, 1.4])
+    shock["children"].append(right)
+    sparks = {"id": "pylonsparks", "name": "Pylon Sparks", "position": [x, 0, z], "active": False, "children": [shock]}
+    live = {"name": "Live Arm", "position": [0, arm - 0.2, 0], "components": [
+        {"type": "BoxCollider", "size": [2.7, 0.6, 0.5]},
+        {"type": "electricTower", "closestDistance": 1.6, "forceMagnitude": 250.0, "electricParticles": "@pylonsparks"}]}
+    tower = part("Pylon", [x, 0, z], "electric", "Pylon", children=[
+        live, sounding(solid("Pylon Trunk", [0, arm / 2, 0], [0.9, arm, 0.9]), "high_voltage", 0.35)] + corona)
+    lines = part("Power Lines", [x, 0, z], "electric", "PowerLines")
+    return kit.grounded(tower, 0.9), lines, sparks
+
+
+def flying_bird(start, end, seconds, wait=0.0, name="Bird"):
+    """A little bird flying past again and again (a mover gliding it from `start` to `end`), bobbing as it flaps."""
+    target = {"id": name.lower().replace(" ", "") + "target", "name": name + " Target", "position": end}
+    bird = {"name": name, "position": start, "rotation": [0, 0 if end[0] >= start[0] else 180, 0], "components": [
+        {"type": "MovetoTargetGeneric", "target": "@" + target["id"], "timeToLerp": seconds, "initialWait": wait}],
+        "children": [part(name + " Body", [0, 0, 0], "electric", "Bird", components=[
+            {"type": "Tween", "kind": "LocalMove", "to": [0, 0.12, 0], "relative": True, "duration": 0.25, "ease": "InOutSine",
+             "loops": -1, "loopType": "Yoyo"}])]}
+    return bird, target

@@ -1,6 +1,8 @@
 #pragma once
 // BallThrower: the pitching machine. 0.9 s after the level starts it pitches its
 // ball, and every 2.25 s after that it puts itself back and pitches again, for the whole level.
+// The thrower is the ball itself, and a ball rolls: each pitch first turns it back as it started,
+// so that every pitch leaves the same way.
 #include "platform/engine.h"
 #include "platform/physics/rigidbody.h"
 
@@ -17,4 +19,7 @@ class BallThrower : public engine::Component {
   engine::Routine StartRoutine();
   engine::Routine ThrowBall();
   static void Register(engine::TypeBuilder<BallThrower>& t);
+
+ private:
+  engine::Quaternion startRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -27,13 +27,13 @@ engine::Routine buttonPress::LerpToTargetPosition() {
 
 void buttonPress::Register(engine::TypeBuilder<buttonPress>& t) {
   using C = buttonPress;
-  t.field("isButtonAlreadyPressed", &C::isButtonAlreadyPressed);
-  t.field("moveSpeed", &C::moveSpeed);
-  t.field("desiredPosition", &C::desiredPosition);
-  t.field("desiredYvalue", &C::desiredYvalue);
-  t.field("desiredXvalue", &C::desiredXvalue);
-  t.field("desiredZvalue", &C::desiredZvalue);
-  t.field("buttonEvents", &C::buttonEvents);
+  t.field("isButtonAlreadyPressed", &C::isButtonAlreadyPressed, "one-shot guard");
+  t.field("moveSpeed", &C::moveSpeed, "speed of the button's travel, per second");
+  t.field("desiredPosition", &C::desiredPosition, "where the button travels to, local metres (worked out from the three values below)");
+  t.field("desiredYvalue", &C::desiredYvalue, "local y the pressed button travels to, metres");
+  t.field("desiredXvalue", &C::desiredXvalue, "local x the pressed button travels to, metres");
+  t.field("desiredZvalue", &C::desiredZvalue, "local z the pressed button travels to, metres");
+  t.field("buttonEvents", &C::buttonEvents, "the events started when the button is pressed");
   t.method("moveButton", &C::moveButton);
   t.method("callEvents", &C::callEvents);
   t.routine("LerpToTargetPosition", &C::LerpToTargetPosition);

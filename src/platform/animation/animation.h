@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/animation/animation_clip.h"
-#include "platform/animation/animation_module.h"
+#include "platform/animation/animation_driver.h"
 
 namespace engine {
 

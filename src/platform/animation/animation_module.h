@@ -6,23 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/animation/animation_driver.h"
 #include "platform/animation/driver_list.h"
 #include "platform/core/runtime.h"
 
 namespace engine {
 
 class AnimationClip;
-
-// A component the animation module advances each frame.
-class AnimationDriver : public Component {
- public:
-  // Advances by `dt` seconds of game time: samples the pose, fires events, runs IK.
-  virtual void advance(float dt) = 0;
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-};
 
 class AnimationModule final : public Module {
  public:

@@ -170,6 +170,10 @@ class Runtime {
   void attachScene(std::unique_ptr<Scene> scene, std::unique_ptr<GameObject> holder, LoadSceneMode mode);
   void finishRoutine(const std::shared_ptr<RoutineState>& state);
 
+  // Timers compare against sums of frame times: a little slack keeps a 0.5 s wait at 60 frames
+  // per second from slipping to frame 31 through rounding.
+  static constexpr double kTimeEpsilon = 1e-6;
+
   RuntimeOptions options_;
   Clock clock_;
   std::unique_ptr<InputState> input_;
@@ -206,32 +210,5 @@ class Runtime {
 
   friend class SceneLoader;
 };
-
-template <class T>
-std::vector<T*> findObjectsOfType(bool includeInactive) {
-  std::vector<T*> out;
-  Runtime::current().forEachObject(
-      [&](GameObject& g) {
-        for (const auto& c : g.components()) {
-          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
-        return true;
-      },
-      includeInactive);
-  return out;
-}
-
-template <class T>
-T* findObjectOfType(bool includeInactive) {
-  T* found = nullptr;
-  Runtime::current().forEachObject(
-      [&](GameObject& g) {
-        if (found) return false;
-        found = g.getComponent<T>();
-        return !found;
-      },
-      includeInactive);
-  return found;
-}
 
 }  // namespace engine

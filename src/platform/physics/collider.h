@@ -15,6 +15,7 @@ class Rigidbody;
 
 namespace physics_detail {
 struct ColliderNative;
+struct Access;  // the simulation's way to its state behind a component
 }
 
 struct Bounds {
@@ -63,8 +64,6 @@ class Collider : public Component {
 
   static void Register(TypeBuilder<Collider>& t);
 
-  physics_detail::ColliderNative* native() const { return native_; }
-  void setNative(physics_detail::ColliderNative* n) { native_ = n; }
 
  protected:
   // Subclasses call this when their shape settings change.
@@ -73,6 +72,7 @@ class Collider : public Component {
  private:
   bool isTrigger_ = false;
   PhysicMaterial material_;
+  friend struct physics_detail::Access;
   physics_detail::ColliderNative* native_ = nullptr;
 };
 
