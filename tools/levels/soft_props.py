@@ -3,6 +3,8 @@ returns the objects of its prop placed where the level says, drawn by its model'
 colliding through unseen boxes sized to the model."""
 import copy
 
+import make_character
+
 import kit
 from gadget_props import camera_jolt
 from kit import embers, grounded, sound
@@ -263,3 +265,81 @@ def dartboard(pos):
     """The big dartboard on its post, behind the doll."""
     return kit.grounded(part("Dart Board", pos, "giant_dart", "DartBoard", components=[sound("murmur", 0.25)], children=[
         solid("Board", [0, 1.45, 0.05], [1.7, 1.7, 0.1]), solid("Board Post", [0, 0.7, 0.18], [0.16, 1.4, 0.12])]), 0.5)
+
+
+# --- the hanging doll and the bug zapper -----------------------------------------------------
+
+ZAPPER_H = 2.3
+ARM_Y, ARM_X = 4.1, 1.4
+ROPE = 0.9
+
+
+def crane_with_rope(base, the_doll="doll"):
+    """The crane the doll hangs from: two ropes, soft bodies each tied at the top to a hook of the
+    crane's arm and at the bottom to one of the doll's hands (`SoftBodyAttachment`), so the doll
+    swings on them. Returns the crane and its hooks and ties, the soft-body solver with the ropes,
+    and the point between the ropes' lower ends."""
+    x, y, z = base
+    objects, ropes = [], []
+    ends = []
+    for side, reach in (("Left", ARM_X - 0.5), ("Right", ARM_X)):
+        rope_id = "rope_" + side.lower()
+        hook_at = [round(x + reach, 3), ARM_Y - 0.12, z]
+        top = [hook_at[0], round(hook_at[1] - 0.1, 3), z]
+        end = [top[0], round(top[1] - ROPE, 3), z]
+        ends.append(end)
+        objects.append({"name": "Hook " + side, "position": hook_at, "components": [
+            {"type": "MeshFilter", "mesh": "models/bug_zapper.glb#Hook"}, {"type": "MeshRenderer"},
+            {"type": "Rigidbody", "isKinematic": True}],
+            "children": [{"name": "Hook Tie " + side, "position": [0, -0.1, 0], "components": [
+                {"type": "SoftBodyAttachment", "softBody": {"ref": rope_id, "component": "SoftBody"},
+                 "particles": 8}]}]})
+        ropes.append({"id": rope_id, "name": "Rope " + side, "position": top, "components": [
+            {"type": "MeshFilter", "mesh": "models/bug_zapper.glb#Rope"}, {"type": "MeshRenderer"},
+            {"type": "SoftBody", "kind": "Cloth", "mass": 12.0, "stiffness": 1.0, "damping": 0.05, "iterations": 16}]})
+        # Tied once the doll has its arms up, so each rope's end holds its hand where it is.
+        objects.append({"name": "Rope Tie " + side, "position": end, "components": [
+            {"type": "SoftBodyAttachment", "softBody": {"ref": rope_id, "component": "SoftBody"}, "particles": 8,
+             "delay": 0.4, "atCentre": True,
+             "body": {"ref": the_doll, "path": "Puppet/" + make_character.path_of(side + "Hand"),
+                      "component": "Rigidbody"}}]})
+    crane = kit.grounded(part("Crane", base, "bug_zapper", "Crane", children=[
+        solid("Crane Post", [0, ARM_Y / 2, 0], [0.2, ARM_Y, 0.2])]), 0.45)
+    middle = [round((ends[0][0] + ends[1][0]) / 2, 3), ends[0][1], z]
+    return [crane] + objects, soft_solver(ropes, substeps=4), middle
+
+
+def bug_zapper(pos, effects):
+    """A giant bug zapper humming with blue light: the doll's breaker in its grid fades it to soot,
+    sparks fly, it zaps and bursts."""
+    x, y, z = pos
+    body = kit.grounded(part("Zapper", pos, "bug_zapper", "Zapper", components=[sound("buzz", 0.35)], children=[
+        solid("Zapper Box", [0, ZAPPER_H / 2, 0], [1.1, ZAPPER_H, 0.8])]), 0.7)
+    grid = {"name": "Zapper Grid", "position": [x, ZAPPER_H / 2 + 0.1, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.4, ZAPPER_H - 0.2, 1.0]},
+        {"type": "BreakRagdollWithTimeForceAndChangeColor", "isShouldBreak": True, "breakAfterTime": 0.7,
+         "isShouldColorChange": True, "startDelayToChangeColor": 0.0, "chooseColor": [0.12, 0.12, 0.16, 1.0],
+         "puppetMaster": "@doll/Puppet",
+         "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
+         "isApplyForce": True, "applyForce": 2.0, "shouldPlayDyingAnimation": True, "startDelayToDie": 0.0,
+         "player": {"ref": "doll", "path": "Model", "component": "Animator"},
+         "shouldControllerOff": True, "delayToOffControls": 0.0, "hand": "@hand",
+         "shouldObjectOn": True, "delayForOnObj": 0.0, "objects": [{"ref": o} for o in effects]}]}
+    return body, grid
+
+
+def pint_on_stool(pos):
+    """A stool with a pint of beer on it, its glass see-through and the beer's surface sloshing
+    when the stool is knocked (`Liquid`)."""
+    x, y, z = pos
+    beer = {"name": "Beer", "position": [0, 0.13, 0], "scale": [0.17, 0.1, 0.17],
+            "components": [{"type": "MeshFilter", "mesh": "cylinder"},
+                           {"type": "MeshRenderer", "castShadows": False,
+                            "material": {"shader": "liquid", "color": "#e8a22a"}},
+                           {"type": "Liquid", "planePosition": [0, 0.3, 0], "waveIntensity": 0.85}]}
+    glass = {"name": "Pint Glass", "position": [0, 0.14, 0], "scale": [0.2, 0.14, 0.2], "components": [
+        {"type": "MeshFilter", "mesh": "cylinder"},
+        {"type": "MeshRenderer", "castShadows": False, "material": {"shader": "transparent", "color": "#e8f6ff50"}}]}
+    pint = {"id": "pint", "name": "Pint", "position": [0, 0.7, 0], "children": [beer, glass]}
+    return kit.grounded(part("Bar Stool", pos, "furniture", "Stool", children=[
+        solid("Bar Stool Top", [0, 0.35, 0], [0.6, 0.7, 0.6]), pint]), 0.4)
