@@ -332,14 +332,70 @@ def pint_on_stool(pos):
     """A stool with a pint of beer on it, its glass see-through and the beer's surface sloshing
     when the stool is knocked (`Liquid`)."""
     x, y, z = pos
-    beer = {"name": "Beer", "position": [0, 0.13, 0], "scale": [0.17, 0.1, 0.17],
+    beer = {"name": "Beer", "position": [0, 0.2, 0], "scale": [0.27, 0.16, 0.27],
             "components": [{"type": "MeshFilter", "mesh": "cylinder"},
                            {"type": "MeshRenderer", "castShadows": False,
                             "material": {"shader": "liquid", "color": "#e8a22a"}},
                            {"type": "Liquid", "planePosition": [0, 0.3, 0], "waveIntensity": 0.85}]}
-    glass = {"name": "Pint Glass", "position": [0, 0.14, 0], "scale": [0.2, 0.14, 0.2], "components": [
+    glass = {"name": "Pint Glass", "position": [0, 0.22, 0], "scale": [0.31, 0.22, 0.31], "components": [
         {"type": "MeshFilter", "mesh": "cylinder"},
         {"type": "MeshRenderer", "castShadows": False, "material": {"shader": "transparent", "color": "#e8f6ff50"}}]}
     pint = {"id": "pint", "name": "Pint", "position": [0, 0.7, 0], "children": [beer, glass]}
     return kit.grounded(part("Bar Stool", pos, "furniture", "Stool", children=[
         solid("Bar Stool Top", [0, 0.35, 0], [0.6, 0.7, 0.6]), pint]), 0.4)
+
+
+# --- the marionette and the kiln -------------------------------------------------------------
+
+def marionette_path(bone):
+    """A bone's path below the marionette's puppet (or model), in the second rig's names."""
+    return "/".join(make_character.MARIONETTE_NAMES[b] for b in make_character.path_of(bone).replace(
+        "mixamorig:", "").split("/"))
+
+
+def marionette(pos, camera, spring=60.0):
+    """The wooden marionette on its spot: the second character rig, whose hands are "hand.l" and
+    "hand.r", dragged by `forcePoint1` (a hand pulls its whole arm), with its contact shadows."""
+    def patch(bone, radius, strength, fade):
+        return {"name": "Shadow " + bone, "components": [
+            {"type": "ContactShadow", "target": {"ref": "doll", "path": "Puppet/" + marionette_path(bone)},
+             "radius": radius, "strength": strength, "fadeHeight": fade}]}
+    return {
+        "id": "doll", "prefab": "marionette", "name": "Marionette", "position": pos,
+        "overrides": {"": {"RagdollRef": {"ragdollNumber": 1}}},
+        "children": [patch("Hips", 0.42, 0.4, 3.0), patch("LeftFoot", 0.15, 0.55, 0.8),
+                     patch("RightFoot", 0.15, 0.55, 0.8), {
+            "name": "Drag", "components": [
+                {"type": "selectNearestJoint", "searchRadius": 1.2},
+                {"type": "forcePoint1", "mainCamera": {"ref": "cam", "component": "Camera"},
+                 "cameraDistanceFromx": camera.finger_depth(), "springForce": spring,
+                 "puppetMaster": {"ref": "doll", "path": "Puppet", "component": "Puppet"}}],
+            "children": [{"name": "Drag Line", "components": [
+                {"type": "LineRenderer", "startWidth": 0.05, "endWidth": 0.02, "startColor": "#ffffffd0",
+                 "endColor": "#ffffff60", "material": {"shader": "unlit", "color": "#ffffff"}}]}]}]}
+
+
+KILN_MOUTH_Y, KILN_MOUTH_H, KILN_MOUTH_BOTTOM = -0.78, 0.95, 0.35
+
+
+def kiln(pos, effects):
+    """A brick kiln roaring with fire, its mouth towards the camera at the doll's depth: whatever
+    of the doll's enters the flames chars and bursts."""
+    x, y, z = pos
+    body = kit.grounded(part("Kiln", pos, "kiln", "Kiln", components=[sound("fire", 0.45)], children=[
+        part("Kiln Fire", [0, 0, 0], "kiln", "KilnFire", components=[
+            {"type": "Tween", "kind": "Scale", "to": [1.0, 1.12, 1.0], "duration": 0.35, "ease": "InOutSine",
+             "loops": -1, "loopType": "Yoyo"}]),
+        solid("Kiln Dome", [0, 0.95, 0.15], [1.7, 1.9, 1.5]),
+        solid("Kiln Plinth", [0, 0.15, -0.1], [2.0, 0.3, 1.8])]), 1.1)
+    flames = {"name": "Kiln Flames", "position": [x, KILN_MOUTH_BOTTOM + 0.45, z + KILN_MOUTH_Y - 0.25], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 0.9, 0.7]},
+        {"type": "BreakRagdollWithTimeForceAndChangeColor", "isShouldBreak": True, "breakAfterTime": 0.8,
+         "isShouldColorChange": True, "startDelayToChangeColor": 0.0, "chooseColor": [0.16, 0.1, 0.07, 1.0],
+         "puppetMaster": "@doll/Puppet",
+         "ragdollRenderer": {"ref": "doll", "path": "Model/Body", "component": "SkinnedMeshRenderer"},
+         "isApplyForce": True, "applyForce": 2.0, "shouldPlayDyingAnimation": True, "startDelayToDie": 0.0,
+         "player": {"ref": "doll", "path": "Model", "component": "Animator"},
+         "shouldControllerOff": True, "delayToOffControls": 0.0, "hand": "@hand",
+         "shouldObjectOn": True, "delayForOnObj": 0.0, "objects": [{"ref": o} for o in effects]}]}
+    return body, flames
