@@ -58,6 +58,20 @@ def write_all(root):
     return out
 
 
+def switches(player, active=(), enabled=(), events=()):
+    """Adds object-active and component-enabled switches and method calls to the clip that `player`
+    plays: `active` as (path, [[time, bool], ...]), `enabled` as (path, component type, keys),
+    `events` as (time, method)."""
+    data = _CLIPS[player["clip"]]
+    if events:
+        data["events"] = [{"time": t, "method": m} for t, m in events]
+    if active:
+        data["active"] = [{"path": p, "keys": k} for p, k in active]
+    if enabled:
+        data["enabled"] = [{"path": p, "component": c, "keys": k} for p, c, k in enabled]
+    return player
+
+
 def with_events(name, events):
     """Adds animation events (calls of a method by name at a time) to a registered clip; returns the clip's name."""
     _CLIPS[name]["events"] = [dict(e) for e in events]
@@ -107,3 +121,29 @@ def path_along(path, points, length, samples_per_leg=2):
             keys.append([round(length * (t + size * s) / total, 4), [round(a[i] + (b[i] - a[i]) * s, 4) for i in range(3)]])
         t += size
     return {"path": path, "position": keys}
+# --- clips with events and state machines (explosives) ------------------------------------------
+
+def timed(name, length, tracks, events=(), active=(), wrap="clamp"):
+    """Registers a clip whose `events` ((time, method) pairs) call the animated object's components
+    and whose `active` ((path, [(time, on)...]) pairs) switch its parts on and off, and returns its
+    name, for a state machine's state or a clip player."""
+    data = {"name": name, "length": length, "wrap": wrap, "bones": tracks}
+    if events:
+        data["events"] = [{"time": t, "method": m} for t, m in events]
+    if active:
+        data["active"] = [{"path": path, "keys": [[t, on] for t, on in keys]} for path, keys in active]
+    if name in _CLIPS and _CLIPS[name] != data:
+        raise ValueError("two different prop clips named %s" % name)
+    _CLIPS[name] = data
+    return name
+
+
+def keyed(path, channel, keys):
+    """A track of a part's `channel` ("position", "rotation" or "scale") through (time, value) keys."""
+    return {"path": path, channel: [[round(t, 4), [round(v, 4) for v in value]] for t, value in keys]}
+
+
+def states(default, *entries):
+    """A state machine that starts in `default`; each entry is (state, clip, loop)."""
+    return {"type": "Animator", "defaultState": default,
+            "states": [{"name": n, "clip": c, "loop": loop} for n, c, loop in entries]}

@@ -115,3 +115,22 @@ def carry(solution, spot, waypoints, part="Hips", leg=0.8, hold=1.0, step=0.05):
     solution._at({"up": cam.screen(here)})
     solution.clock += 0.1
     return solution
+
+
+def carry_pausing(s, spot, legs, part="Hips", hold=1.0, step=0.05):
+    """Like `carry`, with a time and a pause of its own for each leg: takes the doll at `spot` by a
+    part and carries it along `legs`, each (to, seconds, pause): the finger glides to `to` in
+    `seconds` and stays there `pause` seconds; after `hold` at the last point it lets go."""
+    at = [spot[0], spot[1] + part_height(part), spot[2]]
+    s._at({"down": s.camera.screen(at)})
+    for to, seconds, pause in legs:
+        n = max(1, int(round(seconds / step)))
+        for i in range(1, n + 1):
+            s.clock += seconds / n
+            s._at({"move": s.camera.screen([at[k] + (to[k] - at[k]) * i / n for k in range(3)])})
+        s.clock += pause
+        at = to
+    s.clock += hold
+    s._at({"up": s.camera.screen(at)})
+    s.clock += 0.2
+    return s
