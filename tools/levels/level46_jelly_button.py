@@ -12,7 +12,9 @@ def build():
                    components="a soft-body jelly (`SoftBody` from its model's skin, `SoftBodySolver`, "
                               "`SoftBodyFixedUpdater`, `SoftBodyParticlePicker`) taken by the finger through "
                               "`forcePointObi`; the button's cap on a breakable `FixedJoint` with `JointBreakProxy`, "
-                              "whose break makes `JointBreakManager` release the trapdoor's latch; "
+                              "whose break makes `JointBreakManager` release the trapdoor's latch; the "
+                              "swinging trapdoor, a \"breaker\", wakes a volume under the doll that drops its pose "
+                              "(a `Tween` on its model) into the pot; "
                               "`BreakRagdollWithTimeForceAndChangeColor` in the pot (fade to caramel, a splash, the "
                               "sizzle, a camera jolt, break after 0.8 s), `Liquid` (the caramel), `LevelManager`",
                    won="lift the jelly by its side, carry it over the red button and let it drop")
