@@ -15,7 +15,9 @@ class Spinner : public engine::Component {
  public:
   engine::Vector3 degreesPerSecond{0.0f, 90.0f, 0.0f};
   void Update() override { transform().rotate(degreesPerSecond * engine::Time::deltaTime()); }
-  static void Register(engine::TypeBuilder<Spinner>& t) { t.field("degreesPerSecond", &Spinner::degreesPerSecond, "turning rate about the up axis, degrees per second"); }
+  static void Register(engine::TypeBuilder<Spinner>& t) {
+    t.field("degreesPerSecond", &Spinner::degreesPerSecond, "turning rate about the up axis, degrees per second");
+  }
 };
 
 class DemoNarrator : public engine::Component {

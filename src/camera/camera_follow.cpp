@@ -51,7 +51,8 @@ void cameraFollow::Register(engine::TypeBuilder<cameraFollow>& t) {
   t.field("clampHeight", &cameraFollow::clampHeight, "highest camera y, metres; 0: no height limit");
   t.field("clampXPos", &cameraFollow::clampXPos, "highest camera x, metres; with clampXneg both 0: no x limits");
   t.field("clampXneg", &cameraFollow::clampXneg, "lowest camera x, metres; with clampXPos both 0: no x limits");
-  t.field("isFireWorkLevel", &cameraFollow::isFireWorkLevel, "follow after all frame updates instead of on physics steps");
+  t.field("isFireWorkLevel", &cameraFollow::isFireWorkLevel,
+          "follow after all frame updates instead of on physics steps");
 }
 
 ENGINE_COMPONENT(cameraFollow)

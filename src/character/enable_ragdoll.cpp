@@ -11,7 +11,8 @@ void EnableRagdoll::OnTriggerEnter(engine::Collider& other) {
 }
 
 void EnableRagdoll::Register(engine::TypeBuilder<EnableRagdoll>& t) {
-  t.field("puppetMaster", &EnableRagdoll::puppetMaster, "the object holding the active rag doll, inactive until needed");
+  t.field("puppetMaster", &EnableRagdoll::puppetMaster,
+          "the object holding the active rag doll, inactive until needed");
   t.field("isOnce", &EnableRagdoll::isOnce, "one-shot guard");
 }
 

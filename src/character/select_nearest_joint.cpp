@@ -31,11 +31,16 @@ void selectNearestJoint::nearest(engine::Vector3 startpos) {
 }
 
 void selectNearestJoint::Register(engine::TypeBuilder<selectNearestJoint>& t) {
-  t.field("searchRadius", &selectNearestJoint::searchRadius, "radius of the sphere searched around the touch point, metres");
-  t.field("closestCollider", &selectNearestJoint::closestCollider, "the collider of the picked body part; not cleared on release");
-  t.field("closestRigidbody", &selectNearestJoint::closestRigidbody, "the rigid body whose velocity damps the pull, and which is pulled for ordinary parts");
-  t.field("closestDistance", &selectNearestJoint::closestDistance, "distance from the touch point to the picked part, metres; infinite at the start of a search");
-  t.field("choosenRagdoll", &selectNearestJoint::choosenRagdoll, "ragdollNumber of the picked part's character; 0 when no RagdollRef lies above the part");
+  t.field("searchRadius", &selectNearestJoint::searchRadius,
+          "radius of the sphere searched around the touch point, metres");
+  t.field("closestCollider", &selectNearestJoint::closestCollider,
+          "the collider of the picked body part; not cleared on release");
+  t.field("closestRigidbody", &selectNearestJoint::closestRigidbody,
+          "the rigid body whose velocity damps the pull, and which is pulled for ordinary parts");
+  t.field("closestDistance", &selectNearestJoint::closestDistance,
+          "distance from the touch point to the picked part, metres; infinite at the start of a search");
+  t.field("choosenRagdoll", &selectNearestJoint::choosenRagdoll,
+          "ragdollNumber of the picked part's character; 0 when no RagdollRef lies above the part");
   t.field("startpo", &selectNearestJoint::startpo, "centre of the last search (for the debug drawing)");
 }
 

@@ -30,8 +30,10 @@ void selectNearestObi::Register(engine::TypeBuilder<selectNearestObi>& t) {
   t.field("softbody", &selectNearestObi::softbody, "the soft body whose particles are searched");
   t.field("solver", &selectNearestObi::solver, "the solver holding the particles");
   t.field("target", &selectNearestObi::target, "the touch point followed; must be set for a search to run");
-  t.field("nearestParticleIndex", &selectNearestObi::nearestParticleIndex, "index of the nearest particle, -1 for none");
-  t.field("minDistanceSquared", &selectNearestObi::minDistanceSquared, "distance to that particle, metres (a plain distance despite the name)");
+  t.field("nearestParticleIndex", &selectNearestObi::nearestParticleIndex,
+          "index of the nearest particle, -1 for none");
+  t.field("minDistanceSquared", &selectNearestObi::minDistanceSquared,
+          "distance to that particle, metres (a plain distance despite the name)");
 }
 
 ENGINE_COMPONENT(selectNearestObi)

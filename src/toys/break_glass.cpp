@@ -56,7 +56,8 @@ void BreakGlass::Register(engine::TypeBuilder<BreakGlass>& t) {
   t.field("BreakVelocity", &C::BreakVelocity, "relative speed that breaks the pane, metres per second");
   t.field("BreakByImpulse", &C::BreakByImpulse, "a hit of more than BreakImpulse breaks the pane");
   t.field("BreakImpulse", &C::BreakImpulse, "relative speed times mass that breaks the pane, newton seconds");
-  t.field("SlowdownCoefficient", &C::SlowdownCoefficient, "share of its speed a body keeps after breaking through, 0..1");
+  t.field("SlowdownCoefficient", &C::SlowdownCoefficient,
+          "share of its speed a body keeps after breaking through, 0..1");
   t.method("BreakIt", &C::BreakIt);
 }
 

@@ -27,7 +27,8 @@ void fan::Register(engine::TypeBuilder<fan>& t) {
   t.field("dist2", &fan::dist2, "world offset of the second pair of side rays, metres");
   t.field("rayLength", &fan::rayLength, "length of the debug rays, metres");
   t.field("rayColor", &fan::rayColor, "colour of the debug rays");
-  t.field("distanceToTarget", &fan::distanceToTarget, "distance of the last ray hit on a body part, metres; 0 after a ray that hits nothing");
+  t.field("distanceToTarget", &fan::distanceToTarget,
+          "distance of the last ray hit on a body part, metres; 0 after a ray that hits nothing");
 }
 
 ENGINE_COMPONENT(fan)

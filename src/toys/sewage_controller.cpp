@@ -12,7 +12,8 @@ void SewageController::Update() {
 
 void SewageController::Register(engine::TypeBuilder<SewageController>& t) {
   t.field("pipeLever", &SewageController::pipeLever, "the lever the player turns");
-  t.field("waterParticles", &SewageController::waterParticles, "the water effects (at least two)");
+  t.field("waterParticles", &SewageController::waterParticles,
+          "water effects; the first two are activated when the lever is turned");
   t.field("isOnce", &SewageController::isOnce, "one-shot guard");
 }
 

@@ -13,7 +13,8 @@ void TextureOffsetControllerCrop::Update() {
 }
 
 void TextureOffsetControllerCrop::Register(engine::TypeBuilder<TextureOffsetControllerCrop>& t) {
-  t.field("scrollSpeed", &TextureOffsetControllerCrop::scrollSpeed, "texture scroll along u, texture widths per second");
+  t.field("scrollSpeed", &TextureOffsetControllerCrop::scrollSpeed,
+          "texture scroll along u, texture widths per second");
   t.field("rend", &TextureOffsetControllerCrop::rend, "the renderer whose texture scrolls");
 }
 

@@ -14,7 +14,8 @@ void UpdateMeshCollider::Update() {
 }
 
 void UpdateMeshCollider::Register(engine::TypeBuilder<UpdateMeshCollider>& t) {
-  t.field("skinnedMeshRenderer", &UpdateMeshCollider::skinnedMeshRenderer, "the animated mesh whose pose the collider takes");
+  t.field("skinnedMeshRenderer", &UpdateMeshCollider::skinnedMeshRenderer,
+          "the animated mesh whose pose the collider takes");
   t.field("meshCollider", &UpdateMeshCollider::meshCollider, "the collider refitted to it every frame");
 }
 

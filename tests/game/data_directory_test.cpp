@@ -59,7 +59,7 @@ TEST(DataDirectory, OneGameAtATimeWhileReadingCommandsStillWork) {
   ASSERT_GT(first, 0);
   // The first game holds the directory once it has reported its first events.
   const bool started = test::eventually([&] { return runSeams("events --data-dir " + data.string()).status == 0; },
-                                         std::chrono::seconds(10), std::chrono::milliseconds(25));
+                                        std::chrono::seconds(10), std::chrono::milliseconds(25));
   EXPECT_TRUE(started) << "the first game reported nothing";
 
   const Result second = runSeams("--headless --quiet --frames 10 --data-dir " + data.string());

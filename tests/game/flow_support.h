@@ -10,8 +10,8 @@
 
 #include "flow/game_manager.h"
 #include "flow/splash_controller.h"
-#include "platform/device/device.h"
 #include "platform/core/runtime.h"
+#include "platform/device/device.h"
 #include "platform/engine.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/store.h"

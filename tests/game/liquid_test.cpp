@@ -1,12 +1,12 @@
 // The wobbling liquid: its volume, the surface it hands its material at rest and in motion, and
 // the limits that keep the slosh sane.
-#include "platform/core/runtime.h"
 #include "toys/liquid.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/core/runtime.h"
 #include "platform/render/mesh_filter.h"
 
 using namespace engine;

@@ -44,7 +44,7 @@ std::vector<Include> includesOf(const fs::path& file) {
 // Engine headers only the engine and the application host include.
 bool runtimeInternal(const std::string& header) {
   static const std::set<std::string> kInternal = {
-      "platform/core/runtime.h",       "platform/core/scene_loader.h",  "platform/physics/physics_world.h",
+      "platform/core/runtime.h",          "platform/core/scene_loader.h",  "platform/physics/physics_world.h",
       "platform/animation/driver_list.h", "platform/input/input_script.h",
   };
   return kInternal.count(header) > 0 || header.ends_with("_module.h");
@@ -106,7 +106,8 @@ TEST(Boundary, GameFilesReachNoRuntimeInternalNorThirdPartyHeader) {
 
 // The rules above, on the headers they are meant to catch and to let through.
 TEST(Boundary, TheRulesTellInternalsAndLibrariesFromTheGameFacingHeaders) {
-  for (const char* h : {"platform/core/runtime.h", "platform/audio/audio_module.h", "platform/physics/physics_world.h"}) {
+  for (const char* h :
+       {"platform/core/runtime.h", "platform/audio/audio_module.h", "platform/physics/physics_world.h"}) {
     EXPECT_TRUE(runtimeInternal(h)) << h;
   }
   for (const char* h : {"platform/engine.h", "platform/physics/rigidbody.h", "platform/core/scene.h"}) {

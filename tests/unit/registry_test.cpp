@@ -108,9 +108,9 @@ TEST(Registry, EveryFieldKindReadsFromSceneData) {
 
 TEST(Registry, WrongKindsAndRangesAreRefused) {
   test::Engine e;
-  for (const char* fields : {R"("count": 2.5)", R"("count": 3000000000)", R"("mode": "Shatter")",
-                             R"("colour": "#ff80")", R"("drive": {"stiffness": 1})", R"("rot": {"quat": [0, 0, 0, 0]})",
-                             R"("v3": [1, "2", 3])"}) {
+  for (const char* fields :
+       {R"("count": 2.5)", R"("count": 3000000000)", R"("mode": "Shatter")", R"("colour": "#ff80")",
+        R"("drive": {"stiffness": 1})", R"("rot": {"quat": [0, 0, 0, 0]})", R"("v3": [1, "2", 3])"}) {
     const std::string text =
         std::string(R"({"objects": [{"name": "K", "components": [{"type": "Kinds", )") + fields + "}]}]}";
     EXPECT_THROW(SceneLoader(e.rt, "scenes/kinds.json").loadSceneText(text), DataError) << fields;

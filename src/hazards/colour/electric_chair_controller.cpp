@@ -43,7 +43,8 @@ void ElectricChairController::Register(engine::TypeBuilder<ElectricChairControll
   t.field("orignalSwitch", &C::orignalSwitch, "the switch shown at rest, deactivated at contact");
   t.field("dummySwitch", &C::dummySwitch, "the thrown switch, activated at contact");
   t.field("switchAnimator", &C::switchAnimator, "state machine of the switch, enabled at contact");
-  t.field("electricCurrentPlayer", &C::electricCurrentPlayer, "current effect on the character, activated at contact and deactivated by the break");
+  t.field("electricCurrentPlayer", &C::electricCurrentPlayer,
+          "current effect on the character, activated at contact and deactivated by the break");
   t.field("player", &C::player, "state machine of the animated character, which plays \"Current\"");
   t.field("puppetMaster", &C::puppetMaster, "the physical character whose body parts are collected");
   t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh whose materials fade to red");

@@ -37,7 +37,8 @@ void InjectionController::Register(engine::TypeBuilder<InjectionController>& t) 
   using C = InjectionController;
   t.field("breakAfterTime", &C::breakAfterTime, "wait from contact to the break, seconds");
   t.field("puppetMaster", &C::puppetMaster, "the physical character whose body parts are collected");
-  t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh; its material 14 fades to red; empty: no fade");
+  t.field("ragdollRenderer", &C::ragdollRenderer,
+          "the character's visible mesh; its material 14 fades to red; empty: no fade");
   t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid contact");
   t.field("isApplyForce", &C::isApplyForce, "push the bodies outwards after each body part is broken");
   t.field("applyForce", &C::applyForce, "magnitude of each outward push (an explosion force)");

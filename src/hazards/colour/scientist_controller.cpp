@@ -53,7 +53,8 @@ void ScientistController::Register(engine::TypeBuilder<ScientistController>& t) 
   t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid hit");
   t.field("player", &C::player, "the character object activated when the fade ends");
   t.field("puppetMaster", &C::puppetMaster, "the physical character, activated when the fade ends");
-  t.field("puppetMasterScientist", &C::puppetMasterScientist, "the scientist's own physical character, deactivated by the break");
+  t.field("puppetMasterScientist", &C::puppetMasterScientist,
+          "the scientist's own physical character, deactivated by the break");
   t.field("dummyRagdoll", &C::dummyRagdoll, "the animated double, deactivated when the fade ends");
   t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh whose materials fade");
   t.field("chooseColor", &C::chooseColor, "the colour the character fades to");

@@ -7,7 +7,8 @@ void ApplyForceToBreakedRagdoll::Start() {
   for (class headCollisionBreak* h : puppetMaster->getComponentsInChildren<class headCollisionBreak>(true)) {
     headCollisionBreak.emplace_back(h);
   }
-  for (engine::Rigidbody* rb : puppetMaster->getComponentsInChildren<engine::Rigidbody>(true)) rigidbodies.emplace_back(rb);
+  for (engine::Rigidbody* rb : puppetMaster->getComponentsInChildren<engine::Rigidbody>(true))
+    rigidbodies.emplace_back(rb);
 }
 
 void ApplyForceToBreakedRagdoll::OnTriggerEnter(engine::Collider& other) {

@@ -15,7 +15,8 @@ void BreakRagdollWithTimeForceAndChangeColor::Awake() {
   for (class headCollisionBreak* h : puppetMaster->getComponentsInChildren<class headCollisionBreak>(true)) {
     headCollisionBreak.emplace_back(h);
   }
-  for (engine::Rigidbody* rb : puppetMaster->getComponentsInChildren<engine::Rigidbody>(true)) rigidbodies.emplace_back(rb);
+  for (engine::Rigidbody* rb : puppetMaster->getComponentsInChildren<engine::Rigidbody>(true))
+    rigidbodies.emplace_back(rb);
 }
 
 void BreakRagdollWithTimeForceAndChangeColor::OnTriggerEnter(engine::Collider& other) {
@@ -85,15 +86,18 @@ engine::Routine BreakRagdollWithTimeForceAndChangeColor::ObjectsOnWithDelay() {
   }
 }
 
-void BreakRagdollWithTimeForceAndChangeColor::Register(engine::TypeBuilder<BreakRagdollWithTimeForceAndChangeColor>& t) {
+void BreakRagdollWithTimeForceAndChangeColor::Register(
+    engine::TypeBuilder<BreakRagdollWithTimeForceAndChangeColor>& t) {
   using C = BreakRagdollWithTimeForceAndChangeColor;
   t.field("isShouldBreak", &C::isShouldBreak, "run the break routine on contact");
   t.field("breakAfterTime", &C::breakAfterTime, "wait before the character is broken, seconds");
   t.field("isShouldColorChange", &C::isShouldColorChange, "run the colour change on contact");
   t.field("startDelayToChangeColor", &C::startDelayToChangeColor, "wait before the colour fades start, seconds");
   t.field("chooseColor", &C::chooseColor, "target colour of every fade");
-  t.field("puppetMaster", &C::puppetMaster, "the character's object holding the active-ragdoll controller, searched for body parts and bodies");
-  t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh whose materials fade; empty: no colour change");
+  t.field("puppetMaster", &C::puppetMaster,
+          "the character's object holding the active-ragdoll controller, searched for body parts and bodies");
+  t.field("ragdollRenderer", &C::ragdollRenderer,
+          "the character's visible mesh whose materials fade; empty: no colour change");
   t.field("isOnce", &C::isOnce, "one-shot guard; false at start");
   t.field("isApplyForce", &C::isApplyForce, "push the bodies outwards after each body part is broken");
   t.field("applyForce", &C::applyForce, "magnitude of each outward push (an explosion force)");

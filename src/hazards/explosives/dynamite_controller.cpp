@@ -8,7 +8,8 @@ void DynamiteController::OnTriggerEnter(engine::Collider& other) {
 
 void DynamiteController::Register(engine::TypeBuilder<DynamiteController>& t) {
   t.field("isOnce", &DynamiteController::isOnce, "one-shot guard");
-  t.field("sparkParticles", &DynamiteController::sparkParticles, "the fuse's sparks, activated when the character arrives");
+  t.field("sparkParticles", &DynamiteController::sparkParticles,
+          "the fuse's sparks, activated when the character arrives");
 }
 
 ENGINE_COMPONENT(DynamiteController)

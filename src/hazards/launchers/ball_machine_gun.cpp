@@ -37,12 +37,12 @@ void BallMachineGun::Register(engine::TypeBuilder<BallMachineGun>& t) {
   t.field("ball_Four", &C::ball_Four, "tween of the fourth ball, which also has a rigid body");
   t.field("button", &C::button, "tween of the machine's button, played at the tap");
   t.field("ballThrower", &C::ballThrower, "tween of the machine, played at the tap");
-  t.field("throwForce", &C::throwForce, "impulse of each ball fired");
+  t.field("throwForce", &C::throwForce, "impulse of each ball fired, newton seconds");
   t.field("isOnce", &C::isOnce, "one-shot guard");
   t.field("standardBall", &C::standardBall, "the ball shown in the machine before firing");
-  t.field("player", &C::player, "state machine of the animated character");
+  t.field("player", &C::player, "state machine of the animated character, disabled when it fires");
   t.field("ballThrowerrr", &C::ballThrowerrr, "mesh renderer of the machine");
-  t.field("speedTexture", &C::speedTexture, "texture the machine shows while it fires");
+  t.field("speedTexture", &C::speedTexture, "texture path given to the machine's second material when it fires");
   t.routine("ThrowBalls", &C::ThrowBalls);
 }
 

@@ -20,7 +20,7 @@ engine::Routine initiateCar::SpawnObject() {
 void initiateCar::Register(engine::TypeBuilder<initiateCar>& t) {
   t.field("objectToInstantiate", &initiateCar::objectToInstantiate, "template of the car spawned");
   t.field("spawnInterval", &initiateCar::spawnInterval, "wait between two cars, seconds");
-  t.field("rotationAngle", &initiateCar::rotationAngle, "turn of each car about the up axis, degrees");
+  t.field("rotationAngle", &initiateCar::rotationAngle, "tilt of each car about its x axis, degrees");
   t.routine("SpawnObject", &initiateCar::SpawnObject);
 }
 

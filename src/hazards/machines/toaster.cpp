@@ -42,11 +42,13 @@ void toaster::Register(engine::TypeBuilder<toaster>& t) {
   using C = toaster;
   t.field("searchRadius", &C::searchRadius, "radius of the blast sweep's search, metres");
   t.field("InsideOfToaster", &C::InsideOfToaster, "not read; kept because scene data names it");
-  t.field("isCookAnimationComplete", &C::isCookAnimationComplete, "set by the animation call CompleteCookAnimation; cleared when a cook starts");
+  t.field("isCookAnimationComplete", &C::isCookAnimationComplete,
+          "set by the animation call CompleteCookAnimation; cleared when a cook starts");
   t.field("animator", &C::animator, "the toaster's state machine, looked up on its own object at start");
   t.field("target", &C::target, "not read; kept because scene data names it");
   t.field("forceMagnitude", &C::forceMagnitude, "acceleration given to each broken part");
-  t.field("toasterInContact", &C::toasterInContact, "the slot's trigger, looked up among its own object and children at start");
+  t.field("toasterInContact", &C::toasterInContact,
+          "the slot's trigger, looked up among its own object and children at start");
   t.field("playerTransform", &C::playerTransform, "not read; kept because scene data names it");
   t.field("lerpDuration", &C::lerpDuration, "not read; kept because scene data names it");
   t.field("desiredPositions", &C::desiredPositions, "not read; kept because scene data names it");

@@ -256,7 +256,8 @@ void Animator::Register(TypeBuilder<Animator>& t) {
   t.field("transitions", &Animator::transitions, "the ways from one state to another: on a trigger or at an exit time");
   t.field("defaultState", &Animator::defaultState, "the state entered first; empty: the first state");
   t.field("speed", &Animator::speed, "playback rate of every state: 1 plays the clips at their own speed");
-  t.field("ikChains", &Animator::ikChains, "inverse-kinematics chains (hands and feet) that goals may pull, solved after sampling");
+  t.field("ikChains", &Animator::ikChains,
+          "inverse-kinematics chains (hands and feet) that goals may pull, solved after sampling");
   t.method("Play", &Animator::play);
   t.method("SetTrigger", &Animator::setTrigger);
   t.method("ResetTrigger", &Animator::resetTrigger);

@@ -30,7 +30,8 @@ struct AnimatorState {
   bool loop = false;
   static void Fields(StructBuilder<AnimatorState>& s) {
     s.field("name", &AnimatorState::name, "the state's name, which transitions and plays use");
-    s.field("clip", &AnimatorState::clip, "the state's clip: an asset name (\"Wave\": animations/Wave.json) or a path ending in .json");
+    s.field("clip", &AnimatorState::clip,
+            "the state's clip: an asset name (\"Wave\": animations/Wave.json) or a path ending in .json");
     s.field("speed", &AnimatorState::speed, "playback rate of this state's clip: 1 plays it at its own speed");
     s.field("loop", &AnimatorState::loop, "the clip starts over at its end instead of holding its last pose");
   }
@@ -45,9 +46,11 @@ struct AnimatorTransition {
   static void Fields(StructBuilder<AnimatorTransition>& s) {
     s.field("from", &AnimatorTransition::from, "the source state's name, or \"any\" for every state");
     s.field("to", &AnimatorTransition::to, "the state the transition enters");
-    s.field("trigger", &AnimatorTransition::trigger, "the trigger that fires the transition; empty: none (exit time only)");
+    s.field("trigger", &AnimatorTransition::trigger,
+            "the trigger that fires the transition; empty: none (exit time only)");
     s.field("blendTime", &AnimatorTransition::blendTime, "cross-fade from the old state to the new, seconds");
-    s.field("exitTime", &AnimatorTransition::exitTime, "normalised time of the source state (1: its end) at which the transition fires; negative: none");
+    s.field("exitTime", &AnimatorTransition::exitTime,
+            "normalised time of the source state (1: its end) at which the transition fires; negative: none");
   }
 };
 

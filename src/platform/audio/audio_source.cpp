@@ -13,12 +13,14 @@
 namespace engine {
 
 void AudioSource::Register(TypeBuilder<AudioSource>& t) {
-  t.property("clip", &AudioSource::clipField, &AudioSource::setClipField, "the sound to play: a name under audio/ (.wav or .ogg), or a path under the assets");
+  t.property("clip", &AudioSource::clipField, &AudioSource::setClipField,
+             "the sound to play: a name under audio/ (.wav or .ogg), or a path under the assets");
   t.field("volume", &AudioSource::volume, "loudness, 0..1");
   t.field("pitch", &AudioSource::pitch, "playback speed: 2 plays twice as fast, an octave up");
   t.field("loop", &AudioSource::loop, "the clip starts over at its end until stopped");
   t.field("playOnAwake", &AudioSource::playOnAwake, "play the clip each time the source is enabled");
-  t.field("spatialBlend", &AudioSource::spatialBlend, "0: heard as is; above 0: placed at the object in the world, 0..1");
+  t.field("spatialBlend", &AudioSource::spatialBlend,
+          "0: heard as is; above 0: placed at the object in the world, 0..1");
   t.method("Play", &AudioSource::play);
   t.method("Stop", &AudioSource::stop);
   t.method("Pause", &AudioSource::pause);

@@ -52,8 +52,10 @@ struct FieldTraits;
 // A value as a scene file would write it, for `seams types`; "-" for kinds that cannot say.
 template <class F>
 std::string showField(const F& v) {
-  if constexpr (requires { FieldTraits<F>::show(v); }) return FieldTraits<F>::show(v);
-  else return "-";
+  if constexpr (requires { FieldTraits<F>::show(v); })
+    return FieldTraits<F>::show(v);
+  else
+    return "-";
 }
 
 namespace detail {
@@ -70,7 +72,8 @@ Color readColor(const DataNode& node);
 AnimationCurve readCurve(const DataNode& node);
 template <int N>
 glm::vec<N, float> readVec(const DataNode& node) {
-  if (!node.isArray() || node.size() != static_cast<size_t>(N)) fieldError("an array of " + std::to_string(N) + " numbers", node);
+  if (!node.isArray() || node.size() != static_cast<size_t>(N))
+    fieldError("an array of " + std::to_string(N) + " numbers", node);
   glm::vec<N, float> v;
   for (int i = 0; i < N; ++i) v[i] = node[static_cast<size_t>(i)].asFloat();
   return v;
@@ -204,8 +207,10 @@ struct FieldTraits<std::vector<T>> {
 template <class T>
 struct FieldTraits<Ref<T>> {
   static const char* kind() {
-    if constexpr (std::is_same_v<T, GameObject>) return "ref<GameObject>";
-    else return "ref<component>";
+    if constexpr (std::is_same_v<T, GameObject>)
+      return "ref<GameObject>";
+    else
+      return "ref<component>";
   }
   static void read(Ref<T>& v, const DataNode& n, LoadContext& ctx) {
     v.reset();
@@ -224,8 +229,10 @@ struct FieldTraits<Ref<T>> {
         *slot = c->resolveObject(node);
       } else {
         Component* found = c->resolveComponent(node, [](const Component& x) {
-          if constexpr (std::is_same_v<T, Component>) return true;
-          else return dynamic_cast<const T*>(&x) != nullptr;
+          if constexpr (std::is_same_v<T, Component>)
+            return true;
+          else
+            return dynamic_cast<const T*>(&x) != nullptr;
         });
         *slot = dynamic_cast<T*>(found);
       }
@@ -262,8 +269,7 @@ class StructBuilder {
     fields.push_back({name,
                       [member](S& s, const DataNode& n, LoadContext& ctx) { FieldTraits<F>::read(s.*member, n, ctx); },
                       [member](S& d, const S& s, const RefRemap& r) { FieldTraits<F>::copy(d.*member, s.*member, r); },
-                      FieldTraits<F>::kind(), description,
-                      [member](const S& s) { return showField<F>(s.*member); }});
+                      FieldTraits<F>::kind(), description, [member](const S& s) { return showField<F>(s.*member); }});
     return *this;
   }
   std::vector<Field> fields;
@@ -303,7 +309,8 @@ struct FieldTraits<S, std::void_t<decltype(S::Fields(std::declval<StructBuilder<
   }
   static std::string show(const S& v) {
     std::string out = "{";
-    for (const auto& f : layout().fields) out += (out.size() > 1 ? ", " : "") + detail::showString(f.name) + ": " + f.show(v);
+    for (const auto& f : layout().fields)
+      out += (out.size() > 1 ? ", " : "") + detail::showString(f.name) + ": " + f.show(v);
     return out + "}";
   }
   static std::vector<FieldPart> parts() {
@@ -316,22 +323,28 @@ struct FieldTraits<S, std::void_t<decltype(S::Fields(std::declval<StructBuilder<
 // The fields of a struct kind (or of a list of one); none for the other kinds.
 template <class F>
 std::vector<FieldPart> fieldParts() {
-  if constexpr (requires { FieldTraits<F>::parts(); }) return FieldTraits<F>::parts();
-  else if constexpr (requires(F v) { v.size(); typename F::value_type; } && !std::is_same_v<F, std::string>)
+  if constexpr (requires { FieldTraits<F>::parts(); })
+    return FieldTraits<F>::parts();
+  else if constexpr (requires(F v) {
+                       v.size();
+                       typename F::value_type;
+                     } &&
+                     !std::is_same_v<F, std::string>)
     return fieldParts<typename F::value_type>();
-  else return {};
+  else
+    return {};
 }
 
 }  // namespace engine
 
 // Lists an enum's names for data files: ENGINE_ENUM(ForceMode, {"Force", ForceMode::Force}, ...)
 // at global scope.
-#define ENGINE_ENUM(E, ...)                                                          \
-  template <>                                                                        \
-  struct engine::EnumNames<E> {                                                      \
-    static constexpr bool defined = true;                                            \
-    static std::span<const std::pair<const char*, E>> names() {                      \
-      static const std::pair<const char*, E> table[] = {__VA_ARGS__};                \
-      return table;                                                                  \
-    }                                                                                \
+#define ENGINE_ENUM(E, ...)                                           \
+  template <>                                                         \
+  struct engine::EnumNames<E> {                                       \
+    static constexpr bool defined = true;                             \
+    static std::span<const std::pair<const char*, E>> names() {       \
+      static const std::pair<const char*, E> table[] = {__VA_ARGS__}; \
+      return table;                                                   \
+    }                                                                 \
   };

@@ -52,7 +52,7 @@ struct FieldInfo {
   std::string kind;
   std::function<void(Component&, const DataNode&, LoadContext&)> read;
   std::function<void(Component&, const Component&, const RefRemap&)> copy;
-  std::string description;                           // what it means, its unit and range
+  std::string description;                            // what it means, its unit and range
   std::function<std::string(const Component&)> show;  // the value as data would write it
   std::vector<FieldPart> parts;                       // the fields of a struct kind
 };
@@ -145,36 +145,35 @@ class TypeBuilder {
   template <class F, class C>
   TypeBuilder& field(const char* name, F C::*member, const char* description = "") {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back(
-        {name, FieldTraits<F>::kind(),
-         [member](Component& c, const DataNode& n, LoadContext& ctx) {
-           FieldTraits<F>::read(static_cast<T&>(c).*member, n, ctx);
-         },
-         [member](Component& d, const Component& s, const RefRemap& r) {
-           FieldTraits<F>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, r);
-         },
-         description, [member](const Component& c) { return showField<F>(static_cast<const T&>(c).*member); },
-         fieldParts<F>()});
+    info_.fields.push_back({name, FieldTraits<F>::kind(),
+                            [member](Component& c, const DataNode& n, LoadContext& ctx) {
+                              FieldTraits<F>::read(static_cast<T&>(c).*member, n, ctx);
+                            },
+                            [member](Component& d, const Component& s, const RefRemap& r) {
+                              FieldTraits<F>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, r);
+                            },
+                            description,
+                            [member](const Component& c) { return showField<F>(static_cast<const T&>(c).*member); },
+                            fieldParts<F>()});
     return *this;
   }
 
   // A field read and copied through accessors (for state kept behind setters).
   template <class F>
   TypeBuilder& property(const char* name, F (T::*getter)() const, void (T::*setter)(F), const char* description = "") {
-    info_.fields.push_back({name, FieldTraits<std::decay_t<F>>::kind(),
-                            [getter, setter](Component& c, const DataNode& n, LoadContext& ctx) {
-                              std::decay_t<F> v = (static_cast<T&>(c).*getter)();
-                              FieldTraits<std::decay_t<F>>::read(v, n, ctx);
-                              (static_cast<T&>(c).*setter)(v);
-                            },
-                            [getter, setter](Component& d, const Component& s, const RefRemap&) {
-                              (static_cast<T&>(d).*setter)((static_cast<const T&>(s).*getter)());
-                            },
-                            description,
-                            [getter](const Component& c) {
-                              return showField<std::decay_t<F>>((static_cast<const T&>(c).*getter)());
-                            },
-                            fieldParts<std::decay_t<F>>()});
+    info_.fields.push_back(
+        {name, FieldTraits<std::decay_t<F>>::kind(),
+         [getter, setter](Component& c, const DataNode& n, LoadContext& ctx) {
+           std::decay_t<F> v = (static_cast<T&>(c).*getter)();
+           FieldTraits<std::decay_t<F>>::read(v, n, ctx);
+           (static_cast<T&>(c).*setter)(v);
+         },
+         [getter, setter](Component& d, const Component& s, const RefRemap&) {
+           (static_cast<T&>(d).*setter)((static_cast<const T&>(s).*getter)());
+         },
+         description,
+         [getter](const Component& c) { return showField<std::decay_t<F>>((static_cast<const T&>(c).*getter)()); },
+         fieldParts<std::decay_t<F>>()});
     return *this;
   }
   template <class F>
@@ -190,35 +189,45 @@ class TypeBuilder {
                               (static_cast<T&>(d).*setter)((static_cast<const T&>(s).*getter)());
                             },
                             description,
-                            [getter](const Component& c) {
-                              return showField<F>((static_cast<const T&>(c).*getter)());
-                            },
+                            [getter](const Component& c) { return showField<F>((static_cast<const T&>(c).*getter)()); },
                             fieldParts<F>()});
     return *this;
   }
 
   template <class C>
   TypeBuilder& method(const char* name, void (C::*fn)()) {
-    info_.methods.push_back({name, ArgKind::None, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }});
+    info_.methods.push_back(
+        {name, ArgKind::None, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
   template <class C, class A>
   TypeBuilder& method(const char* name, void (C::*fn)(A)) {
     using Arg = std::decay_t<A>;
     ArgKind kind;
-    if constexpr (std::is_same_v<Arg, bool>) kind = ArgKind::Bool;
-    else if constexpr (std::is_same_v<Arg, int>) kind = ArgKind::Int;
-    else if constexpr (std::is_same_v<Arg, float>) kind = ArgKind::Float;
-    else if constexpr (std::is_same_v<Arg, std::string>) kind = ArgKind::String;
-    else if constexpr (std::is_same_v<Arg, GameObject*>) kind = ArgKind::Object;
-    else static_assert(sizeof(Arg) == 0, "methods take no argument or one bool, int, float, string or GameObject*");
+    if constexpr (std::is_same_v<Arg, bool>)
+      kind = ArgKind::Bool;
+    else if constexpr (std::is_same_v<Arg, int>)
+      kind = ArgKind::Int;
+    else if constexpr (std::is_same_v<Arg, float>)
+      kind = ArgKind::Float;
+    else if constexpr (std::is_same_v<Arg, std::string>)
+      kind = ArgKind::String;
+    else if constexpr (std::is_same_v<Arg, GameObject*>)
+      kind = ArgKind::Object;
+    else
+      static_assert(sizeof(Arg) == 0, "methods take no argument or one bool, int, float, string or GameObject*");
     info_.methods.push_back({name, kind, [fn](Component& c, const MethodArg& a) {
                                T& self = static_cast<T&>(c);
-                               if constexpr (std::is_same_v<Arg, bool>) (self.*fn)(a.b);
-                               else if constexpr (std::is_same_v<Arg, int>) (self.*fn)(a.i);
-                               else if constexpr (std::is_same_v<Arg, float>) (self.*fn)(a.f);
-                               else if constexpr (std::is_same_v<Arg, std::string>) (self.*fn)(a.s);
-                               else (self.*fn)(a.object);
+                               if constexpr (std::is_same_v<Arg, bool>)
+                                 (self.*fn)(a.b);
+                               else if constexpr (std::is_same_v<Arg, int>)
+                                 (self.*fn)(a.i);
+                               else if constexpr (std::is_same_v<Arg, float>)
+                                 (self.*fn)(a.f);
+                               else if constexpr (std::is_same_v<Arg, std::string>)
+                                 (self.*fn)(a.s);
+                               else
+                                 (self.*fn)(a.object);
                              }});
     return *this;
   }
@@ -257,7 +266,7 @@ const TypeInfo& registerComponent(const char* name) {
       !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>)
     info->hooks |= kHookContacts;
   TypeSlot<T>::info = info;
-  if constexpr (requires(TypeBuilder<T>& b) { T::Register(b); }) {
+  if constexpr (requires(TypeBuilder<T> & b) { T::Register(b); }) {
     info->build = [info] {
       TypeBuilder<T> builder(*info);
       T::Register(builder);
@@ -270,11 +279,13 @@ const TypeInfo& registerComponent(const char* name) {
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers a component type under its class name. Use once, in the type's .cpp file.
-#define ENGINE_COMPONENT(Type) \
-  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_CONCAT(engineType_, __LINE__) = ::engine::registerComponent<Type>(#Type);
+#define ENGINE_COMPONENT(Type)                                                             \
+  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_CONCAT(engineType_, __LINE__) = \
+      ::engine::registerComponent<Type>(#Type);
 // Same, under another name.
-#define ENGINE_COMPONENT_NAMED(Type, Name) \
-  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_CONCAT(engineType_, __LINE__) = ::engine::registerComponent<Type>(Name);
+#define ENGINE_COMPONENT_NAMED(Type, Name)                                                 \
+  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_CONCAT(engineType_, __LINE__) = \
+      ::engine::registerComponent<Type>(Name);
 
 // --- GameObject templates needing the registry ----------------------------------------------
 

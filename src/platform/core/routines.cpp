@@ -186,7 +186,8 @@ void Runtime::invoke(Component& owner, const std::string& method, float delay, f
     log::warning("cannot invoke '" + method + "': no such method on " + describeOwner(&owner));
     return;
   }
-  invocations_.push_back({Ref<Component>(&owner), method, clock_.time + std::max(0.0f, delay), repeat, ++invokeSerial_});
+  invocations_.push_back(
+      {Ref<Component>(&owner), method, clock_.time + std::max(0.0f, delay), repeat, ++invokeSerial_});
 }
 
 void Runtime::cancelInvoke(Component& owner, const std::string* method) {
@@ -196,9 +197,8 @@ void Runtime::cancelInvoke(Component& owner, const std::string* method) {
 }
 
 bool Runtime::isInvoking(const Component& owner, const std::string& method) const {
-  return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& inv) {
-    return inv.owner.get() == &owner && inv.method == method;
-  });
+  return std::any_of(invocations_.begin(), invocations_.end(),
+                     [&](const Invocation& inv) { return inv.owner.get() == &owner && inv.method == method; });
 }
 
 void Runtime::runInvocations() {
@@ -208,8 +208,10 @@ void Runtime::runInvocations() {
     Component* target = invocations_[i].owner.get();
     if (!target) continue;
     const std::string method = invocations_[i].method;
-    if (invocations_[i].repeat > 0.0f) invocations_[i].at += invocations_[i].repeat;
-    else invocations_[i].owner.reset();
+    if (invocations_[i].repeat > 0.0f)
+      invocations_[i].at += invocations_[i].repeat;
+    else
+      invocations_[i].owner.reset();
     callMethod(*target, method);
   }
   std::erase_if(invocations_, [](const Invocation& inv) { return !inv.owner; });

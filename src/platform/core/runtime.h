@@ -24,12 +24,12 @@ class Module {
  public:
   virtual ~Module() = default;
   virtual void beginFrame() {}
-  virtual void physicsStep(float /*dt*/) {}     // advance the simulation one fixed step
-  virtual void physicsEvents() {}               // deliver trigger, collision and joint-break calls
-  virtual void pointerEvents() {}               // pointer handlers on colliders
-  virtual void animate() {}                     // animation and tweens
-  virtual void render() {}                      // draw the frame
-  virtual void endFrame() {}                    // after deferred destruction and scene loads
+  virtual void physicsStep(float /*dt*/) {}  // advance the simulation one fixed step
+  virtual void physicsEvents() {}            // deliver trigger, collision and joint-break calls
+  virtual void pointerEvents() {}            // pointer handlers on colliders
+  virtual void animate() {}                  // animation and tweens
+  virtual void render() {}                   // draw the frame
+  virtual void endFrame() {}                 // after deferred destruction and scene loads
   virtual void sceneUnloading(Scene& /*scene*/) {}
   virtual void applicationPause(bool /*paused*/) {}
 };
@@ -43,7 +43,7 @@ struct ModuleFactory {
 bool registerModule(ModuleFactory factory);
 
 struct RuntimeOptions {
-  std::string assetDir;       // empty: the built-in asset directory
+  std::string assetDir;           // empty: the built-in asset directory
   double frameTime = 1.0 / 60.0;  // virtual clock step of headless runs
   bool headless = true;
   std::uint64_t seed = 0;

@@ -74,8 +74,10 @@ void Runtime::attachScene(std::unique_ptr<Scene> scene, std::unique_ptr<GameObje
     root->transform().markDirty();
     root->refreshActiveInHierarchy(true);
   }
-  TraceEvent("scene_loaded").str("name", s.name()).integer("index", s.buildIndex()).str(
-      "mode", mode == LoadSceneMode::Single ? "single" : "additive");
+  TraceEvent("scene_loaded")
+      .str("name", s.name())
+      .integer("index", s.buildIndex())
+      .str("mode", mode == LoadSceneMode::Single ? "single" : "additive");
   auto callbacks = sceneLoaded_;
   for (auto& [id, fn] : callbacks) fn(s, mode);
 }

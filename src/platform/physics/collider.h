@@ -16,7 +16,7 @@ class Rigidbody;
 namespace physics_detail {
 struct ColliderNative;
 struct Access;  // the simulation's way to its state behind a component
-}
+}  // namespace physics_detail
 
 struct Bounds {
   Vector3 center{0.0f};
@@ -63,7 +63,6 @@ class Collider : public Component {
   void OnDisable() override;
 
   static void Register(TypeBuilder<Collider>& t);
-
 
  protected:
   // Subclasses call this when their shape settings change.

@@ -15,7 +15,7 @@ class Rigidbody;
 namespace physics_detail {
 struct JointNative;
 struct Access;  // the simulation's way to its state behind a component
-}
+}  // namespace physics_detail
 
 enum class ConfigurableJointMotion { Locked, Limited, Free };
 enum class RotationDriveMode { XYAndZ, Slerp };
@@ -27,7 +27,8 @@ struct SoftJointLimit {
   static void Fields(StructBuilder<SoftJointLimit>& s) {
     s.field("limit", &SoftJointLimit::limit, "the limit: degrees for angles, metres for distances");
     s.field("bounciness", &SoftJointLimit::bounciness, "bounce at the limit: 0 stops dead, 1 bounces back fully, 0..1");
-    s.field("contactDistance", &SoftJointLimit::contactDistance, "distance from the limit at which it starts to act, in the limit's unit");
+    s.field("contactDistance", &SoftJointLimit::contactDistance,
+            "distance from the limit at which it starts to act, in the limit's unit");
   }
 };
 
@@ -40,7 +41,8 @@ struct JointDrive {
   static void Fields(StructBuilder<JointDrive>& s) {
     s.field("positionSpring", &JointDrive::positionSpring, "stiffness of the drive's pull towards its target");
     s.field("positionDamper", &JointDrive::positionDamper, "damping of the drive against the speed of the motion");
-    s.field("maximumForce", &JointDrive::maximumForce, "the most force or torque the drive applies (the largest float: no cap)");
+    s.field("maximumForce", &JointDrive::maximumForce,
+            "the most force or torque the drive applies (the largest float: no cap)");
   }
 };
 
@@ -94,7 +96,6 @@ class Joint : public Component {
   void OnEnable() override;
   void OnDisable() override;
   static void Register(TypeBuilder<Joint>& t);
-
 
  private:
   friend struct physics_detail::Access;

@@ -37,7 +37,9 @@ std::pair<std::uint64_t, std::uint64_t> PhysicsWorld::Impl::idPair(const Collide
   return std::minmax(a.instanceId(), b.instanceId());
 }
 
-bool PhysicsWorld::Impl::isIgnored(const Collider& a, const Collider& b) const { return ignored.count(idPair(a, b)) != 0; }
+bool PhysicsWorld::Impl::isIgnored(const Collider& a, const Collider& b) const {
+  return ignored.count(idPair(a, b)) != 0;
+}
 
 void PhysicsWorld::Impl::collectContacts() {
   std::vector<std::pair<PairKey, PairContact>> now;
@@ -148,7 +150,9 @@ bool PhysicsWorld::Impl::listening(ColliderNative& c) const {
 
 Rigidbody* PhysicsWorld::Impl::attachedOf(const ColliderNative& c) { return c.body ? c.body->rb : nullptr; }
 
-btVector3 PhysicsWorld::Impl::velocityOf(const ColliderNative* c) const { return c->body ? c->body->preVelocity : btVector3(0, 0, 0); }
+btVector3 PhysicsWorld::Impl::velocityOf(const ColliderNative* c) const {
+  return c->body ? c->body->preVelocity : btVector3(0, 0, 0);
+}
 
 void PhysicsWorld::Impl::forgetDestroyedIgnores() {
   std::erase_if(ignored, [](const auto& kv) { return !kv.second.a || !kv.second.b; });
@@ -182,8 +186,8 @@ void PhysicsWorld::Impl::deliver() {
   }
 }
 
-void PhysicsWorld::Impl::deliverSide(const ContactEvent& e, Collider& self, Rigidbody* selfBody, Collider& other, Rigidbody* otherBody,
-                 bool mirrored) {
+void PhysicsWorld::Impl::deliverSide(const ContactEvent& e, Collider& self, Rigidbody* selfBody, Collider& other,
+                                     Rigidbody* otherBody, bool mirrored) {
   GameObject* targets[2] = {&self.gameObject(), nullptr};
   if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
   if (ColliderNative* n = nativeOf(self); n && !listening(*n)) return;

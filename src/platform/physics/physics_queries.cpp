@@ -13,7 +13,7 @@ bool PhysicsWorld::Impl::validRay(const Ray& ray, float maxDistance, const char*
 }
 
 RaycastHit PhysicsWorld::Impl::makeHit(const btCollisionObject* object, ColliderNative* c, const btVector3& point,
-                   const btVector3& normal, float distance) const {
+                                       const btVector3& normal, float distance) const {
   RaycastHit hit;
   hit.distance = distance;
   hit.point = glmv(point);
@@ -43,14 +43,15 @@ bool PhysicsWorld::Impl::raycast(const Ray& ray, RaycastHit& hit, float maxDista
   return true;
 }
 
-void PhysicsWorld::Impl::refine(const btCollisionObject* object, const Vector3& origin, const Vector3& dir, float& distance) const {
+void PhysicsWorld::Impl::refine(const btCollisionObject* object, const Vector3& origin, const Vector3& dir,
+                                float& distance) const {
   const float span = 0.5f + distance * 1e-3f;
   const float start = std::max(0.0f, distance - span);
   const btVector3 from = bt(origin + dir * start), to = bt(origin + dir * (distance + span));
   RayCallback cb(from, to);
-  btCollisionWorld::rayTestSingle(
-      btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
-      const_cast<btCollisionObject*>(object), object->getCollisionShape(), object->getWorldTransform(), cb);
+  btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(object),
+                                  object->getCollisionShape(), object->getWorldTransform(), cb);
   if (cb.hasHit()) distance = start + cb.m_closestHitFraction * (distance + span - start);
 }
 
@@ -80,7 +81,8 @@ std::vector<RaycastHit> PhysicsWorld::Impl::raycastAll(const Ray& ray, float max
   return out;
 }
 
-bool PhysicsWorld::Impl::sphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, bool hitTriggers) {
+bool PhysicsWorld::Impl::sphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
+                                    bool hitTriggers) {
   if (!validRay(ray, maxDistance, "a sphere cast")) return false;
   if (!std::isfinite(radius) || radius <= 0.0f) {
     log::warning("a sphere cast with a radius of " + std::to_string(radius) + " is refused");

@@ -32,11 +32,10 @@
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/spring_joint.h"
-
-#include "platform/physics/physics_world.h"
 
 namespace engine {
 
@@ -200,7 +199,7 @@ inline bool isTriggerObject(const btCollisionObject* object) {
 
 // Friction and bounciness per contact, from the two colliders' materials.
 inline bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                      const btCollisionObjectWrapper* w1, int, int index1) {
+                             const btCollisionObjectWrapper* w1, int, int index1) {
   ColliderNative* a = colliderOfShape(w0->getCollisionShape());
   if (!a) a = colliderOf(w0->getCollisionObject(), index0);
   ColliderNative* b = colliderOfShape(w1->getCollisionShape());
@@ -246,7 +245,8 @@ inline void callComponents(GameObject& g, F&& call, bool enabledOnly) {
 // The helpers above read as the simulation's own words in the files that share them.
 using namespace physics_detail;  // NOLINT(google-build-using-namespace)
 
-struct PhysicsWorld::Impl {  struct Filter : btOverlapFilterCallback {
+struct PhysicsWorld::Impl {
+  struct Filter : btOverlapFilterCallback {
     Impl* impl = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
       return impl->shouldPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
@@ -397,7 +397,8 @@ struct PhysicsWorld::Impl {  struct Filter : btOverlapFilterCallback {
 
   // --- delivery ---------------------------------------------------------------------------------
   void deliver();
-  void deliverSide(const ContactEvent& e, Collider& self, Rigidbody* selfBody, Collider& other, Rigidbody* otherBody, bool mirrored);
+  void deliverSide(const ContactEvent& e, Collider& self, Rigidbody* selfBody, Collider& other, Rigidbody* otherBody,
+                   bool mirrored);
   void interpolate();
 
   // --- pointer ----------------------------------------------------------------------------------
@@ -437,7 +438,8 @@ struct PhysicsWorld::Impl {  struct Filter : btOverlapFilterCallback {
     }
   };
   bool validRay(const Ray& ray, float maxDistance, const char* what) const;
-  RaycastHit makeHit(const btCollisionObject* object, ColliderNative* c, const btVector3& point, const btVector3& normal, float distance) const;
+  RaycastHit makeHit(const btCollisionObject* object, ColliderNative* c, const btVector3& point,
+                     const btVector3& normal, float distance) const;
   bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers);
   // A long ray loses precision in its hit fraction; a short second ray around the first hit
   // gives the distance to within float rounding of the shape itself.

@@ -14,7 +14,7 @@ namespace engine {
 namespace physics_detail {
 struct BodyNative;
 struct Access;  // the simulation's way to its state behind a component
-}
+}  // namespace physics_detail
 
 // Freezes motion along or about world axes; combine with |.
 enum RigidbodyConstraints : int {

@@ -15,7 +15,8 @@ void MuscleCollisionBroadcaster::OnCollisionEnter(const Collision& collision) {
 
 void MuscleCollisionBroadcaster::Register(TypeBuilder<MuscleCollisionBroadcaster>& t) {
   t.field("puppetMaster", &MuscleCollisionBroadcaster::puppetMaster, "the puppet told of this muscle's collisions");
-  t.field("muscleIndex", &MuscleCollisionBroadcaster::muscleIndex, "index of this object's muscle in the puppet's muscles");
+  t.field("muscleIndex", &MuscleCollisionBroadcaster::muscleIndex,
+          "index of this object's muscle in the puppet's muscles");
 }
 
 ENGINE_COMPONENT(MuscleCollisionBroadcaster)

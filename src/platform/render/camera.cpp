@@ -134,7 +134,8 @@ void Camera::Register(TypeBuilder<Camera>& t) {
   t.field("farClipPlane", &Camera::farClipPlane, "farthest distance drawn, metres");
   t.field("backgroundColor", &Camera::backgroundColor, "colour the frame is cleared to (the bottom of a gradient)");
   t.field("backgroundTopColor", &Camera::backgroundTopColor, "top colour of a Gradient background");
-  t.field("clearFlags", &Camera::clearFlags, "what is drawn behind the scene: Color (or Skybox), Gradient, Depth (keep the colour) or Nothing");
+  t.field("clearFlags", &Camera::clearFlags,
+          "what is drawn behind the scene: Color (or Skybox), Gradient, Depth (keep the colour) or Nothing");
   t.field("depth", &Camera::depth, "drawing order of several cameras, lowest first");
 }
 

@@ -82,7 +82,8 @@ void ContactShadow::Register(TypeBuilder<ContactShadow>& t) {
   t.field("target", &ContactShadow::target, "the object the patch lies under; empty: this object");
   t.field("radius", &ContactShadow::radius, "the patch's radius when the target touches the surface, metres");
   t.field("strength", &ContactShadow::strength, "darkness at contact, 0 (none) to 1 (black at the centre)");
-  t.field("fadeHeight", &ContactShadow::fadeHeight, "height above the surface at which the patch has faded out, metres");
+  t.field("fadeHeight", &ContactShadow::fadeHeight,
+          "height above the surface at which the patch has faded out, metres");
   t.field("lift", &ContactShadow::lift, "height above the target's position where the downward look starts, metres");
 }
 

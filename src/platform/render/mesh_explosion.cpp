@@ -137,7 +137,8 @@ void MeshExplosion::Register(TypeBuilder<MeshExplosion>& t) {
   t.field("pieces", &MeshExplosion::pieces, "about how many pieces the mesh breaks into");
   t.field("force", &MeshExplosion::force, "outward speed of the pieces, metres per second");
   t.field("spin", &MeshExplosion::spin, "tumbling of the pieces, degrees per second");
-  t.field("gravityModifier", &MeshExplosion::gravityModifier, "share of gravity that pulls the pieces (0: none, 1: full)");
+  t.field("gravityModifier", &MeshExplosion::gravityModifier,
+          "share of gravity that pulls the pieces (0: none, 1: full)");
   t.field("duration", &MeshExplosion::duration, "time until the pieces have faded, seconds");
   t.field("destroyWhenDone", &MeshExplosion::destroyWhenDone, "destroy the object once the pieces have faded");
   t.field("explodeOnStart", &MeshExplosion::explodeOnStart, "explode as soon as the component starts");

@@ -1,7 +1,5 @@
 // The renderer's settings and overlays, the OpenGL device that draws each frame (shadow pass,
 // camera passes, liquids, the background gradient, the interface) and the module that drives it.
-#include "platform/render/renderer.h"
-
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/render/shaders.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"

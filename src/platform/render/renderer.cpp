@@ -101,8 +101,10 @@ MeshBounds Renderer::worldBounds(const MeshBounds& local, const Matrix4& model) 
 }
 
 void Renderer::Register(TypeBuilder<Renderer>& t) {
-  t.field("materials", &Renderer::materials_, "the materials drawn, one per sub-mesh: each a material file's path, a colour \"#rrggbb\" or an object");
-  t.property("material", &Renderer::sharedMaterial, &Renderer::setSharedMaterial, "the one material of a single-mesh renderer: a material file's path, a colour \"#rrggbb\" or an object");
+  t.field("materials", &Renderer::materials_,
+          "the materials drawn, one per sub-mesh: each a material file's path, a colour \"#rrggbb\" or an object");
+  t.property("material", &Renderer::sharedMaterial, &Renderer::setSharedMaterial,
+             "the one material of a single-mesh renderer: a material file's path, a colour \"#rrggbb\" or an object");
   t.field("castShadows", &Renderer::castShadows, "the object casts shadows");
   t.field("receiveShadows", &Renderer::receiveShadows, "shadows fall on the object");
 }

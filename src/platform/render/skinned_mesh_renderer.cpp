@@ -157,8 +157,10 @@ void SkinnedMeshRenderer::resolveBuiltin() {
 
 void SkinnedMeshRenderer::Register(TypeBuilder<SkinnedMeshRenderer>& t) {
   t.inherit<Renderer>();
-  t.property("mesh", &SkinnedMeshRenderer::meshName, &SkinnedMeshRenderer::setMeshName, "the mesh: a builtin name or a model's skinned node (\"models/doll.glb#Doll\")");
-  t.field("bones", &SkinnedMeshRenderer::bones, "the bone objects that move the mesh's vertices, in the mesh's joint order");
+  t.property("mesh", &SkinnedMeshRenderer::meshName, &SkinnedMeshRenderer::setMeshName,
+             "the mesh: a builtin name or a model's skinned node (\"models/doll.glb#Doll\")");
+  t.field("bones", &SkinnedMeshRenderer::bones,
+          "the bone objects that move the mesh's vertices, in the mesh's joint order");
   t.field("rootBone", &SkinnedMeshRenderer::rootBone, "the bone the mesh's bounds follow");
 }
 

@@ -314,7 +314,8 @@ void Tween::applyAt(float eased, float progress, int loop) {
 
 void Tween::Register(TypeBuilder<Tween>& t) {
   t.field("id", &Tween::id, "the tween's name, by which game code and data play or kill it");
-  t.field("kind", &Tween::kind, "what is animated: Move, LocalMove, Rotate, LocalRotate, Scale, Color, Fade, Path, punches or shakes");
+  t.field("kind", &Tween::kind,
+          "what is animated: Move, LocalMove, Rotate, LocalRotate, Scale, Color, Fade, Path, punches or shakes");
   t.field("target", &Tween::target, "the animated object; empty: this one");
   t.field("to", &Tween::to, "the end value: position (metres), Euler degrees or scale; punch and shake strength");
   t.field("color", &Tween::color, "Color: the end colour");
@@ -328,14 +329,17 @@ void Tween::Register(TypeBuilder<Tween>& t) {
   t.field("delay", &Tween::delay, "wait before the first pass, seconds");
   t.field("ease", &Tween::ease, "the easing curve of each pass (Linear, InQuad, OutQuad ...)");
   t.field("loops", &Tween::loops, "number of passes; -1: forever");
-  t.field("loopType", &Tween::loopType, "how passes follow each other: Restart, Yoyo (back and forth) or Incremental (each from where the last ended)");
+  t.field(
+      "loopType", &Tween::loopType,
+      "how passes follow each other: Restart, Yoyo (back and forth) or Incremental (each from where the last ended)");
   t.field("relative", &Tween::relative, "to and path are offsets from the start value");
   t.field("from", &Tween::from, "runs from the given value to the current one");
   t.field("autoPlay", &Tween::autoPlay, "play when the component starts");
   t.field("autoKill", &Tween::autoKill, "kill the tween when it completes (otherwise it can be played again)");
   t.field("ignoreTimeScale", &Tween::ignoreTimeScale, "runs on unscaled time, so a paused game does not stop it");
   t.field("onComplete", &Tween::onComplete, "a registered method called on completion");
-  t.field("onCompleteTarget", &Tween::onCompleteTarget, "whose first component with the method gets it; empty: this object");
+  t.field("onCompleteTarget", &Tween::onCompleteTarget,
+          "whose first component with the method gets it; empty: this object");
   t.method("Play", &Tween::play);
   t.method("Restart", &Tween::restart);
   t.method("Pause", &Tween::pause);

@@ -136,7 +136,8 @@ void Button::Update() {
 }
 
 void Button::Register(TypeBuilder<Button>& t) {
-  t.field("interactable", &Button::interactable, "the button takes presses; false: drawn in disabledColor and ignores them");
+  t.field("interactable", &Button::interactable,
+          "the button takes presses; false: drawn in disabledColor and ignores them");
   t.field("normalColor", &Button::normalColor, "tint of the target graphic at rest");
   t.field("pressedColor", &Button::pressedColor, "tint of the target graphic while pressed");
   t.field("disabledColor", &Button::disabledColor, "tint of the target graphic while not interactable");

@@ -24,7 +24,8 @@ struct ButtonCall {
   std::string argument;  // converted to the method's argument kind; empty: none
   static void Fields(StructBuilder<ButtonCall>& s) {
     s.field("target", &ButtonCall::target, "the object whose component gets the call");
-    s.field("component", &ButtonCall::component, "the component's type; empty: the first component whose type has the method");
+    s.field("component", &ButtonCall::component,
+            "the component's type; empty: the first component whose type has the method");
     s.field("method", &ButtonCall::method, "the registered method called");
     s.field("argument", &ButtonCall::argument, "converted to the method's argument kind; empty: none");
   }
