@@ -296,7 +296,7 @@ def crane_with_rope(base, the_doll="doll"):
                  "particles": 8}]}]})
         ropes.append({"id": rope_id, "name": "Rope " + side, "position": top, "components": [
             {"type": "MeshFilter", "mesh": "models/bug_zapper.glb#Rope"}, {"type": "MeshRenderer"},
-            {"type": "SoftBody", "kind": "Cloth", "mass": 12.0, "stiffness": 1.0, "damping": 0.05, "iterations": 16}]})
+            {"type": "SoftBody", "kind": "Cloth", "mass": 12.0, "stiffness": 1.0, "damping": 0.05, "iterations": 12}]})
         # Tied once the doll has its arms up, so each rope's end holds its hand where it is.
         objects.append({"name": "Rope Tie " + side, "position": end, "components": [
             {"type": "SoftBodyAttachment", "softBody": {"ref": rope_id, "component": "SoftBody"}, "particles": 8,
@@ -306,7 +306,7 @@ def crane_with_rope(base, the_doll="doll"):
     crane = kit.grounded(part("Crane", base, "bug_zapper", "Crane", children=[
         solid("Crane Post", [0, ARM_Y / 2, 0], [0.2, ARM_Y, 0.2])]), 0.45)
     middle = [round((ends[0][0] + ends[1][0]) / 2, 3), ends[0][1], z]
-    return [crane] + objects, soft_solver(ropes, substeps=4), middle
+    return [crane] + objects, soft_solver(ropes, substeps=3), middle
 
 
 def bug_zapper(pos, effects):
