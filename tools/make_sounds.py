@@ -1139,6 +1139,97 @@ CLIPS.update({
 })
 
 
+# --- the piranha tank ----------------------------------------------------------------------------
+
+def aquarium(rng):
+    """A big aquarium's pump: a soft hum under a stream of small bubbles rising; loops."""
+    n = 2.0
+    out = silence(n)
+    hum = tone(n, 100.0, ((1, 1.0), (2, 0.4), (3, 0.15)))
+    mix_into(out, [0.08 * v for v in hum])
+    mix_into(out, bandpass(noise(n, rng), 500.0, 0.8), 0.0, 0.12)
+    for _ in range(60):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(500.0, 1400.0)
+        bubble = envelope(tone(0.03, lambda s, f0=f0: f0 * (1.0 + 15.0 * s)), 0.001, 0.008)
+        mix_into(out, bubble, t, rng.uniform(0.08, 0.25), wrap=True)
+    return normalise(make_loop(out, n - 0.05), 0.5)
+
+
+def piranha_frenzy(rng):
+    """Piranhas at their prey: a churning splash, snapping jaws in a quick crowd, then bubbles."""
+    n = 1.6
+    out = silence(n)
+    churn = bandpass(noise(n, rng), lambda t: 900.0 + 600.0 * math.sin(TAU * 5.0 * t), 0.8)
+    churn = [v * math.sin(math.pi * i / len(churn)) for i, v in enumerate(churn)]
+    mix_into(out, churn, 0.0, 0.9)
+    for _ in range(22):
+        t = rng.uniform(0.05, 1.3)
+        snap = envelope(bandpass(noise(0.05, rng), rng.uniform(1800.0, 3200.0), 4.0), 0.0005, 0.008)
+        knock = envelope(tone(0.05, rng.uniform(180.0, 260.0)), 0.0005, 0.012)
+        mix_into(out, snap, t, rng.uniform(0.8, 1.4))
+        mix_into(out, knock, t, 0.5)
+    return fade_edges(normalise(soft_clip(out, 1.2)), 0.02)
+
+
+CLIPS.update({
+    "aquarium": aquarium,
+    "piranhas": piranha_frenzy,
+})
+
+
+def caramel_boil(rng):
+    """A pot of thick caramel on the boil: slow, heavy bubbles gulping up through it; loops."""
+    n = 2.4
+    out = silence(n)
+    mix_into(out, lowpass(noise(n, rng), 300.0), 0.0, 0.25)
+    for _ in range(26):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(110.0, 260.0)
+        gulp = envelope(tone(0.12, lambda s, f0=f0: f0 * (1.0 + 4.0 * s), ((1, 1.0), (2, 0.3))), 0.004, 0.035)
+        mix_into(out, gulp, t, rng.uniform(0.3, 0.7), wrap=True)
+    return normalise(make_loop(out, n - 0.05), 0.5)
+
+
+def caramel_sizzle(rng):
+    """Something dropped into boiling caramel: a thick splash, then a fierce sizzle dying away."""
+    n = 1.5
+    out = silence(n)
+    mix_into(out, envelope(bandpass(noise(0.3, rng), 500.0, 1.0), 0.005, 0.08), 0.0, 1.2)
+    hiss = highpass(noise(n, rng), 3000.0)
+    hiss = [v * math.exp(-i / (0.5 * RATE)) * (0.6 + 0.4 * rng.random()) for i, v in enumerate(hiss)]
+    mix_into(out, hiss, 0.03, 0.8)
+    return fade_edges(normalise(out), 0.02)
+
+
+CLIPS.update({
+    "bubbling": caramel_boil,
+    "sizzle": caramel_sizzle,
+})
+
+
+def darts_murmur(rng):
+    """A darts night: a room's low murmur of voices, a glass clinking now and then; loops."""
+    n = 3.0
+    out = silence(n)
+    for _ in range(10):
+        f0 = rng.uniform(110.0, 220.0)
+        t0 = rng.uniform(0.0, n)
+        length = rng.uniform(0.6, 1.4)
+        voice = tone(length, lambda t, f0=f0: f0 * (1.0 + 0.08 * math.sin(TAU * 3.0 * t)), saw_partials(10))
+        voice = bandpass(voice, rng.uniform(500.0, 900.0), 2.0)
+        mix_into(out, adsr(voice, 0.1, 0.2, 0.7, 0.3), t0, rng.uniform(0.1, 0.25), wrap=True)
+    mix_into(out, bandpass(noise(n, rng), 400.0, 0.7), 0.0, 0.15)
+    for t in (0.7, 2.2):
+        mix_into(out, envelope(tone(0.3, 2600.0, ((1, 1.0), (2.7, 0.4))), 0.001, 0.06), t, 0.12, wrap=True)
+    return normalise(make_loop(out, n - 0.05), 0.45)
+
+
+CLIPS.update({
+    "murmur": darts_murmur,
+})
+
+
 if __name__ == "__main__":
     main()
 
