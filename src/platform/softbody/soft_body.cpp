@@ -236,7 +236,8 @@ void SoftBody::detach(int particle) {
 void SoftBody::detachAll() { attachments_.clear(); }
 
 bool SoftBody::isAttached(int particle) const {
-  return std::any_of(attachments_.begin(), attachments_.end(), [&](const Attachment& a) { return a.particle == particle; });
+  return std::any_of(attachments_.begin(), attachments_.end(),
+                     [&](const Attachment& a) { return a.particle == particle; });
 }
 
 std::vector<int> SoftBody::nearestParticles(const Vector3& world, int count) const {

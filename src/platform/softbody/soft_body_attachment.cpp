@@ -40,8 +40,10 @@ void SoftBodyAttachment::cut() {
 
 void SoftBodyAttachment::Register(TypeBuilder<SoftBodyAttachment>& t) {
   t.field("softBody", &SoftBodyAttachment::softBody, "the soft body whose particles are tied");
-  t.field("body", &SoftBodyAttachment::body, "the rigid body tied to them; empty: the nearest one on this object or an ancestor");
-  t.field("particles", &SoftBodyAttachment::particles, "how many particles, the nearest to this object when it ties them");
+  t.field("body", &SoftBodyAttachment::body,
+          "the rigid body tied to them; empty: the nearest one on this object or an ancestor");
+  t.field("particles", &SoftBodyAttachment::particles,
+          "how many particles, the nearest to this object when it ties them");
   t.field("delay", &SoftBodyAttachment::delay, "seconds of game time from the start before it ties them");
   t.field("atCentre", &SoftBodyAttachment::atCentre, "tie them to the body's centre of mass instead of where they are");
   t.method("Cut", &SoftBodyAttachment::cut);

@@ -16,9 +16,9 @@ class SoftBody;
 class SoftBodyAttachment : public Component {
  public:
   Ref<SoftBody> softBody;
-  Ref<Rigidbody> body;  // empty: the nearest rigid body on this object or an ancestor
-  int particles = 3;    // how many of the soft body's particles, the nearest to this object
-  float delay = 0.0f;   // seconds after the start
+  Ref<Rigidbody> body;    // empty: the nearest rigid body on this object or an ancestor
+  int particles = 3;      // how many of the soft body's particles, the nearest to this object
+  float delay = 0.0f;     // seconds after the start
   bool atCentre = false;  // to the body's centre of mass (a small body such as a hand is held far
                           // better there) instead of where the particles are
 
