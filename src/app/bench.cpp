@@ -26,6 +26,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/softbody/soft_body_solver.h"
 #include "platform/storage/store.h"
 
 namespace seams {
@@ -135,13 +136,15 @@ LevelRun playLevel(const AppOptions& o, const Level& level, engine::Window* wind
     if (run.cameUp) {
       run.loadMs = loading + frame();
       const double start = rt->clock().time;
-      double bullet = physics->stepSeconds();
+      // Bullet's share: the rigid world's step and the soft-body steps.
+      const auto inBullet = [&] { return physics->stepSeconds() + engine::SoftBodySolver::bulletSeconds(); };
+      double bullet = inBullet();
       while (rt->clock().time - start < kLevelSeconds) {
         const double cost = frame();
         if (!sceneLoaded(*rt, level.scene)) break;  // that frame loaded the next level
         run.frameMs.push_back(cost);
-        run.bulletMs.push_back((physics->stepSeconds() - bullet) * 1e3);
-        bullet = physics->stepSeconds();
+        run.bulletMs.push_back((inBullet() - bullet) * 1e3);
+        bullet = inBullet();
         if (window) run.drawCalls = std::max(run.drawCalls, engine::Rendering::lastFrame().drawCalls);
       }
       run.seconds = rt->clock().time - start;

@@ -10,6 +10,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/game_object.h"
@@ -288,6 +289,10 @@ void SoftBodySolver::releaseGrab() {
   grabbed_ = -1;
 }
 
+namespace {
+double g_bulletSeconds = 0.0;  // the main thread's only: solvers step in the frame
+}  // namespace
+
 void SoftBodySolver::step(float dt, int substeps) {
   if (!isActiveAndEnabled() || impl_->bodies.empty() || !(dt > 0.0f)) return;
   substeps = std::clamp(substeps, 1, kMaxSubsteps);
@@ -299,6 +304,7 @@ void SoftBodySolver::step(float dt, int substeps) {
     impl_->info.m_sparsesdf.Reset();
   }
   const float h = dt / static_cast<float>(substeps);
+  const auto started = std::chrono::steady_clock::now();
   for (int k = 0; k < substeps; ++k) {
     int local = 0;
     if (Impl::Body* b = grabbed_ >= 0 ? impl_->locate(grabbed_, local) : nullptr) {
@@ -319,8 +325,11 @@ void SoftBodySolver::step(float dt, int substeps) {
   // No anchor outlives the step: its body may be gone before the next one.
   for (Impl::Body& b : impl_->bodies) Impl::unanchor(*b.sim);
   impl_->info.m_sparsesdf.GarbageCollect();
+  g_bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   refresh();
 }
+
+double SoftBodySolver::bulletSeconds() { return g_bulletSeconds; }
 
 void SoftBodySolver::OnDestroy() {
   if (!impl_) return;
