@@ -159,5 +159,71 @@ def main():
             f.write("\n")
         print("wrote", out)
 
+# --- the marionette: the second character rig ----------------------------------------------------
+# The same puppet and clips under the rig's own bone names (tools/art/marionette.py dresses the
+# model in them): its hands are "hand.l" and "hand.r", which the hand-pulling drag controller
+# (`forcePoint1`) takes by the arm two objects up.
+MARIONETTE_NAMES = {"Hips": "hips", "Spine": "spine", "Spine1": "chest", "Head": "head"}
+for _side, _s in (("Left", "l"), ("Right", "r")):
+    MARIONETTE_NAMES.update({_side + "UpLeg": "thigh." + _s, _side + "Leg": "shin." + _s, _side + "Foot": "foot." + _s,
+                             _side + "Arm": "upper_arm." + _s, _side + "ForeArm": "forearm." + _s,
+                             _side + "Hand": "hand." + _s})
+
+# The marionette's paint, in the doll's material order (tools/art/marionette.py).
+MARIONETTE_SKIN = ["#7a4a2a", "#2b1a10", "#2f7d40", "#3e9a52", "#f4e9c8", "#e2383f", "#2f7d40", "#d19a5e",
+                   "#e0b27a", "#3a2414", "#1c1c1c", "#1c1c1c", "#8a2a2a", "#d19a5e", "#ff7a7a", "#3e9a52",
+                   "#3e9a52", "#e0b27a", "#e0b27a", "#e0b27a", "#e0b27a", "#7a4a2a", "#7a4a2a", "#d19a5e",
+                   "#d19a5e", "#26282c", "#26282c", "#8a5a34", "#8a5a34", "#8a5a34", "#8a5a34", "#8a5a34"]
+
+
+def marionette_clip(name):
+    return "Marionette" + name
+
+
+def marionette():
+    """The marionette's prefab: the doll's tree, masses, joints and muscles in the rig's names."""
+    global bone_name, SKIN
+    saved = bone_name, SKIN
+    bone_name, SKIN = MARIONETTE_NAMES.__getitem__, MARIONETTE_SKIN
+    try:
+        data = character()
+    finally:
+        bone_name, SKIN = saved
+    model_part = next(c for c in data["children"] if c["name"] == "Model")
+    for comp in model_part["components"]:
+        if comp["type"] == "Animator":
+            for state in comp["states"]:
+                state["clip"] = marionette_clip(state["clip"])
+    body = next(c for c in model_part["children"] if c["name"] == "Body")
+    body["components"][0].update({"mesh": "models/marionette.glb#Marionette", "rootBone": "@model/hips"})
+    data["name"] = "Marionette"
+    return data
+
+
+def write_marionette_clips(root):
+    """The doll's clips with their bone paths in the marionette's names."""
+    folder = os.path.join(root, "assets", "animations")
+    for clip in CLIPS:
+        with open(os.path.join(folder, clip + ".json")) as f:
+            data = json.load(f)
+        data["name"] = marionette_clip(clip)
+        for track in data.get("bones", []):
+            track["path"] = "/".join(MARIONETTE_NAMES[p[len("mixamorig:"):]] if p.startswith("mixamorig:") else p
+                                     for p in track["path"].split("/"))
+        with open(os.path.join(folder, marionette_clip(clip) + ".json"), "w") as f:
+            json.dump(data, f, separators=(",", ":"))
+
+
+def main_marionette():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = os.path.join(root, "assets", "prefabs", "marionette.json")
+    with open(out, "w") as f:
+        json.dump(marionette(), f, indent=1)
+        f.write("\n")
+    print("wrote", out)
+    write_marionette_clips(root)
+
+
 if __name__ == "__main__":
     main()
+    main_marionette()

@@ -1139,5 +1139,253 @@ CLIPS.update({
 })
 
 
+# --- the piranha tank ----------------------------------------------------------------------------
+
+def aquarium(rng):
+    """A big aquarium's pump: a soft hum under a stream of small bubbles rising; loops."""
+    n = 2.0
+    out = silence(n)
+    hum = tone(n, 100.0, ((1, 1.0), (2, 0.4), (3, 0.15)))
+    mix_into(out, [0.08 * v for v in hum])
+    mix_into(out, bandpass(noise(n, rng), 500.0, 0.8), 0.0, 0.12)
+    for _ in range(60):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(500.0, 1400.0)
+        bubble = envelope(tone(0.03, lambda s, f0=f0: f0 * (1.0 + 15.0 * s)), 0.001, 0.008)
+        mix_into(out, bubble, t, rng.uniform(0.08, 0.25), wrap=True)
+    return normalise(make_loop(out, n - 0.05), 0.5)
+
+
+def piranha_frenzy(rng):
+    """Piranhas at their prey: a churning splash, snapping jaws in a quick crowd, then bubbles."""
+    n = 1.6
+    out = silence(n)
+    churn = bandpass(noise(n, rng), lambda t: 900.0 + 600.0 * math.sin(TAU * 5.0 * t), 0.8)
+    churn = [v * math.sin(math.pi * i / len(churn)) for i, v in enumerate(churn)]
+    mix_into(out, churn, 0.0, 0.9)
+    for _ in range(22):
+        t = rng.uniform(0.05, 1.3)
+        snap = envelope(bandpass(noise(0.05, rng), rng.uniform(1800.0, 3200.0), 4.0), 0.0005, 0.008)
+        knock = envelope(tone(0.05, rng.uniform(180.0, 260.0)), 0.0005, 0.012)
+        mix_into(out, snap, t, rng.uniform(0.8, 1.4))
+        mix_into(out, knock, t, 0.5)
+    return fade_edges(normalise(soft_clip(out, 1.2)), 0.02)
+
+
+CLIPS.update({
+    "aquarium": aquarium,
+    "piranhas": piranha_frenzy,
+})
+
+
+def caramel_boil(rng):
+    """A pot of thick caramel on the boil: slow, heavy bubbles gulping up through it; loops."""
+    n = 2.4
+    out = silence(n)
+    mix_into(out, lowpass(noise(n, rng), 300.0), 0.0, 0.25)
+    for _ in range(26):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(110.0, 260.0)
+        gulp = envelope(tone(0.12, lambda s, f0=f0: f0 * (1.0 + 4.0 * s), ((1, 1.0), (2, 0.3))), 0.004, 0.035)
+        mix_into(out, gulp, t, rng.uniform(0.3, 0.7), wrap=True)
+    return normalise(make_loop(out, n - 0.05), 0.5)
+
+
+def caramel_sizzle(rng):
+    """Something dropped into boiling caramel: a thick splash, then a fierce sizzle dying away."""
+    n = 1.5
+    out = silence(n)
+    mix_into(out, envelope(bandpass(noise(0.3, rng), 500.0, 1.0), 0.005, 0.08), 0.0, 1.2)
+    hiss = highpass(noise(n, rng), 3000.0)
+    hiss = [v * math.exp(-i / (0.5 * RATE)) * (0.6 + 0.4 * rng.random()) for i, v in enumerate(hiss)]
+    mix_into(out, hiss, 0.03, 0.8)
+    return fade_edges(normalise(out), 0.02)
+
+
+CLIPS.update({
+    "bubbling": caramel_boil,
+    "sizzle": caramel_sizzle,
+})
+
+
+def darts_murmur(rng):
+    """A darts night: a room's low murmur of voices, a glass clinking now and then; loops."""
+    n = 3.0
+    out = silence(n)
+    for _ in range(10):
+        f0 = rng.uniform(110.0, 220.0)
+        t0 = rng.uniform(0.0, n)
+        length = rng.uniform(0.6, 1.4)
+        voice = tone(length, lambda t, f0=f0: f0 * (1.0 + 0.08 * math.sin(TAU * 3.0 * t)), saw_partials(10))
+        voice = bandpass(voice, rng.uniform(500.0, 900.0), 2.0)
+        mix_into(out, adsr(voice, 0.1, 0.2, 0.7, 0.3), t0, rng.uniform(0.1, 0.25), wrap=True)
+    mix_into(out, bandpass(noise(n, rng), 400.0, 0.7), 0.0, 0.15)
+    for t in (0.7, 2.2):
+        mix_into(out, envelope(tone(0.3, 2600.0, ((1, 1.0), (2.7, 0.4))), 0.001, 0.06), t, 0.12, wrap=True)
+    return normalise(make_loop(out, n - 0.05), 0.45)
+
+
+CLIPS.update({
+    "murmur": darts_murmur,
+})
+
+
 if __name__ == "__main__":
     main()
+
+
+# --- joint-break levels ------------------------------------------------------------------------
+
+def laser_alarm(rng):
+    """A vault's alarm: a siren whooping up and down over the lasers' electric buzz, three whoops."""
+    n = 1.8
+    siren = tone(n + 0.05, lambda t: 700.0 + 450.0 * (0.5 - 0.5 * math.cos(TAU * t / 0.6)), ((1, 1.0), (2, 0.3), (3, 0.12)))
+    buzz = tone(n + 0.05, 100.0, ((1, 0.6), (2, 0.5), (3, 0.4), (5, 0.25), (7, 0.15)))
+    fizz = bandpass(noise(n + 0.05, rng), 3200.0, 1.0)
+    out = [0.55 * s + 0.3 * b + 0.08 * f for s, b, f in zip(siren, buzz, fizz)]
+    return normalise(make_loop(out, n), 0.6)
+
+
+def laser_hum(rng):
+    """The laser posts standing by: a low mains hum with a faint high whine; loops."""
+    n = 1.0
+    hum = tone(n + 0.05, 100.0, ((1, 1.0), (2, 0.45), (3, 0.2)))
+    whine = tone(n + 0.05, 4100.0, ((1, 1.0),))
+    air = lowpass(noise(n + 0.05, rng), 400.0)
+    out = [0.7 * h + 0.05 * w + 0.15 * a for h, w, a in zip(hum, whine, air)]
+    return normalise(make_loop(out, n), 0.5)
+
+
+def lava_pour(rng):
+    """Lava tipped out of a bucket: a thick glugging rush that lands in a spitting hiss."""
+    n = 1.6
+    out = silence(n)
+    rush = envelope(lowpass(noise(0.7, rng), 500.0), 0.05, 0.3)
+    mix_into(out, rush, 0.0, 0.9)
+    for i in range(6):
+        glug = envelope(tone(0.12, lambda t, i=i: 150.0 + 40.0 * i - 300.0 * t, ((1, 1.0), (2, 0.3))), 0.005, 0.06)
+        mix_into(out, glug, 0.05 + 0.09 * i, 0.7)
+    hiss = envelope(bandpass(noise(1.1, rng), 4200.0, 0.8), 0.02, 0.6)
+    mix_into(out, hiss, 0.4, 0.8)
+    return fade_edges(normalise(out), 0.01)
+
+
+def bees_hum(rng):
+    """A hive at work: many wings humming a little apart, rising and falling; loops."""
+    n = 2.0
+    out = silence(n + 0.05)
+    for k in range(6):
+        f = 210.0 + 14.0 * k
+        wing = tone(n + 0.05, lambda t, f=f, k=k: f + 6.0 * math.sin(TAU * (0.7 + 0.2 * k) * t), ((1, 1.0), (2, 0.5), (3, 0.25)))
+        mix_into(out, [w * (0.6 + 0.4 * math.sin(TAU * (0.5 + 0.15 * k) * i / RATE + k)) for i, w in enumerate(wing)], 0.0, 0.3)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def swarm_buzz(rng):
+    """An angry swarm: loud, rough, higher buzzing that swells in and dies away."""
+    n = 2.4
+    out = silence(n)
+    for k in range(8):
+        f = 260.0 + 23.0 * k
+        wing = tone(n, lambda t, f=f, k=k: f + 25.0 * math.sin(TAU * (1.1 + 0.3 * k) * t), ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.3)))
+        mix_into(out, wing, 0.0, 0.25)
+    out = [v * min(1.0, i / (0.3 * RATE)) * min(1.0, (len(out) - i) / (0.8 * RATE)) for i, v in enumerate(out)]
+    return fade_edges(normalise(soft_clip(out, 1.6), 0.8), 0.01)
+
+
+def swamp_night(rng):
+    """A pond: frogs croaking now and then over crickets and the lap of water; loops."""
+    n = 3.0
+    out = silence(n + 0.05)
+    crickets = bandpass(noise(n + 0.05, rng), 4800.0, 6.0)
+    mix_into(out, [c * (0.5 + 0.5 * math.sin(TAU * 14.0 * i / RATE)) for i, c in enumerate(crickets)], 0.0, 0.25)
+    mix_into(out, lowpass(noise(n + 0.05, rng), 300.0), 0.0, 0.35)
+    for t0, f in ((0.3, 120.0), (1.25, 150.0), (1.45, 140.0), (2.4, 110.0)):
+        croak = envelope(tone(0.22, lambda t, f=f: f * (1 + 0.4 * math.sin(TAU * 30.0 * t)), ((1, 1.0), (2, 0.6), (3, 0.4))),
+                         0.01, 0.08)
+        mix_into(out, croak, t0, 0.6)
+    return normalise(make_loop(out, n), 0.45)
+
+
+def croc_snap(rng):
+    """A crocodile bursting from the water: a splash, then its jaws slamming shut with a hard clack."""
+    n = 1.0
+    out = silence(n)
+    mix_into(out, envelope(lowpass(noise(0.5, rng), 2000.0), 0.005, 0.2), 0.0, 1.0)
+    clack = envelope(tone(0.15, lambda t: 320.0 - 500.0 * t, ((1, 1.0), (2.7, 0.5), (5.1, 0.3))), 0.001, 0.03)
+    mix_into(out, clack, 0.32, 1.3)
+    mix_into(out, envelope(bandpass(noise(0.05, rng), 2500.0, 1.5), 0.0005, 0.01), 0.32, 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.4)), 0.01)
+
+
+def bull_snort(rng):
+    """A bull waiting to charge: a hard snort through the nose, then a hoof scraping the dirt; loops."""
+    n = 2.5
+    out = silence(n + 0.05)
+    mix_into(out, envelope(bandpass(noise(0.35, rng), 900.0, 0.8), 0.02, 0.15), 0.2, 1.0)
+    mix_into(out, envelope(lowpass(noise(0.3, rng), 250.0), 0.02, 0.12), 0.2, 0.6)
+    for k in range(3):
+        mix_into(out, envelope(bandpass(noise(0.18, rng), 1500.0, 1.2), 0.01, 0.08), 1.2 + 0.3 * k, 0.5)
+    return normalise(make_loop(out, n), 0.6)
+
+
+def stampede(rng):
+    """A bull's charge: hooves drumming on hard dirt under a deep bellow."""
+    n = 1.6
+    out = silence(n)
+    for k in range(12):
+        thud = envelope(tone(0.09, lambda t: 90.0 - 200.0 * t, ((1, 1.0), (2, 0.4))), 0.002, 0.03)
+        mix_into(out, thud, 0.05 + 0.11 * k + 0.02 * (k % 2), 0.9)
+        mix_into(out, envelope(lowpass(noise(0.06, rng), 900.0), 0.001, 0.02), 0.05 + 0.11 * k, 0.5)
+    bellow = envelope(tone(0.9, lambda t: 110.0 + 30.0 * math.sin(TAU * 2.0 * t) - 20.0 * t,
+                           ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.3), (5, 0.2))), 0.08, 0.3)
+    mix_into(out, bellow, 0.1, 0.7)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def sand_pour(rng):
+    """Sand bursting out of a cracked glass: a crack, then a dry, grainy rush that slows and stops."""
+    n = 2.0
+    out = silence(n)
+    mix_into(out, envelope(bandpass(noise(0.04, rng), 3500.0, 2.0), 0.0005, 0.01), 0.0, 1.0)
+    rush = bandpass(noise(1.9, rng), 2600.0, 0.7)
+    rush = [v * (0.3 + 0.7 * abs(math.sin(TAU * 37.0 * i / RATE))) * max(0.0, 1.0 - i / (1.9 * RATE)) for i, v in enumerate(rush)]
+    mix_into(out, rush, 0.03, 0.9)
+    return fade_edges(normalise(out), 0.01)
+
+
+def mower_engine(rng):
+    """A lawn mower's little engine ticking over: a putting single cylinder over the blades' whirr; loops."""
+    n = 1.2
+    out = silence(n + 0.05)
+    for k in range(int(n * 18)):
+        put = envelope(tone(0.05, lambda t: 120.0 - 400.0 * t, ((1, 1.0), (2, 0.6), (3, 0.3))), 0.001, 0.02)
+        mix_into(out, put, k / 18.0, 0.8)
+        mix_into(out, envelope(lowpass(noise(0.03, rng), 1500.0), 0.001, 0.012), k / 18.0, 0.4)
+    whirr = bandpass(noise(n + 0.05, rng), 1800.0, 1.0)
+    mix_into(out, [w * (0.6 + 0.4 * math.sin(TAU * 40.0 * i / RATE)) for i, w in enumerate(whirr)], 0.0, 0.15)
+    return normalise(make_loop(out, n), 0.55)
+
+
+def breeze(rng):
+    """A breeze over open fields: a soft rush of air that swells and eases; loops."""
+    n = 4.0
+    air = bandpass(noise(n + 0.05, rng), 500.0, 0.5)
+    out = [v * (0.55 + 0.45 * math.sin(TAU * 0.25 * i / RATE)) for i, v in enumerate(air)]
+    return normalise(make_loop(out, n), 0.4)
+
+
+CLIPS.update({
+    "laser_alarm": laser_alarm,
+    "laser_hum": laser_hum,
+    "lava_pour": lava_pour,
+    "bees": bees_hum,
+    "swarm": swarm_buzz,
+    "swamp": swamp_night,
+    "croc_snap": croc_snap,
+    "bull_snort": bull_snort,
+    "stampede": stampede,
+    "sand_pour": sand_pour,
+    "mower": mower_engine,
+    "wind": breeze,
+})

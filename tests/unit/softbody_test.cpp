@@ -11,6 +11,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/softbody/soft_body.h"
+#include "platform/softbody/soft_body_attachment.h"
 #include "platform/softbody/soft_body_fixed_updater.h"
 #include "platform/softbody/soft_body_particle_picker.h"
 #include "platform/softbody/soft_body_solver.h"
@@ -121,6 +122,77 @@ TEST(SoftBody, PinnedParticlesHoldAndLetGoWhenUnpinned) {
   cloth.pin(6, false);
   w.steps(20);
   EXPECT_LT(cloth.particlePosition(0).y, a.y - 0.3f);
+}
+
+// A rope of cloth pinned along its top edge, with a crate tied to the particles at its far end.
+struct Hanging {
+  World w;
+  SoftBody* rope = nullptr;
+  GameObject* crate = nullptr;
+  SoftBodyAttachment* tie = nullptr;
+  Hanging() {
+    rope = &softBody(w, "Rope", Mesh::plane(1.0f, 6), {0, 3, 0}, SoftBodyKind::Cloth, [](SoftBody& b) {
+      b.pinnedParticles = {0, 1, 2, 3, 4, 5, 6};
+      b.mass = 20.0f;
+      b.iterations = 16;
+    });
+    Vector3 top(0.0f);
+    for (int p : rope->pinnedParticles) top += rope->particlePosition(p) / 7.0f;
+    const int end = rope->nearestParticles(top + (rope->particlePosition(24) - top) * 2.0f, 1).front();
+    crate = &createGameObject("Crate");
+    crate->transform().setPosition(rope->particlePosition(end));
+    crate->addComponent<BoxCollider>().setSize({0.2f, 0.2f, 0.2f});
+    crate->addComponent<Rigidbody>().setMass(1.0f);
+    tie = &crate->addComponent<SoftBodyAttachment>();
+    tie->softBody = rope;
+    tie->particles = 3;
+  }
+};
+
+TEST(SoftBody, ARigidBodyHangsFromTheParticlesItIsTiedToUntilCut) {
+  Hanging h;
+  h.w.steps(150);
+  ASSERT_EQ(h.tie->attached().size(), 3u);
+  EXPECT_EQ(h.rope->attachmentCount(), 3);
+  const float hung = h.crate->transform().position().y;
+  EXPECT_GT(hung, 3.0f - 1.6f) << "held within the rope's length below its top";
+  EXPECT_LT(hung, 3.0f - 0.5f) << "the rope swung down and hangs";
+  EXPECT_LT(lowestY(*h.rope), 3.0f - 0.6f) << "the crate's weight pulls the rope down with it";
+  h.w.steps(50);
+  EXPECT_NEAR(h.crate->transform().position().y, hung, 0.1f) << "it stays hanging";
+  h.tie->cut();
+  EXPECT_EQ(h.rope->attachmentCount(), 0);
+  h.w.steps(30);
+  EXPECT_LT(h.crate->transform().position().y, hung - 1.0f) << "cut loose, it falls";
+}
+
+// A rope as heavy as what it holds passes the pull on to its top: the body swings on it instead of
+// flying off, and the rope's end stays with it.
+TEST(SoftBody, ATiedBodyPulledHardSwingsOnTheRopeWithItsEnd) {
+  Hanging h;
+  h.w.steps(100);
+  auto& body = *h.crate->getComponent<Rigidbody>();
+  body.setMass(20.0f);
+  for (int i = 0; i < 40; ++i) {
+    body.addForce({3000.0f, 0, 0}, ForceMode::Force);
+    h.w.steps(1);
+  }
+  const Vector3 at = h.crate->transform().position();
+  EXPECT_LT(at.x, 1.5f) << "held within the rope's reach";
+  for (int p : h.tie->attached()) EXPECT_LT(glm::length(h.rope->particlePosition(p) - at), 0.35f) << p;
+}
+
+TEST(SoftBody, ATiedBodyThatGoesAwayLeavesTheRopeHanging) {
+  Hanging h;
+  h.w.steps(60);
+  destroy(*h.crate->getComponent<Rigidbody>());
+  h.w.steps(60);
+  EXPECT_EQ(h.rope->attachmentCount(), 3) << "the ties stay, holding nothing";
+  for (int i = 0; i < h.rope->particleCount(); ++i) ASSERT_TRUE(std::isfinite(h.rope->particlePosition(i).y));
+  EXPECT_LT(lowestY(*h.rope), 3.0f - 0.6f);
+  destroy(*h.crate);
+  h.w.steps(2);
+  EXPECT_EQ(h.rope->attachmentCount(), 0) << "the tie goes with its object";
 }
 
 TEST(SoftBody, PickerTakesTheParticleNearestTheRayInWorldSpace) {

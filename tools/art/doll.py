@@ -45,6 +45,15 @@ for side, sx in (("Left", 1), ("Right", -1)):
     BONES[side + "Arm"] = ("Spine1", (0.21 * sx, 0, 1.43))
     BONES[side + "ForeArm"] = (side + "Arm", (0.21 * sx, 0, 1.15))
     BONES[side + "Hand"] = (side + "ForeArm", (0.21 * sx, 0, 0.89))
+# The name each bone takes in the file, and the file's node: another character can dress the
+# same sewn body in its own rig's names.
+NODE = "Doll"
+
+
+def joint_name(name):
+    return "mixamorig:" + name
+
+
 ORDER = ["Hips", "LeftUpLeg", "LeftLeg", "LeftFoot", "RightUpLeg", "RightLeg", "RightFoot", "Spine", "Spine1",
          "LeftArm", "LeftForeArm", "LeftHand", "Head", "RightArm", "RightForeArm", "RightHand"]
 
@@ -234,11 +243,11 @@ def armature():
     bpy.ops.object.mode_set(mode="EDIT")
     for name in ORDER:
         parent, head_at = BONES[name]
-        b = data.edit_bones.new("mixamorig:" + name)
+        b = data.edit_bones.new(joint_name(name))
         b.head = head_at
         b.tail = Vector(head_at) + Vector((0, 0, 0.08))
         if parent:
-            b.parent = data.edit_bones["mixamorig:" + parent]
+            b.parent = data.edit_bones[joint_name(parent)]
     bpy.ops.object.mode_set(mode="OBJECT")
     return rig
 
@@ -251,7 +260,7 @@ def build():
         arm(doll, s, sx)
         leg(doll, s, sx)
     rig = armature()
-    mesh = bpy.data.meshes.new("Doll")
+    mesh = bpy.data.meshes.new(NODE)
     mesh.from_pydata(doll.verts, [], doll.faces)
     for name, colour in PARTS:
         roughness = GLOSSY.get(name, 0.85)
@@ -261,7 +270,7 @@ def build():
     mesh.use_auto_smooth = True
     mesh.auto_smooth_angle = math.radians(70)
     mesh.validate()
-    obj = bpy.data.objects.new("Doll", mesh)
+    obj = bpy.data.objects.new(NODE, mesh)
     bpy.context.scene.collection.objects.link(obj)
     # Outward faces everywhere, whichever way a piece was wound.
     import bmesh
@@ -270,7 +279,7 @@ def build():
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
     bm.to_mesh(mesh)
     bm.free()
-    groups = {name: obj.vertex_groups.new(name="mixamorig:" + name) for name in ORDER}
+    groups = {name: obj.vertex_groups.new(name=joint_name(name)) for name in ORDER}
     for i, bone in enumerate(doll.groups):
         groups[bone].add([i], 1.0, "REPLACE")
     obj.parent = rig

@@ -273,3 +273,18 @@ class Level:
                 if c.get("type") == "LevelManager":
                     c["audioSources"] = sources
         return {"objects": self.objects}
+
+
+# --- joint-break levels: the doll's tether ---------------------------------------------------
+
+# Every tether of the joint-break levels breaks at this force (N): the finger's pull snaps it in
+# well under a second, the doll's weight, a bump or a resting contact never do (docs/levels.md).
+TETHER_BREAK_FORCE = 1000.0
+
+
+def tether_joint(part, the_doll="doll", break_force=TETHER_BREAK_FORCE, anchor=(0, 0, 0)):
+    """The joint on a prop's body that holds the doll by `part` (a bone name such as "Spine1"), at
+    `anchor` (in the prop's space: put it where the part is, so the joint holds the part where it
+    is rather than on a long lever)."""
+    return {"type": "FixedJoint", "breakForce": break_force, "anchor": [round(v, 4) for v in anchor],
+            "connectedBody": {"ref": the_doll, "path": "Puppet/" + make_character.path_of(part), "component": "Rigidbody"}}

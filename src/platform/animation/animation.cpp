@@ -5,6 +5,8 @@
 
 namespace engine {
 
+void Animation::Awake() { AnimationClip::preload(clip); }
+
 void Animation::Start() {
   if (playAutomatically && !playing_) play();
 }

@@ -27,6 +27,9 @@ class Animation : public AnimationDriver {
 
   static void Register(TypeBuilder<Animation>& t);
 
+ protected:
+  void Awake() override;  // reads the clip ahead of its first play
+
  private:
   bool bindClip();
   ClipBinding binding_;

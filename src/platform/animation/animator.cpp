@@ -88,6 +88,10 @@ float Animator::normalizedTime() const {
   return len > 0.0f ? static_cast<float>(std::max(current_.time, 0.0) / len) : 1.0f;
 }
 
+void Animator::Awake() {
+  for (const AnimatorState& s : states) AnimationClip::preload(s.clip);
+}
+
 ClipBinding Animator::bind(int state) {
   const AnimatorState& s = states[static_cast<size_t>(state)];
   if (s.clip.empty()) return {};

@@ -70,7 +70,7 @@ struct IKChain {
 // as the limb allows), bending in the plane the limb already bends in.
 void solveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vector3& target, float weight);
 
-class Animator : public AnimationDriver {
+class Animator final : public AnimationDriver {
  public:
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;
@@ -101,6 +101,11 @@ class Animator : public AnimationDriver {
   void advance(float dt) override;
 
   static void Register(TypeBuilder<Animator>& t);
+
+ protected:
+  // Reads every state's clip ahead, so that entering a state later (the doll's death, say)
+  // costs no file read and parse in the middle of play.
+  void Awake() override;
 
  private:
   struct Playing {

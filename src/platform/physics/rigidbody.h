@@ -33,7 +33,7 @@ enum RigidbodyConstraints : int {
 // How the transform follows the body between physics steps.
 enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   ~Rigidbody() override;
 

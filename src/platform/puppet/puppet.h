@@ -49,7 +49,7 @@ struct Muscle {
   static void Fields(StructBuilder<Muscle>& s);
 };
 
-class Puppet : public Component {
+class Puppet final : public Component {
  public:
   std::vector<Muscle> muscles;
   float pinWeight = 1.0f;           // 0..1: how hard the bodies are pulled to the targets' positions

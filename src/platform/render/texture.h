@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/field_traits.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -62,6 +63,17 @@ class Texture {
   std::vector<std::uint8_t> pixels_;
   std::uint64_t version_ = 1;
   std::string path_;
+};
+
+// In scene data a texture is an asset path ("textures/heart_beat.png"); one that cannot be read
+// is reported and drawn as the stand-in.
+template <>
+struct FieldTraits<std::shared_ptr<Texture>> : PlainCopy<std::shared_ptr<Texture>> {
+  static const char* kind() { return "texture"; }
+  static void read(std::shared_ptr<Texture>& v, const DataNode& n, LoadContext&) {
+    v = Texture::assetOrStandIn(n.asString());
+  }
+  static std::string show(const std::shared_ptr<Texture>& v) { return detail::showString(v ? v->path() : ""); }
 };
 
 }  // namespace engine

@@ -217,6 +217,39 @@ bool SoftBody::isPinned(int particle) const {
   return std::find(pinnedParticles.begin(), pinnedParticles.end(), particle) != pinnedParticles.end();
 }
 
+void SoftBody::attach(int particle, Rigidbody& body, bool atCentre) {
+  if (particle < 0 || particle >= particleCount()) {
+    log::warning("soft body '" + gameObject().name() + "' has no particle " + std::to_string(particle) + " to attach");
+    return;
+  }
+  Attachment a;
+  a.particle = particle;
+  a.body = &body;
+  a.placed = atCentre;  // the pivot stays at the centre of mass
+  attachments_.push_back(a);
+}
+
+void SoftBody::detach(int particle) {
+  std::erase_if(attachments_, [&](const Attachment& a) { return a.particle == particle; });
+}
+
+void SoftBody::detachAll() { attachments_.clear(); }
+
+bool SoftBody::isAttached(int particle) const {
+  return std::any_of(attachments_.begin(), attachments_.end(),
+                     [&](const Attachment& a) { return a.particle == particle; });
+}
+
+std::vector<int> SoftBody::nearestParticles(const Vector3& world, int count) const {
+  std::vector<int> order(particleCount());
+  std::iota(order.begin(), order.end(), 0);
+  std::vector<float> d(order.size());
+  for (int i : order) d[i] = glm::length(particlePosition(i) - world);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return d[a] < d[b]; });
+  order.resize(std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(count, 0))));
+  return order;
+}
+
 // The object stays where it was when the body joined; its mesh is redrawn around the particles.
 void SoftBody::LateUpdate() {
   if (!solver_) return;

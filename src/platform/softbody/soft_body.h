@@ -12,6 +12,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
+#include "platform/physics/rigidbody.h"
 
 namespace engine {
 
@@ -64,6 +65,19 @@ class SoftBody : public Component {
   void pin(int particle, bool pinned = true);
   bool isPinned(int particle) const;
 
+  // Ties a particle to a rigid body at the body's point where the particle is when they are
+  // first stepped together, or at its centre of mass: each pulls the other, so a body hangs from
+  // a rope or a cloth and drags it along. An attachment off the centre also turns the body, and
+  // a light body with a small inertia is held far more weakly there. An attachment whose body
+  // goes away or leaves the world holds nothing.
+  void attach(int particle, Rigidbody& body, bool atCentre = false);
+  void detach(int particle);  // every attachment of that particle
+  void detachAll();
+  int attachmentCount() const { return static_cast<int>(attachments_.size()); }
+  bool isAttached(int particle) const;
+  // The `count` particles nearest a world point, nearest first (ties: the lower index first).
+  std::vector<int> nearestParticles(const Vector3& world, int count) const;
+
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -77,7 +91,15 @@ class SoftBody : public Component {
   void refuse(const std::string& why);
   std::string checkSettings() const;
 
+  struct Attachment {
+    int particle = -1;
+    Ref<Rigidbody> body;
+    Vector3 pivot{0.0f};  // in the body's own simulation frame, once placed
+    bool placed = false;
+  };
+
   SoftBodyShape shape_;
+  std::vector<Attachment> attachments_;
   SoftBodySolver* solver_ = nullptr;
   std::vector<int> solverIndices_;
   std::string refusal_;

@@ -10,6 +10,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/game_object.h"
@@ -17,14 +18,12 @@
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/physics_world_impl.h"
 #include "platform/softbody/soft_body.h"
 
 namespace engine {
 
 namespace {
-
-btVector3 bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-Vector3 glmv(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 // A held particle closes on the finger within about this many seconds, and no faster than
 // kGrabSpeed metres per second.
@@ -100,6 +99,39 @@ struct SoftBodySolver::Impl {
       algorithm->~btCollisionAlgorithm();
       dispatcher->freeCollisionAlgorithm(algorithm);
     }
+  }
+
+  // The body's attachments as anchors of this substep, made afresh each time: a rigid body may
+  // have been rebuilt, gone or left the world since the last one.
+  static void anchor(Body& b) {
+    btSoftBody& sim = *b.sim;
+    unanchor(sim);
+    for (SoftBody::Attachment& a : b.owner->attachments_) {
+      Rigidbody* rb = a.body.get();
+      BodyNative* native = rb ? physics_detail::Access::native(*rb) : nullptr;
+      btRigidBody* body = native && native->inWorld ? native->body.get() : nullptr;
+      if (!body || a.particle < 0 || a.particle >= sim.m_nodes.size()) continue;
+      if (!a.placed) {
+        a.pivot = glmv(body->getWorldTransform().inverse() * sim.m_nodes[a.particle].m_x);
+        a.placed = true;
+      }
+      // As btSoftBody::appendAnchor, with every member set (the predicted motion fills in the rest).
+      btSoftBody::Anchor held;
+      held.m_node = &sim.m_nodes[a.particle];
+      held.m_local = bt(a.pivot);
+      held.m_body = body;
+      held.m_influence = 1.0f;
+      held.m_c0.setZero();
+      held.m_c1.setZero();
+      held.m_c2 = 0.0f;
+      held.m_node->m_battach = -1;  // a one-bit flag: set
+      sim.m_anchors.push_back(held);
+    }
+  }
+
+  static void unanchor(btSoftBody& sim) {
+    for (int i = 0; i < sim.m_anchors.size(); ++i) sim.m_anchors[i].m_node->m_battach = 0;
+    sim.m_anchors.resizeNoInitialize(0);
   }
 
   // A rigid body the step pushed must not sleep through the push.
@@ -257,6 +289,10 @@ void SoftBodySolver::releaseGrab() {
   grabbed_ = -1;
 }
 
+namespace {
+double g_bulletSeconds = 0.0;  // the main thread's only: solvers step in the frame
+}  // namespace
+
 void SoftBodySolver::step(float dt, int substeps) {
   if (!isActiveAndEnabled() || impl_->bodies.empty() || !(dt > 0.0f)) return;
   substeps = std::clamp(substeps, 1, kMaxSubsteps);
@@ -268,6 +304,7 @@ void SoftBodySolver::step(float dt, int substeps) {
     impl_->info.m_sparsesdf.Reset();
   }
   const float h = dt / static_cast<float>(substeps);
+  const auto started = std::chrono::steady_clock::now();
   for (int k = 0; k < substeps; ++k) {
     int local = 0;
     if (Impl::Body* b = grabbed_ >= 0 ? impl_->locate(grabbed_, local) : nullptr) {
@@ -277,6 +314,7 @@ void SoftBodySolver::step(float dt, int substeps) {
       if (v.length() > kGrabSpeed) v *= kGrabSpeed / v.length();
       n.m_v = v;
     }
+    for (Impl::Body& b : impl_->bodies) Impl::anchor(b);
     for (Impl::Body& b : impl_->bodies) b.sim->predictMotion(h);
     for (Impl::Body& b : impl_->bodies) impl_->collide(*b.sim);
     for (Impl::Body& b : impl_->bodies) b.sim->solveConstraints();
@@ -284,9 +322,14 @@ void SoftBodySolver::step(float dt, int substeps) {
     for (Impl::Body& b : impl_->bodies) Impl::wakeTouched(*b.sim);
     ++stepCount_;
   }
+  // No anchor outlives the step: its body may be gone before the next one.
+  for (Impl::Body& b : impl_->bodies) Impl::unanchor(*b.sim);
   impl_->info.m_sparsesdf.GarbageCollect();
+  g_bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   refresh();
 }
+
+double SoftBodySolver::bulletSeconds() { return g_bulletSeconds; }
 
 void SoftBodySolver::OnDestroy() {
   if (!impl_) return;

@@ -42,6 +42,9 @@ class SoftBodySolver : public Component {
   void step(float dt, int substeps);
   // Steps taken since the solver was made, substeps counted one by one.
   std::uint64_t stepCount() const { return stepCount_; }
+  // Seconds every solver of the process has spent in Bullet's soft-body steps: with the rigid
+  // world's step time, the physics share of a frame that the bench divides by.
+  static double bulletSeconds();
 
   void OnDestroy() override;
   static void Register(TypeBuilder<SoftBodySolver>& t);
