@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps build run test bench soak asan-test fuzz clean levels assets web-deps web web-serve web-test
+.PHONY: all deps build run test bench soak asan-test fuzz clean levels assets format format-check \
+        web-deps web web-serve web-test
 
 all: build
 
@@ -19,8 +20,24 @@ build: deps build/release/CMakeCache.txt
 run: build
 	@./build/release/seams --config config/default.json $(RUN_ARGS); status=$$?; [ $$status -eq 2 ] || exit $$status
 
-test: build
+test: build format-check
 	ctest --preset release -j $(JOBS)
+
+# Every C++ file of the tree as .clang-format writes it: `make format` rewrites the files that
+# differ, `make format-check` (part of `make test`) names them and fails.
+CLANG_FORMAT ?= clang-format
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests -name '*.cpp' -o -name '*.h')
+
+format: deps
+	@$(CLANG_FORMAT) -i $(FORMAT_FILES)
+
+format-check: deps
+	@command -v $(CLANG_FORMAT) >/dev/null || { echo "format: $(CLANG_FORMAT) is missing"; exit 1; }
+	@differ=$$($(CLANG_FORMAT) --dry-run $(FORMAT_FILES) 2>&1 | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u); \
+	if [ -n "$$differ" ]; then \
+	  echo "format: these files differ from .clang-format's output (make format rewrites them):"; \
+	  echo "$$differ" | sed 's/^/  /'; exit 1; \
+	fi
 
 # Every level from its file in tools/levels/: the scenes, the build list, the solution scripts and
 # the levels table of docs/levels.md; then the gameplay scene, which counts the levels.

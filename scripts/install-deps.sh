@@ -7,7 +7,7 @@ packages=(
   # toolchain and test tools
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   # window, input, GL context, haptics
   libsdl2-dev libepoxy-dev
   # offscreen rendering through EGL on Mesa

@@ -486,6 +486,57 @@ CLIPS = {
 }
 
 
+# --- the lab, the laundry and the dentist's ----------------------------------------------------
+
+def goo_bubbles(rng):
+    """A thick brew bubbling: low gloopy bubbles rising in pitch over a soft simmer; loops."""
+    n = 2.05
+    out = [0.4 * v for v in lowpass(lowpass(noise(n, rng), 300.0), 300.0)]
+    for _ in range(26):
+        t = rng.uniform(0.0, n)
+        f0 = rng.uniform(90.0, 260.0)
+        length = rng.uniform(0.06, 0.14)
+        bubble = envelope(tone(length, lambda s, f0=f0: f0 * (1.0 + 6.0 * s), ((1, 1.0), (2, 0.25))), 0.004, length / 3)
+        mix_into(out, bubble, t, rng.uniform(0.3, 0.8), wrap=True)
+    return normalise(make_loop(out, 2.0), 0.8)
+
+
+def gloop(rng):
+    """A big wet burst: a low plop swelling into a splatter."""
+    n = 0.8
+    plop = envelope(tone(n, lambda t: 70.0 + 260.0 * math.exp(-t * 9.0), ((1, 1.0), (2, 0.4), (3, 0.15))), 0.004, 0.12)
+    splat = envelope(bandpass(noise(n, rng), lambda t: 500.0 + 1500.0 * math.exp(-t * 6.0), 0.8), 0.01, 0.18)
+    out = silence(n)
+    mix_into(out, plop, 0.0, 1.4)
+    mix_into(out, splat, 0.02, 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def washer_spin(rng):
+    """A washing machine on its spin: a motor whine, the drum's whirl and a thumping load; loops."""
+    n = 1.05
+    motor = tone(n, 160.0, saw_partials(18))
+    whirl = bandpass(noise(n, rng), 700.0, 1.2)
+    thump = [math.exp(-((i / RATE * 4.0) % 1.0) * 9.0) for i in range(int(n * RATE))]
+    thump = lowpass([t * rng.uniform(-1, 1) for t in thump], 180.0)
+    out = [0.35 * m + 0.5 * w * (0.8 + 0.2 * math.sin(TAU * 8.0 * i / RATE)) + 2.5 * t
+           for i, (m, w, t) in enumerate(zip(motor, whirl, thump))]
+    return normalise(make_loop(soft_clip(normalise(out), 1.4), 1.0), 0.8)
+
+
+def dental_drill(rng):
+    """The dentist's drill: a thin high whine that wavers, with a gritty hiss; loops."""
+    n = 1.05
+    whine = tone(n, lambda t: 3100.0 + 80.0 * math.sin(TAU * 5.0 * t), ((1, 1.0), (2, 0.25), (3, 0.1)))
+    motor = tone(n, 390.0, saw_partials(8))
+    hiss = highpass(noise(n, rng), 5000.0)
+    out = [0.6 * w + 0.2 * m + 0.15 * h for w, m, h in zip(whine, motor, hiss)]
+    return normalise(make_loop(out, 1.0), 0.7)
+
+
+CLIPS.update({"goo": goo_bubbles, "gloop": gloop, "washer": washer_spin, "drill_whine": dental_drill})
+
+
 # --- fire bomb, dynamite, camp fire, socket and pylon ------------------------------------------
 
 def fire_bomb(rng):
@@ -891,6 +942,200 @@ CLIPS.update({
     "firework_fizz": firework_fizz,
     "claw_motor": claw_motor,
     "arcade_tune": arcade_tune,
+})
+
+
+# --- staged machines: toaster, blender, floor button, knife board, traffic ------------------
+
+def toaster_cook(rng):
+    """A toaster taken down: the lever's spring clack, the elements' rising hum and a sizzle, then the
+    sharp crack of the cook."""
+    n = 1.4
+    out = silence(n)
+    clack = envelope(bandpass(noise(0.05, rng), 2200.0, 4.0), 0.0005, 0.01)
+    spring = envelope(tone(0.3, lambda t: 620.0 + 40.0 * math.sin(TAU * 28.0 * t), ((1, 1.0), (2.7, 0.4))), 0.001, 0.08)
+    mix_into(out, clack, 0.0, 1.2)
+    mix_into(out, spring, 0.0, 0.35)
+    hum = tone(n - 0.1, 120.0, saw_partials(16))
+    hum = [v * min(1.0, i / (0.4 * RATE)) for i, v in enumerate(lowpass(hum, 900.0))]
+    mix_into(out, hum, 0.1, 0.35)
+    sizzle = highpass(noise(n - 0.2, rng), 4000.0)
+    sizzle = [v * (0.4 + 0.6 * rng.random()) * min(1.0, i / (0.5 * RATE)) for i, v in enumerate(sizzle)]
+    mix_into(out, sizzle, 0.2, 0.3)
+    crack = envelope(lowpass(noise(0.25, rng), 2500.0), 0.001, 0.06)
+    boom = envelope(tone(0.3, lambda t: 70.0 + 90.0 * math.exp(-t * 25.0)), 0.001, 0.1)
+    mix_into(out, crack, 0.68, 1.6)
+    mix_into(out, boom, 0.68, 1.4)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.02)
+
+
+def blender_motor(rng):
+    """A kitchen blender at full speed: a high motor whine with a chopping wobble and grit; loops."""
+    n = 1.05
+    wobble = lambda t: 1.0 + 0.03 * math.sin(TAU * 8.0 * t)
+    motor = tone(n, lambda t: 240.0 * wobble(t), saw_partials(20))
+    whine = tone(n, lambda t: 1900.0 * wobble(t), ((1, 1.0), (2, 0.25)))
+    chop = [0.6 + 0.4 * math.sin(TAU * 24.0 * i / RATE) ** 2 for i in range(int(n * RATE))]
+    grit = bandpass(noise(n, rng), 2600.0, 1.2)
+    out = [(0.5 * m + 0.3 * w + 0.35 * g) * c for m, w, g, c in zip(motor, whine, grit, chop)]
+    return normalise(make_loop(soft_clip(out, 1.4), 1.0), 0.8)
+
+
+def button_clunk(rng):
+    """A heavy floor button pressed home, then spikes shooting out with a steely ring."""
+    n = 0.9
+    out = silence(n)
+    clunk = envelope(tone(0.25, lambda t: 90.0 + 60.0 * math.exp(-t * 30.0), ((1, 1.0), (2, 0.4))), 0.001, 0.05)
+    click = envelope(bandpass(noise(0.03, rng), 1500.0, 3.0), 0.0005, 0.008)
+    mix_into(out, clunk, 0.0, 1.0)
+    mix_into(out, click, 0.0, 0.8)
+    shing = bandpass(noise(0.25, rng), lambda t: 3000.0 + 4000.0 * t, 3.0)
+    mix_into(out, envelope(shing, 0.01, 0.06), 0.3, 0.9)
+    for ratio, gain in ((1.0, 0.5), (2.76, 0.3), (5.4, 0.2)):
+        mix_into(out, envelope(tone(0.5, 1400.0 * ratio, phase=rng.uniform(0, TAU)), 0.001, 0.15), 0.33, gain)
+    return fade_edges(normalise(out), 0.02)
+
+
+def knife_throw(rng):
+    """A knife spun through the air and biting deep into wood: a whirring whoosh and a thunk."""
+    n = 0.8
+    out = silence(n)
+    whirr = bandpass(noise(0.45, rng), lambda t: 900.0 + 1800.0 * t, 1.5)
+    whirr = [v * (0.5 + 0.5 * math.sin(TAU * 18.0 * i / RATE) ** 2) * math.sin(math.pi * i / (0.45 * RATE))
+             for i, v in enumerate(whirr)]
+    mix_into(out, whirr, 0.0, 0.9)
+    thunk = envelope(tone(0.2, lambda t: 180.0 + 120.0 * math.exp(-t * 40.0), ((1, 1.0), (3, 0.3))), 0.0008, 0.04)
+    knock = envelope(bandpass(noise(0.05, rng), 900.0, 2.5), 0.0005, 0.012)
+    mix_into(out, thunk, 0.45, 1.2)
+    mix_into(out, knock, 0.45, 1.0)
+    twang = envelope(tone(0.3, 520.0, ((1, 1.0), (2, 0.3))), 0.001, 0.07)
+    twang = [v * (0.6 + 0.4 * math.sin(TAU * 30.0 * i / RATE)) for i, v in enumerate(twang)]
+    mix_into(out, twang, 0.46, 0.35)
+    return fade_edges(normalise(out), 0.02)
+
+
+def car_horn(rng):
+    """A little car's two-tone horn, honked twice."""
+    n = 0.75
+    out = silence(n)
+    for start, length in ((0.0, 0.18), (0.26, 0.42)):
+        note = [a + b for a, b in zip(tone(length, 415.0, saw_partials(10)), tone(length, 523.0, saw_partials(10)))]
+        note = lowpass(note, 2200.0)
+        mix_into(out, adsr(note, 0.01, 0.03, 0.85, 0.04), start, 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.6), 0.8), 0.02)
+
+
+CLIPS.update({
+    "toaster": toaster_cook,
+    "blender": blender_motor,
+    "floor_button": button_clunk,
+    "knife": knife_throw,
+    "horn": car_horn,
+})
+
+
+# --- explosives: fuses, blasts, the nuke, the mine, the fan and the plunger ---------------------
+
+def bomb_fuse(rng):
+    """A lit fuse: a bright sizzle that flutters, spitting little crackles; loops."""
+    n = 1.25
+    hiss = highpass(bandpass(noise(n, rng), 5200.0, 0.8), 1500.0)
+    hiss = [v * (0.75 + 0.25 * math.sin(TAU * 13.0 * i / RATE) * math.sin(TAU * 3.0 * i / RATE)) for i, v in enumerate(hiss)]
+    out = silence(n)
+    mix_into(out, hiss, 0.0, 1.0)
+    for _ in range(26):
+        t = rng.uniform(0.0, n - 0.05)
+        mix_into(out, envelope(bandpass(noise(0.01, rng), rng.uniform(2500.0, 6000.0), 3.0), 0.0003, 0.002), t,
+                 rng.uniform(0.6, 1.4), wrap=True)
+    return normalise(make_loop(out + out[:int(0.05 * RATE)], n), 0.6)
+
+
+def blast_of(rng, n, thump_hz, body_cut, decay, crack=0.0, debris=40):
+    """A blast's pieces: a cracking onset, a falling thump under a rumble that darkens, and debris."""
+    body = lowpass(noise(n, rng), lambda t: body_cut * 0.1 + body_cut * math.exp(-t * 2.5))
+    body = envelope(lowpass(body, body_cut * 0.4), 0.003, decay, lambda t: 1.0 + 0.3 * math.sin(TAU * 5.0 * t))
+    thump = envelope(tone(min(n, 1.0), lambda t: thump_hz * 0.5 + thump_hz * math.exp(-t * 6.0)), 0.002, decay * 0.45)
+    out = silence(n)
+    mix_into(out, body, 0.0, 3.0)
+    mix_into(out, thump, 0.0, 1.2)
+    if crack:
+        mix_into(out, envelope(highpass(noise(0.08, rng), 1800.0), 0.0005, 0.015), 0.0, crack)
+    for _ in range(debris):
+        t = rng.uniform(0.08, n * 0.7)
+        g = envelope(bandpass(noise(0.015, rng), rng.uniform(700.0, 3000.0), 2.0), 0.0005, 0.004)
+        mix_into(out, g, t, 0.3 * math.exp(-t * 1.8))
+    return fade_edges(normalise(soft_clip(out, 1.8)), 0.04)
+
+
+def bomb_blast(rng):
+    """A round bomb going off: a hard crack and a punchy boom."""
+    return blast_of(rng, 1.6, 70.0, 2800.0, 0.38, crack=1.2)
+
+
+def tnt_blast(rng):
+    """Dynamite: a sharper, brighter bang with a lot of flying debris."""
+    return blast_of(rng, 1.5, 85.0, 3600.0, 0.32, crack=1.6, debris=70)
+
+
+def mine_blast(rng):
+    """The small mine: a tight crack and a short, dry boom."""
+    return blast_of(rng, 1.0, 95.0, 3200.0, 0.2, crack=1.8, debris=25)
+
+
+def nuke_boom(rng):
+    """The nuclear bomb: a deep, long boom that rolls on, and a wind of the shock behind it."""
+    n = 3.2
+    out = blast_of(rng, n, 45.0, 1600.0, 1.1, crack=0.8, debris=30)
+    wind = bandpass(noise(n, rng), lambda t: 300.0 + 500.0 * math.exp(-((t - 0.9) ** 2) / 0.4), 0.7)
+    wind = [v * math.exp(-((i / RATE - 1.0) ** 2) / 0.8) for i, v in enumerate(wind)]
+    mix_into(out, wind, 0.0, 0.6)
+    return fade_edges(normalise(out), 0.1)
+
+
+def geiger(rng):
+    """A counter's clicks, irregular and busy; loops."""
+    n = 1.5
+    out = silence(n)
+    t = 0.0
+    while t < n:
+        click = envelope(highpass(noise(0.004, rng), 2000.0), 0.0002, 0.0008)
+        mix_into(out, click, t, rng.uniform(0.6, 1.0), wrap=True)
+        t += rng.expovariate(22.0)
+    return normalise(out, 0.7)
+
+
+def fan_whirr(rng):
+    """A floor fan: an airy rush with the blades' beat in it; loops."""
+    n = 1.0
+    air = bandpass(noise(n + 0.05, rng), 700.0, 0.6)
+    air = [v * (0.7 + 0.3 * math.sin(TAU * 24.0 * i / RATE)) for i, v in enumerate(air)]
+    hum = tone(n + 0.05, 120.0, ((1, 1.0), (2, 0.4)))
+    out = [a * 1.0 + 0.08 * h for a, h in zip(air, hum)]
+    return normalise(make_loop(out, n), 0.6)
+
+
+def plunger_clunk(rng):
+    """The detonator's plunger rammed home: a ratcheting zip and a wooden clunk."""
+    n = 0.45
+    out = silence(n)
+    for i in range(9):
+        t = 0.012 * i
+        mix_into(out, envelope(bandpass(noise(0.008, rng), 2400.0 + 150.0 * i, 4.0), 0.0003, 0.002), t, 0.6)
+    knock = envelope(tone(0.3, lambda t: 160.0 + 90.0 * math.exp(-t * 40.0), ((1, 1.0), (2.6, 0.35))), 0.001, 0.05)
+    mix_into(out, knock, 0.11, 1.2)
+    mix_into(out, envelope(lowpass(noise(0.04, rng), 1200.0), 0.0005, 0.01), 0.11, 0.8)
+    return fade_edges(normalise(out), 0.005)
+
+
+CLIPS.update({
+    "bomb_fuse": bomb_fuse,
+    "bomb_blast": bomb_blast,
+    "tnt_blast": tnt_blast,
+    "mine_blast": mine_blast,
+    "nuke_boom": nuke_boom,
+    "geiger": geiger,
+    "fan_whirr": fan_whirr,
+    "plunger": plunger_clunk,
 })
 
 

@@ -156,6 +156,10 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   CLI::App* benchCommand = app.add_subcommand("bench", "Play every level with its solution and print the figures");
   benchCommand->fallthrough();
   benchCommand->add_option("--scripts", o.scripts, "Solution scripts (default: tests/playthrough beside the assets)");
+  CLI::App* typesCommand =
+      app.add_subcommand("types", "Print every component type with its fields, defaults, meanings and methods");
+  typesCommand->fallthrough();
+  typesCommand->add_option("NAME", o.typeName, "Only this type");
   CLI::App* soakCommand = app.add_subcommand("soak", "Play level after level with random touches, then stop");
   soakCommand->fallthrough();
   soakCommand->add_option("--levels", o.soakLevels, "How many levels (default 500)")
@@ -238,6 +242,7 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
   o.events = eventsCommand->parsed();
   o.bench = benchCommand->parsed();
   o.soak = soakCommand->parsed();
+  o.types = typesCommand->parsed();
   return -1;
 }
 

@@ -38,6 +38,8 @@ struct AppOptions {
   bool events = false;  // `seams events`: print the stored analytics events
   std::string eventService;
   std::string eventName;
+  bool types = false;    // `seams types [NAME]`: print the registered types
+  std::string typeName;  // types: only this one
 };
 
 // Parses the command line; returns the exit code to stop with, or -1 to run.
@@ -58,6 +60,9 @@ int soak(const AppOptions& options);
 int serveConfig(const AppOptions& options);
 // `seams events`: prints the events stored in the data directory, one line each, oldest first.
 int printEvents(const AppOptions& options);
+// `seams types [NAME]`: prints every registered type (or the one named) with its fields, their
+// kinds, defaults and meanings, its methods and routines; 1 for an unknown name.
+int printTypes(const AppOptions& options);
 
 // $XDG_DATA_HOME/seams, or ~/.local/share/seams.
 std::string defaultDataDir();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +59,14 @@ double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const size_t n = v.size();
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// The nearest-rank percentile (0-100) of the values.
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const size_t rank = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(v.size())));
+  return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
 }
 
 struct Level {
@@ -143,7 +152,7 @@ LevelRun playLevel(const AppOptions& o, const Level& level, engine::Window* wind
 }
 
 void levelFigures(const AppOptions& o, const std::vector<Level>& levels) {
-  double worstRatio = 0.0, worstLoad = 0.0, worstFrame = 0.0;
+  double worstRatio = 0.0, worstLoad = 0.0, worstFrame = 0.0, worstHitch = 0.0;
   for (const Level& level : levels) {
     const LevelRun run = playLevel(o, level, nullptr);
     if (!run.cameUp || run.frameMs.empty()) {
@@ -159,12 +168,18 @@ void levelFigures(const AppOptions& o, const std::vector<Level>& levels) {
       figure("level_frame_ratio_" + level.scene, frame / bullet, "x");
       worstRatio = std::max(worstRatio, frame / bullet);
     }
+    if (frame > 0.0) {
+      const double hitch = percentile(run.frameMs, 99.0) / frame;
+      figure("level_frame_hitch_ratio_" + level.scene, hitch, "x");
+      worstHitch = std::max(worstHitch, hitch);
+    }
     figure("level_load_ms_" + level.scene, run.loadMs, "ms");
     worstLoad = std::max(worstLoad, run.loadMs);
     worstFrame = std::max(worstFrame, frame);
   }
   figure("level_frame_ms_max", worstFrame, "ms");
   figure("level_frame_ratio_max", worstRatio, "x");
+  figure("level_frame_hitch_ratio_max", worstHitch, "x");
   figure("level_load_ms_max", worstLoad, "ms");
 }
 

@@ -15,7 +15,9 @@ class Spinner : public engine::Component {
  public:
   engine::Vector3 degreesPerSecond{0.0f, 90.0f, 0.0f};
   void Update() override { transform().rotate(degreesPerSecond * engine::Time::deltaTime()); }
-  static void Register(engine::TypeBuilder<Spinner>& t) { t.field("degreesPerSecond", &Spinner::degreesPerSecond); }
+  static void Register(engine::TypeBuilder<Spinner>& t) {
+    t.field("degreesPerSecond", &Spinner::degreesPerSecond, "turning rate about the up axis, degrees per second");
+  }
 };
 
 class DemoNarrator : public engine::Component {
@@ -70,13 +72,13 @@ class DemoNarrator : public engine::Component {
   }
 
   static void Register(engine::TypeBuilder<DemoNarrator>& t) {
-    t.field("ballTemplate", &DemoNarrator::ballTemplate);
-    t.field("dropPoint", &DemoNarrator::dropPoint);
-    t.field("balls", &DemoNarrator::balls);
-    t.field("interval", &DemoNarrator::interval);
-    t.field("doll", &DemoNarrator::doll);
-    t.field("confetti", &DemoNarrator::confetti);
-    t.field("title", &DemoNarrator::title);
+    t.field("ballTemplate", &DemoNarrator::ballTemplate, "the ball copied at each drop");
+    t.field("dropPoint", &DemoNarrator::dropPoint, "where the balls appear");
+    t.field("balls", &DemoNarrator::balls, "how many balls are dropped");
+    t.field("interval", &DemoNarrator::interval, "wait before each drop, seconds");
+    t.field("doll", &DemoNarrator::doll, "the doll whose parts Recolour paints");
+    t.field("confetti", &DemoNarrator::confetti, "particles played at each recolouring");
+    t.field("title", &DemoNarrator::title, "the label that counts the recolourings");
     t.method("Recolour", &DemoNarrator::Recolour);
     t.method("Announce", &DemoNarrator::Announce);
     t.routine("DropBalls", &DemoNarrator::DropBalls);

@@ -39,9 +39,10 @@ void boundaryWall::place(const engine::Camera& camera, float characterZ) {
 }
 
 void boundaryWall::Register(engine::TypeBuilder<boundaryWall>& t) {
-  t.field("distanceToMeasure", &boundaryWall::distanceToMeasure);
-  t.field("mainCamera", &boundaryWall::mainCamera);
-  t.field("ragdoll", &boundaryWall::ragdoll);
+  t.field("distanceToMeasure", &boundaryWall::distanceToMeasure,
+          "distance from the camera to the character's plane, metres; worked out at start");
+  t.field("mainCamera", &boundaryWall::mainCamera, "the camera whose view the walls frame; found at start");
+  t.field("ragdoll", &boundaryWall::ragdoll, "the character whose plane the walls stand in; found at start");
 }
 
 ENGINE_COMPONENT(boundaryWall)

@@ -45,13 +45,14 @@ void cameraFollow::follow(float step) {
 }
 
 void cameraFollow::Register(engine::TypeBuilder<cameraFollow>& t) {
-  t.field("target", &cameraFollow::target);
-  t.field("followSpeed", &cameraFollow::followSpeed);
-  t.field("plusY", &cameraFollow::plusY);
-  t.field("clampHeight", &cameraFollow::clampHeight);
-  t.field("clampXPos", &cameraFollow::clampXPos);
-  t.field("clampXneg", &cameraFollow::clampXneg);
-  t.field("isFireWorkLevel", &cameraFollow::isFireWorkLevel);
+  t.field("target", &cameraFollow::target, "what the camera follows");
+  t.field("followSpeed", &cameraFollow::followSpeed, "easing rate towards the target, per second");
+  t.field("plusY", &cameraFollow::plusY, "height added to the target's y, metres");
+  t.field("clampHeight", &cameraFollow::clampHeight, "highest camera y, metres; 0: no height limit");
+  t.field("clampXPos", &cameraFollow::clampXPos, "highest camera x, metres; with clampXneg both 0: no x limits");
+  t.field("clampXneg", &cameraFollow::clampXneg, "lowest camera x, metres; with clampXPos both 0: no x limits");
+  t.field("isFireWorkLevel", &cameraFollow::isFireWorkLevel,
+          "follow after all frame updates instead of on physics steps");
 }
 
 ENGINE_COMPONENT(cameraFollow)

@@ -58,11 +58,12 @@ void CameraMovement::Update() {
 }
 
 void CameraMovement::Register(engine::TypeBuilder<CameraMovement>& t) {
-  t.field("sensitivity", &CameraMovement::sensitivity);
-  t.field("fov", &CameraMovement::fov);
-  t.field("cam", &CameraMovement::cam);
-  t.field("heldObject", &CameraMovement::heldObject);
-  t.field("mouseMove", &CameraMovement::mouseMove);
+  t.field("sensitivity", &CameraMovement::sensitivity, "mouse-look turn per unit of mouse axis, degrees");
+  t.field("fov", &CameraMovement::fov,
+          "field of view the camera eases towards, degrees; set each frame (looking or holding)");
+  t.field("cam", &CameraMovement::cam, "the camera on this object; found at start");
+  t.field("heldObject", &CameraMovement::heldObject, "the picked-up object being carried, if any");
+  t.field("mouseMove", &CameraMovement::mouseMove, "smoothed mouse movement carrying the held object");
 }
 
 ENGINE_COMPONENT(CameraMovement)

@@ -28,12 +28,12 @@ float ChangeCamFOV::Remap(float value, float fromMin, float fromMax, float toMin
 }
 
 void ChangeCamFOV::Register(engine::TypeBuilder<ChangeCamFOV>& t) {
-  t.field("minHeight", &ChangeCamFOV::minHeight);
-  t.field("maxHeight", &ChangeCamFOV::maxHeight);
-  t.field("minFieldOfView", &ChangeCamFOV::minFieldOfView);
-  t.field("maxFieldOfView", &ChangeCamFOV::maxFieldOfView);
-  t.field("screenSize", &ChangeCamFOV::screenSize);
-  t.field("fieldOfView", &ChangeCamFOV::fieldOfView);
+  t.field("minHeight", &ChangeCamFOV::minHeight, "screen height mapped to minFieldOfView, pixels");
+  t.field("maxHeight", &ChangeCamFOV::maxHeight, "screen height mapped to maxFieldOfView, pixels");
+  t.field("minFieldOfView", &ChangeCamFOV::minFieldOfView, "vertical field of view at minHeight, degrees");
+  t.field("maxFieldOfView", &ChangeCamFOV::maxFieldOfView, "vertical field of view at maxHeight, degrees");
+  t.field("screenSize", &ChangeCamFOV::screenSize, "the screen height last read, pixels (an output)");
+  t.field("fieldOfView", &ChangeCamFOV::fieldOfView, "the field of view chosen for it, degrees (an output)");
 }
 
 ENGINE_COMPONENT(ChangeCamFOV)

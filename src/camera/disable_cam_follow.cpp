@@ -10,9 +10,9 @@ void DisableCamFollow::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void DisableCamFollow::Register(engine::TypeBuilder<DisableCamFollow>& t) {
-  t.field("camFollow", &DisableCamFollow::camFollow);
-  t.field("smoothFollow", &DisableCamFollow::smoothFollow);
-  t.field("isOnce", &DisableCamFollow::isOnce);
+  t.field("camFollow", &DisableCamFollow::camFollow, "the follower stopped when the character arrives");
+  t.field("smoothFollow", &DisableCamFollow::smoothFollow, "the other follower stopped with it");
+  t.field("isOnce", &DisableCamFollow::isOnce, "one-shot guard");
 }
 
 ENGINE_COMPONENT(DisableCamFollow)

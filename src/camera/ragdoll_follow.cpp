@@ -22,9 +22,9 @@ void ragdollFollow::Update() {
 }
 
 void ragdollFollow::Register(engine::TypeBuilder<ragdollFollow>& t) {
-  t.field("target", &ragdollFollow::target);
-  t.field("followSpeed", &ragdollFollow::followSpeed);
-  t.field("xThreshold", &ragdollFollow::xThreshold);
+  t.field("target", &ragdollFollow::target, "the object whose x the camera follows");
+  t.field("followSpeed", &ragdollFollow::followSpeed, "share of the gap closed per second");
+  t.field("xThreshold", &ragdollFollow::xThreshold, "gap in x the camera tolerates before it moves, metres");
 }
 
 ENGINE_COMPONENT(ragdollFollow)

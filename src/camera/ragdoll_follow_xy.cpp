@@ -15,10 +15,10 @@ void ragdollFollowXy::Update() {
 }
 
 void ragdollFollowXy::Register(engine::TypeBuilder<ragdollFollowXy>& t) {
-  t.field("target", &ragdollFollowXy::target);
-  t.field("followSpeed", &ragdollFollowXy::followSpeed);
-  t.field("xThreshold", &ragdollFollowXy::xThreshold);
-  t.field("yThreshold", &ragdollFollowXy::yThreshold);
+  t.field("target", &ragdollFollowXy::target, "the object whose x and y the camera follows");
+  t.field("followSpeed", &ragdollFollowXy::followSpeed, "share of the gap closed per second");
+  t.field("xThreshold", &ragdollFollowXy::xThreshold, "gap in x the camera tolerates before it moves, metres");
+  t.field("yThreshold", &ragdollFollowXy::yThreshold, "gap in y the camera tolerates before it moves, metres");
 }
 
 ENGINE_COMPONENT(ragdollFollowXy)

@@ -14,9 +14,9 @@ void RagdollFollowY::Update() {
 }
 
 void RagdollFollowY::Register(engine::TypeBuilder<RagdollFollowY>& t) {
-  t.field("target", &RagdollFollowY::target);
-  t.field("followSpeed", &RagdollFollowY::followSpeed);
-  t.field("yThreshold", &RagdollFollowY::yThreshold);
+  t.field("target", &RagdollFollowY::target, "the object whose y the camera follows");
+  t.field("followSpeed", &RagdollFollowY::followSpeed, "share of the gap closed per second");
+  t.field("yThreshold", &RagdollFollowY::yThreshold, "gap in y the camera tolerates before it moves, metres");
 }
 
 ENGINE_COMPONENT(RagdollFollowY)

@@ -8,7 +8,8 @@ void SetCamPosition::OnTriggerEnter(engine::Collider& other) {
 }
 
 void SetCamPosition::Register(engine::TypeBuilder<SetCamPosition>& t) {
-  t.field("originalCamPos", &SetCamPosition::originalCamPos);
+  t.field("originalCamPos", &SetCamPosition::originalCamPos,
+          "the camera object whose follower stops when the character arrives");
 }
 
 ENGINE_COMPONENT(SetCamPosition)

@@ -26,9 +26,9 @@ void cameraShake::FixedUpdate() {
 }
 
 void cameraShake::Register(engine::TypeBuilder<cameraShake>& t) {
-  t.field("shakeDuration", &cameraShake::shakeDuration);
-  t.field("shakeIntensity", &cameraShake::shakeIntensity);
-  t.field("runOnlyOne", &cameraShake::runOnlyOne);
+  t.field("shakeDuration", &cameraShake::shakeDuration, "length of one shake, seconds");
+  t.field("shakeIntensity", &cameraShake::shakeIntensity, "radius of the random offset, metres");
+  t.field("runOnlyOne", &cameraShake::runOnlyOne, "not read; kept because scene data names it");
   t.method("StartShake", &cameraShake::StartShake);
 }
 

@@ -21,8 +21,10 @@ void CopyPoseOdin::CopyPose(engine::Transform& from, engine::Transform& to) {
 }
 
 void CopyPoseOdin::Register(engine::TypeBuilder<CopyPoseOdin>& t) {
-  t.field("referenceTransform_Mixamo", &CopyPoseOdin::referenceTransform_Mixamo);
-  t.field("toBeAppliedTransform_Mixamo", &CopyPoseOdin::toBeAppliedTransform_Mixamo);
+  t.field("referenceTransform_Mixamo", &CopyPoseOdin::referenceTransform_Mixamo,
+          "root of the skeleton whose pose is copied");
+  t.field("toBeAppliedTransform_Mixamo", &CopyPoseOdin::toBeAppliedTransform_Mixamo,
+          "root of the skeleton that takes the pose");
   t.method("CopyPose_", &CopyPoseOdin::CopyPose_);
 }
 

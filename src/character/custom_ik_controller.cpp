@@ -42,10 +42,10 @@ void CustomIKController::Update() {
 }
 
 void CustomIKController::Register(engine::TypeBuilder<CustomIKController>& t) {
-  t.field("target", &CustomIKController::target);
-  t.field("ikHandle", &CustomIKController::ikHandle);
-  t.field("hintTransform", &CustomIKController::hintTransform);
-  t.field("weight", &CustomIKController::weight);
+  t.field("target", &CustomIKController::target, "the goal the chain's end reaches for");
+  t.field("ikHandle", &CustomIKController::ikHandle, "the end of the chain that is moved");
+  t.field("hintTransform", &CustomIKController::hintTransform, "optional: where the middle joint bends towards");
+  t.field("weight", &CustomIKController::weight, "blend of the handle's position towards the goal, 0..1");
 }
 
 ENGINE_COMPONENT(CustomIKController)

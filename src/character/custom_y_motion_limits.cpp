@@ -12,9 +12,9 @@ void CustomYMotionLimits::FixedUpdate() {
 }
 
 void CustomYMotionLimits::Register(engine::TypeBuilder<CustomYMotionLimits>& t) {
-  t.field("rb", &CustomYMotionLimits::rb);
-  t.field("lowerYLimit", &CustomYMotionLimits::lowerYLimit);
-  t.field("upperYLimit", &CustomYMotionLimits::upperYLimit);
+  t.field("rb", &CustomYMotionLimits::rb, "the body held within the band");
+  t.field("lowerYLimit", &CustomYMotionLimits::lowerYLimit, "lowest world y the body may take, metres");
+  t.field("upperYLimit", &CustomYMotionLimits::upperYLimit, "highest world y the body may take, metres");
 }
 
 ENGINE_COMPONENT(CustomYMotionLimits)

@@ -11,8 +11,9 @@ void EnableRagdoll::OnTriggerEnter(engine::Collider& other) {
 }
 
 void EnableRagdoll::Register(engine::TypeBuilder<EnableRagdoll>& t) {
-  t.field("puppetMaster", &EnableRagdoll::puppetMaster);
-  t.field("isOnce", &EnableRagdoll::isOnce);
+  t.field("puppetMaster", &EnableRagdoll::puppetMaster,
+          "the object holding the active rag doll, inactive until needed");
+  t.field("isOnce", &EnableRagdoll::isOnce, "one-shot guard");
 }
 
 ENGINE_COMPONENT(EnableRagdoll)

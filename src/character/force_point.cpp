@@ -216,19 +216,26 @@ void forcePoint::setLineVisible(bool on) {
 }
 
 void forcePoint::Register(engine::TypeBuilder<forcePoint>& t) {
-  t.field("setStandardValue", &forcePoint::setStandardValue);
-  t.field("springForce", &forcePoint::springForce);
-  t.field("dampingFactor", &forcePoint::dampingFactor);
-  t.field("cameraDistanceFromx", &forcePoint::cameraDistanceFromx);
-  t.field("distanceAllowedForLine", &forcePoint::distanceAllowedForLine);
-  t.field("mainCamera", &forcePoint::mainCamera);
-  t.field("puppetMaster", &forcePoint::puppetMaster);
-  t.field("puppetMaster1", &forcePoint::puppetMaster1);
-  t.field("istheretwoBody", &forcePoint::istheretwoBody);
-  t.field("obiParticlePicker", &forcePoint::obiParticlePicker);
-  t.field("heldAngularDrag", &forcePoint::heldAngularDrag);
-  t.field("heldDrag", &forcePoint::heldDrag);
-  t.field("IsPicked", &forcePoint::IsPicked);
+  t.field("setStandardValue", &forcePoint::setStandardValue,
+          "replace springForce at start by the shared springForce setting");
+  t.field("springForce", &forcePoint::springForce, "spring stiffness of the pull towards the finger");
+  t.field("dampingFactor", &forcePoint::dampingFactor, "factor on the grabbed part's velocity in the pull");
+  t.field("cameraDistanceFromx", &forcePoint::cameraDistanceFromx,
+          "depth in front of the camera at which screen points become world points, metres");
+  t.field("distanceAllowedForLine", &forcePoint::distanceAllowedForLine,
+          "a part picked at this distance or farther from the touch point is not pulled, metres");
+  t.field("mainCamera", &forcePoint::mainCamera, "camera used for the screen-to-world conversion");
+  t.field("puppetMaster", &forcePoint::puppetMaster,
+          "controller of character 1 (the only one in one-character levels)");
+  t.field("puppetMaster1", &forcePoint::puppetMaster1,
+          "controller of character 2; used only when istheretwoBody is set");
+  t.field("istheretwoBody", &forcePoint::istheretwoBody, "the level has two draggable characters");
+  t.field("obiParticlePicker", &forcePoint::obiParticlePicker, "optional: the particle picker of a soft-body level");
+  t.field("heldAngularDrag", &forcePoint::heldAngularDrag,
+          "damping of every body's turning while a part of its doll is pulled, per second");
+  t.field("heldDrag", &forcePoint::heldDrag,
+          "damping of every body's speed towards the finger's speed while pulled, per second");
+  t.field("IsPicked", &forcePoint::IsPicked, "published for the animation manager; this controller never writes it");
   t.method("PickUpObi", &forcePoint::PickUpObi);
   t.method("dropObi", &forcePoint::dropObi);
 }

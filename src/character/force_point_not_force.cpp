@@ -33,7 +33,7 @@ void forcePointNotForce::applyforceToDoll(engine::Vector3 nearestcolliderPos) {
 
 void forcePointNotForce::Register(engine::TypeBuilder<forcePointNotForce>& t) {
   t.inherit<forcePointVariant>();
-  t.field("IsPicked", &forcePointNotForce::IsPicked);
+  t.field("IsPicked", &forcePointNotForce::IsPicked, "true while a pick is within reach, for the animation manager");
 }
 
 ENGINE_COMPONENT(forcePointNotForce)

@@ -149,15 +149,20 @@ bool forcePointVariant::pullHand(engine::GameObject& part, engine::Vector3 u, en
 }
 
 void forcePointVariant::Register(engine::TypeBuilder<forcePointVariant>& t) {
-  t.field("springForce", &forcePointVariant::springForce);
-  t.field("dampingFactor", &forcePointVariant::dampingFactor);
-  t.field("cameraDistanceFromx", &forcePointVariant::cameraDistanceFromx);
-  t.field("distanceAllowedForLine", &forcePointVariant::distanceAllowedForLine);
-  t.field("mainCamera", &forcePointVariant::mainCamera);
-  t.field("puppetMaster", &forcePointVariant::puppetMaster);
-  t.field("puppetMaster1", &forcePointVariant::puppetMaster1);
-  t.field("istheretwoBody", &forcePointVariant::istheretwoBody);
-  t.field("obiParticlePicker", &forcePointVariant::obiParticlePicker);
+  t.field("springForce", &forcePointVariant::springForce, "spring stiffness of the pull towards the finger");
+  t.field("dampingFactor", &forcePointVariant::dampingFactor, "factor on the grabbed part's velocity in the pull");
+  t.field("cameraDistanceFromx", &forcePointVariant::cameraDistanceFromx,
+          "depth in front of the camera at which screen points become world points, metres");
+  t.field("distanceAllowedForLine", &forcePointVariant::distanceAllowedForLine,
+          "a part picked at this distance or farther from the touch point is not pulled, metres");
+  t.field("mainCamera", &forcePointVariant::mainCamera, "camera used for the screen-to-world conversion");
+  t.field("puppetMaster", &forcePointVariant::puppetMaster,
+          "controller of character 1 (the only one in one-character levels)");
+  t.field("puppetMaster1", &forcePointVariant::puppetMaster1,
+          "controller of character 2; used only when istheretwoBody is set");
+  t.field("istheretwoBody", &forcePointVariant::istheretwoBody, "the level has two draggable characters");
+  t.field("obiParticlePicker", &forcePointVariant::obiParticlePicker,
+          "the particle picker; empty: the scene's, if it has one");
   t.method("PickUpObi", &forcePointVariant::PickUpObi);
   t.method("dropObi", &forcePointVariant::dropObi);
 }

@@ -15,6 +15,6 @@ class HangRagdollControl : public engine::Component {
     }
   }
   static void Register(engine::TypeBuilder<HangRagdollControl>& t) {
-    t.field("obiSolvers", &HangRagdollControl::obiSolvers);
+    t.field("obiSolvers", &HangRagdollControl::obiSolvers, "soft-body solvers switched on at start");
   }
 };

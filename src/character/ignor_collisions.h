@@ -11,5 +11,7 @@ class IgnorCollisions : public engine::Component {
   std::vector<engine::Ref<engine::Collider>> colliders;
 
   void Start() override;
-  static void Register(engine::TypeBuilder<IgnorCollisions>& t) { t.field("PM", &IgnorCollisions::PM); }
+  static void Register(engine::TypeBuilder<IgnorCollisions>& t) {
+    t.field("PM", &IgnorCollisions::PM, "the puppet whose colliders are ignored");
+  }
 };

@@ -25,8 +25,8 @@ void JointBreakManager::HandleJointBreak(engine::Joint&, float) {
 }
 
 void JointBreakManager::Register(engine::TypeBuilder<JointBreakManager>& t) {
-  t.field("activeJoints", &JointBreakManager::activeJoints);
-  t.field("box", &JointBreakManager::box);
+  t.field("activeJoints", &JointBreakManager::activeJoints, "joints that are released together");
+  t.field("box", &JointBreakManager::box, "material given to the colliders of the released joints");
 }
 
 ENGINE_COMPONENT(JointBreakManager)

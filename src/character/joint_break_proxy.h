@@ -28,5 +28,7 @@ class JointBreakProxy : public engine::Component {
 
   void Awake() override { joint = getComponent<engine::Joint>(); }
   void OnJointBreak(float breakForce) override;
-  static void Register(engine::TypeBuilder<JointBreakProxy>& t) { t.field("joint", &JointBreakProxy::joint); }
+  static void Register(engine::TypeBuilder<JointBreakProxy>& t) {
+    t.field("joint", &JointBreakProxy::joint, "the joint on the same object, found when created");
+  }
 };

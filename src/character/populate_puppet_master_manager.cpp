@@ -18,8 +18,8 @@ void PopulatePuppetMasterManager::PopulatePP() {
 }
 
 void PopulatePuppetMasterManager::Register(engine::TypeBuilder<PopulatePuppetMasterManager>& t) {
-  t.field("puppetMaster", &PopulatePuppetMasterManager::puppetMaster);
-  t.field("ragdoll", &PopulatePuppetMasterManager::ragdoll);
+  t.field("puppetMaster", &PopulatePuppetMasterManager::puppetMaster, "controller whose muscle targets are filled");
+  t.field("ragdoll", &PopulatePuppetMasterManager::ragdoll, "source of the bone objects");
   t.method("PopulatePP", &PopulatePuppetMasterManager::PopulatePP);
 }
 

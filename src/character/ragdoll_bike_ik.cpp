@@ -26,12 +26,12 @@ void RagdollBikeIK::OnAnimatorIK(int) {
 }
 
 void RagdollBikeIK::Register(engine::TypeBuilder<RagdollBikeIK>& t) {
-  t.field("bike", &RagdollBikeIK::bike);
-  t.field("ragdoll", &RagdollBikeIK::ragdoll);
-  t.field("leftHandIKTarget", &RagdollBikeIK::leftHandIKTarget);
-  t.field("rightHandIKTarget", &RagdollBikeIK::rightHandIKTarget);
-  t.field("leftFootIKTarget", &RagdollBikeIK::leftFootIKTarget);
-  t.field("rightFootIKTarget", &RagdollBikeIK::rightFootIKTarget);
+  t.field("bike", &RagdollBikeIK::bike, "the vehicle the character rides");
+  t.field("ragdoll", &RagdollBikeIK::ragdoll, "the animated character riding it");
+  t.field("leftHandIKTarget", &RagdollBikeIK::leftHandIKTarget, "grip point for the left hand on the vehicle");
+  t.field("rightHandIKTarget", &RagdollBikeIK::rightHandIKTarget, "grip point for the right hand on the vehicle");
+  t.field("leftFootIKTarget", &RagdollBikeIK::leftFootIKTarget, "pedal point for the left foot on the vehicle");
+  t.field("rightFootIKTarget", &RagdollBikeIK::rightFootIKTarget, "pedal point for the right foot on the vehicle");
 }
 
 ENGINE_COMPONENT(RagdollBikeIK)

@@ -10,6 +10,7 @@ class RagdollComponents : public SceneSingleton<RagdollComponents> {
   std::vector<engine::Ref<engine::Transform>> rdTransforms;
 
   static void Register(engine::TypeBuilder<RagdollComponents>& t) {
-    t.field("rdTransforms", &RagdollComponents::rdTransforms);
+    t.field("rdTransforms", &RagdollComponents::rdTransforms,
+            "bone objects in the order of the active-ragdoll controller's muscles");
   }
 };

@@ -13,5 +13,7 @@ class RagdollController : public engine::Component {
 
   void Awake() override;
   void OnEnable() override;
-  static void Register(engine::TypeBuilder<RagdollController>& t) { t.field("mainRb", &RagdollController::mainRb); }
+  static void Register(engine::TypeBuilder<RagdollController>& t) {
+    t.field("mainRb", &RagdollController::mainRb, "optional: the body that gets the launch push");
+  }
 };

@@ -10,8 +10,11 @@ class RagdollRef : public engine::Component {
   int numberofRagdoll = 1;
 
   static void Register(engine::TypeBuilder<RagdollRef>& t) {
-    t.field("ragdollNumber", &RagdollRef::ragdollNumber);
-    t.field("isbreakerOnly", &RagdollRef::isbreakerOnly);
-    t.field("numberofRagdoll", &RagdollRef::numberofRagdoll);
+    t.field("ragdollNumber", &RagdollRef::ragdollNumber,
+            "the character's number: 1 or 2 in two-character levels; any non-zero value marks a draggable character");
+    t.field("isbreakerOnly", &RagdollRef::isbreakerOnly,
+            "set when one of the character's body parts has been broken; read by the two-character controller");
+    t.field("numberofRagdoll", &RagdollRef::numberofRagdoll,
+            "how many characters the level has; a broken part reports the win only when it is 1");
   }
 };

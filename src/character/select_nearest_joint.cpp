@@ -31,12 +31,17 @@ void selectNearestJoint::nearest(engine::Vector3 startpos) {
 }
 
 void selectNearestJoint::Register(engine::TypeBuilder<selectNearestJoint>& t) {
-  t.field("searchRadius", &selectNearestJoint::searchRadius);
-  t.field("closestCollider", &selectNearestJoint::closestCollider);
-  t.field("closestRigidbody", &selectNearestJoint::closestRigidbody);
-  t.field("closestDistance", &selectNearestJoint::closestDistance);
-  t.field("choosenRagdoll", &selectNearestJoint::choosenRagdoll);
-  t.field("startpo", &selectNearestJoint::startpo);
+  t.field("searchRadius", &selectNearestJoint::searchRadius,
+          "radius of the sphere searched around the touch point, metres");
+  t.field("closestCollider", &selectNearestJoint::closestCollider,
+          "the collider of the picked body part; not cleared on release");
+  t.field("closestRigidbody", &selectNearestJoint::closestRigidbody,
+          "the rigid body whose velocity damps the pull, and which is pulled for ordinary parts");
+  t.field("closestDistance", &selectNearestJoint::closestDistance,
+          "distance from the touch point to the picked part, metres; infinite at the start of a search");
+  t.field("choosenRagdoll", &selectNearestJoint::choosenRagdoll,
+          "ragdollNumber of the picked part's character; 0 when no RagdollRef lies above the part");
+  t.field("startpo", &selectNearestJoint::startpo, "centre of the last search (for the debug drawing)");
 }
 
 ENGINE_COMPONENT(selectNearestJoint)

@@ -27,11 +27,13 @@ void selectNearestObi::NearestParticle1(engine::Vector3 startPos) {
 }
 
 void selectNearestObi::Register(engine::TypeBuilder<selectNearestObi>& t) {
-  t.field("softbody", &selectNearestObi::softbody);
-  t.field("solver", &selectNearestObi::solver);
-  t.field("target", &selectNearestObi::target);
-  t.field("nearestParticleIndex", &selectNearestObi::nearestParticleIndex);
-  t.field("minDistanceSquared", &selectNearestObi::minDistanceSquared);
+  t.field("softbody", &selectNearestObi::softbody, "the soft body whose particles are searched");
+  t.field("solver", &selectNearestObi::solver, "the solver holding the particles");
+  t.field("target", &selectNearestObi::target, "the touch point followed; must be set for a search to run");
+  t.field("nearestParticleIndex", &selectNearestObi::nearestParticleIndex,
+          "index of the nearest particle, -1 for none");
+  t.field("minDistanceSquared", &selectNearestObi::minDistanceSquared,
+          "distance to that particle, metres (a plain distance despite the name)");
 }
 
 ENGINE_COMPONENT(selectNearestObi)

@@ -7,5 +7,7 @@ class SetAxises : public engine::Component {
   engine::Ref<engine::GameObject> player;
 
   void OnMouseDown() override;
-  static void Register(engine::TypeBuilder<SetAxises>& t) { t.field("player", &SetAxises::player); }
+  static void Register(engine::TypeBuilder<SetAxises>& t) {
+    t.field("player", &SetAxises::player, "the object whose depth a tapped spike takes");
+  }
 };

@@ -12,9 +12,9 @@ void TwoRagdollController::Update() {
 }
 
 void TwoRagdollController::Register(engine::TypeBuilder<TwoRagdollController>& t) {
-  t.field("ragdollref1", &TwoRagdollController::ragdollref1);
-  t.field("ragdollref2", &TwoRagdollController::ragdollref2);
-  t.field("callOnlyOne", &TwoRagdollController::callOnlyOne);
+  t.field("ragdollref1", &TwoRagdollController::ragdollref1, "marker of the first character of a two-character level");
+  t.field("ragdollref2", &TwoRagdollController::ragdollref2, "marker of the second character of a two-character level");
+  t.field("callOnlyOne", &TwoRagdollController::callOnlyOne, "one-shot guard");
 }
 
 ENGINE_COMPONENT(TwoRagdollController)

@@ -19,8 +19,8 @@ void AdsTest_GP::BtnSelection() {
 void AdsTest_GP::BtnGamePlay() { engine::SceneManager::loadScene("Gameplay"); }
 
 void AdsTest_GP::Register(engine::TypeBuilder<AdsTest_GP>& t) {
-  t.field("MainMenuPannel", &AdsTest_GP::MainMenuPannel);
-  t.field("selectionPannel", &AdsTest_GP::selectionPannel);
+  t.field("MainMenuPannel", &AdsTest_GP::MainMenuPannel, "the main-menu panel of the advert test scene");
+  t.field("selectionPannel", &AdsTest_GP::selectionPannel, "the selection panel of the advert test scene");
   t.method("BtnMainMenu", &AdsTest_GP::BtnMainMenu);
   t.method("BtnSelection", &AdsTest_GP::BtnSelection);
   t.method("BtnGamePlay", &AdsTest_GP::BtnGamePlay);

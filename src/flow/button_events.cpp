@@ -7,7 +7,7 @@ void buttonEvents::startevents() {
 }
 
 void buttonEvents::Register(engine::TypeBuilder<buttonEvents>& t) {
-  t.field("events", &buttonEvents::events);
+  t.field("events", &buttonEvents::events, "objects activated together by startevents");
   t.method("startevents", &buttonEvents::startevents);
 }
 

@@ -7,7 +7,7 @@ void EnableGP::EnableGM() {
 }
 
 void EnableGP::Register(engine::TypeBuilder<EnableGP>& t) {
-  t.field("GM", &EnableGP::GM);
+  t.field("GM", &EnableGP::GM, "the game manager enabled by EnableGM");
   t.method("EnableGM", &EnableGP::EnableGM);
 }
 

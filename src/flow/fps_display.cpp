@@ -28,8 +28,8 @@ void fpsDisplay::OnGUI() {
 }
 
 void fpsDisplay::Register(engine::TypeBuilder<fpsDisplay>& t) {
-  t.field("XPosition", &fpsDisplay::XPosition);
-  t.field("YPosition", &fpsDisplay::YPosition);
+  t.field("XPosition", &fpsDisplay::XPosition, "left edge of the frame-time label, pixels");
+  t.field("YPosition", &fpsDisplay::YPosition, "top edge of the frame-time label, pixels");
 }
 
 ENGINE_COMPONENT(fpsDisplay)

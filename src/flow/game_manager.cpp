@@ -72,6 +72,8 @@ void GameManager::Win() {
   if (firebasecall::showRateUsNum == static_cast<std::int64_t>(currentLevel()))
     startRoutine(ShowRateUs(), "ShowRateUs");
   isWin = true;
+  const engine::Scene* scene = engine::SceneManager::activeScene();
+  engine::TraceEvent("level_won").integer("level", currentLevel()).str("scene", scene ? scene->name() : "");
   if (isHapticEnabled() == 1) engine::Device::vibrate();
   if (SoundManager::instance) SoundManager::instance->PlayRagdollBreakSound();
   startTimer = true;
@@ -244,27 +246,37 @@ void GameManager::showLevelStart() {
 }
 
 void GameManager::Register(engine::TypeBuilder<GameManager>& t) {
-  t.field("minLevel", &GameManager::minLevel);
-  t.field("maxLevel", &GameManager::maxLevel);
-  t.field("uniqueLevels", &GameManager::uniqueLevels);
-  t.field("GeneratedLevelIndex", &GameManager::GeneratedLevelIndex);
-  t.field("skullParticle", &GameManager::skullParticle);
-  t.field("ExcellentVariations", &GameManager::ExcellentVariations);
-  t.field("buttonsMainCanvas", &GameManager::buttonsMainCanvas);
-  t.field("celebrationParticles", &GameManager::celebrationParticles);
-  t.field("RateUsPanel", &GameManager::RateUsPanel);
-  t.field("shopPanel", &GameManager::shopPanel);
-  t.field("shopButton", &GameManager::shopButton);
-  t.field("nextLevelButon", &GameManager::nextLevelButon);
-  t.field("loadingPanel", &GameManager::loadingPanel);
-  t.field("settingsWindow", &GameManager::settingsWindow);
-  t.field("LevelText", &GameManager::LevelText);
-  t.field("fingerIcon", &GameManager::fingerIcon);
-  t.field("bonousLevelPanel", &GameManager::bonousLevelPanel);
-  t.field("timer", &GameManager::timer);
-  t.field("firstLevelBuildIndex", &GameManager::firstLevelBuildIndex);
-  t.field("winSlowMotionScale", &GameManager::winSlowMotionScale);
-  t.field("winSlowMotionSeconds", &GameManager::winSlowMotionSeconds);
+  t.field("minLevel", &GameManager::minLevel, "lowest build index for random selection");
+  t.field("maxLevel", &GameManager::maxLevel, "highest build index for random selection");
+  t.field("uniqueLevels", &GameManager::uniqueLevels,
+          "number of designed levels played in order; a level number above it switches to random selection");
+  t.field("GeneratedLevelIndex", &GameManager::GeneratedLevelIndex,
+          "build index of the level last chosen at random; used by restart");
+  t.field("skullParticle", &GameManager::skullParticle, "particle object shown with the praise effect");
+  t.field("ExcellentVariations", &GameManager::ExcellentVariations,
+          "praise objects; each carries a picture, a tween animation and an audio source");
+  t.field("buttonsMainCanvas", &GameManager::buttonsMainCanvas,
+          "main on-screen buttons; hidden while a level changes, shown again by the level controller");
+  t.field("celebrationParticles", &GameManager::celebrationParticles,
+          "celebration effect shown at a win when isCelebration is set");
+  t.field("RateUsPanel", &GameManager::RateUsPanel, "the rate-us panel");
+  t.field("shopPanel", &GameManager::shopPanel, "the shop panel, toggled by its buttons");
+  t.field("shopButton", &GameManager::shopButton, "not read; kept because scene data names it");
+  t.field("nextLevelButon", &GameManager::nextLevelButon, "not read; kept because scene data names it");
+  t.field("loadingPanel", &GameManager::loadingPanel,
+          "loading cover, hidden by the level controller when a level starts");
+  t.field("settingsWindow", &GameManager::settingsWindow, "the settings window");
+  t.field("LevelText", &GameManager::LevelText, "shows \"Level \" followed by the level number");
+  t.field("fingerIcon", &GameManager::fingerIcon,
+          "finger hint image; hidden on every level change and by the drag controller and hazards");
+  t.field("bonousLevelPanel", &GameManager::bonousLevelPanel, "the bonus offer panel");
+  t.field("timer", &GameManager::timer, "remaining win countdown, seconds");
+  t.field("firstLevelBuildIndex", &GameManager::firstLevelBuildIndex,
+          "build index of level 1: the splash and gameplay scenes come first");
+  t.field("winSlowMotionScale", &GameManager::winSlowMotionScale,
+          "time scale of the win's slow motion; 1 or more: none");
+  t.field("winSlowMotionSeconds", &GameManager::winSlowMotionSeconds,
+          "length of the win's slow motion, real-time seconds; 0: none");
   t.method("Win", &GameManager::Win);
   t.method("reloadLevel", &GameManager::reloadLevel);
   t.method("prevLevel", &GameManager::prevLevel);

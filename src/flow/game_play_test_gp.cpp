@@ -31,11 +31,11 @@ void GamePlayTest_GP::btnBackMainMenu() {
 }
 
 void GamePlayTest_GP::Register(engine::TypeBuilder<GamePlayTest_GP>& t) {
-  t.field("pasuePannel", &GamePlayTest_GP::pasuePannel);
-  t.field("gameOverPannel", &GamePlayTest_GP::gameOverPannel);
-  t.field("gameSuccessPannel", &GamePlayTest_GP::gameSuccessPannel);
-  t.field("gameOn", &GamePlayTest_GP::gameOn);
-  t.field("lodingPannel", &GamePlayTest_GP::lodingPannel);
+  t.field("pasuePannel", &GamePlayTest_GP::pasuePannel, "the pause panel of the gameplay test scene");
+  t.field("gameOverPannel", &GamePlayTest_GP::gameOverPannel, "the game-over panel of the gameplay test scene");
+  t.field("gameSuccessPannel", &GamePlayTest_GP::gameSuccessPannel, "the success panel of the gameplay test scene");
+  t.field("gameOn", &GamePlayTest_GP::gameOn, "the in-game panel of the gameplay test scene");
+  t.field("lodingPannel", &GamePlayTest_GP::lodingPannel, "the loading panel of the gameplay test scene");
   t.method("btnPause", &GamePlayTest_GP::btnPause);
   t.method("btnGameOver", &GamePlayTest_GP::btnGameOver);
   t.method("btnGameSuccess", &GamePlayTest_GP::btnGameSuccess);

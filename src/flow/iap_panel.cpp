@@ -13,7 +13,7 @@ void IapPanel::ShowDebugger() {
 }
 
 void IapPanel::Register(engine::TypeBuilder<IapPanel>& t) {
-  t.field("isShowBanner", &IapPanel::isShowBanner);
+  t.field("isShowBanner", &IapPanel::isShowBanner, "not read; kept because scene data names it");
   t.method("Back", &IapPanel::Back);
   t.method("ShowDebugger", &IapPanel::ShowDebugger);
 }

@@ -32,9 +32,10 @@ void LevelFade::Update() {
 }
 
 void LevelFade::Register(engine::TypeBuilder<LevelFade>& t) {
-  t.field("cover", &LevelFade::cover);
-  t.field("fadeOutSeconds", &LevelFade::fadeOutSeconds);
-  t.field("fadeInSeconds", &LevelFade::fadeInSeconds);
+  t.field("cover", &LevelFade::cover, "the image that fades; empty: the image on this object");
+  t.field("fadeOutSeconds", &LevelFade::fadeOutSeconds, "time the cover takes to clear off a new level, seconds");
+  t.field("fadeInSeconds", &LevelFade::fadeInSeconds,
+          "time the end of the win countdown takes to darken into the cover, seconds");
 }
 
 ENGINE_COMPONENT(LevelFade)

@@ -48,13 +48,15 @@ void LevelManager::BreakObjects() {
 }
 
 void LevelManager::Register(engine::TypeBuilder<LevelManager>& t) {
-  t.field("levelManager", &LevelManager::levelManager);
-  t.field("ragdollBreakParticles", &LevelManager::ragdollBreakParticles);
-  t.field("TestingObj", &LevelManager::TestingObj);
-  t.field("levelPlayers", &LevelManager::levelPlayers);
-  t.field("isDestroyObjects", &LevelManager::isDestroyObjects);
-  t.field("objectsToDestroy", &LevelManager::objectsToDestroy);
-  t.field("audioSources", &LevelManager::audioSources);
+  t.field("levelManager", &LevelManager::levelManager,
+          "the controller registered with the game manager; empty: this component");
+  t.field("ragdollBreakParticles", &LevelManager::ragdollBreakParticles, "particle object activated at a win");
+  t.field("TestingObj", &LevelManager::TestingObj, "not read; kept because scene data names it");
+  t.field("levelPlayers", &LevelManager::levelPlayers, "not read; kept because scene data names it");
+  t.field("isDestroyObjects", &LevelManager::isDestroyObjects, "a win shatters objectsToDestroy");
+  t.field("objectsToDestroy", &LevelManager::objectsToDestroy,
+          "level objects shattered at a win; each should carry the mesh-explosion effect");
+  t.field("audioSources", &LevelManager::audioSources, "the level's own sound sources, silenced while sound is off");
   t.method("PlayRagdollBreakParticles", &LevelManager::PlayRagdollBreakParticles);
   t.method("BreakObjects", &LevelManager::BreakObjects);
 }

@@ -48,10 +48,10 @@ void LevelsShuffler::LoadLevel(int levelNumber) {
 }
 
 void LevelsShuffler::Register(engine::TypeBuilder<LevelsShuffler>& t) {
-  t.field("minLevel", &LevelsShuffler::minLevel);
-  t.field("maxLevel", &LevelsShuffler::maxLevel);
-  t.field("playedLevels", &LevelsShuffler::playedLevels);
-  t.field("GeneratedLevelIndex", &LevelsShuffler::GeneratedLevelIndex);
+  t.field("minLevel", &LevelsShuffler::minLevel, "lowest level number drawn");
+  t.field("maxLevel", &LevelsShuffler::maxLevel, "highest level number drawn");
+  t.field("playedLevels", &LevelsShuffler::playedLevels, "levels drawn in the current cycle (kept in the store)");
+  t.field("GeneratedLevelIndex", &LevelsShuffler::GeneratedLevelIndex, "the level number last drawn");
   t.method("LoadPlayedLevels", &LevelsShuffler::LoadPlayedLevels);
   t.method("LoadRandomLevel", &LevelsShuffler::LoadRandomLevel);
   t.method("SavePlayedLevels", &LevelsShuffler::SavePlayedLevels);

@@ -22,8 +22,8 @@ void LoadingBar::Update() {
 }
 
 void LoadingBar::Register(engine::TypeBuilder<LoadingBar>& t) {
-  t.field("fill", &LoadingBar::fill);
-  t.field("splash", &LoadingBar::splash);
+  t.field("fill", &LoadingBar::fill, "the filled image that shows the progress");
+  t.field("splash", &LoadingBar::splash, "the splash whose loading delay the bar measures");
 }
 
 ENGINE_COMPONENT(LoadingBar)

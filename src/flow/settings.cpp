@@ -57,10 +57,10 @@ void Settings::showVibration(bool on) {
 }
 
 void Settings::Register(engine::TypeBuilder<Settings>& t) {
-  t.field("offSoundBar", &Settings::offSoundBar);
-  t.field("offVibrationsBar", &Settings::offVibrationsBar);
-  t.field("soundText", &Settings::soundText);
-  t.field("vibrationsText", &Settings::vibrationsText);
+  t.field("offSoundBar", &Settings::offSoundBar, "marker shown while sound is off");
+  t.field("offVibrationsBar", &Settings::offVibrationsBar, "marker shown while vibration is off");
+  t.field("soundText", &Settings::soundText, "shows \"Sound: ON\" or \"Sound: OFF\"");
+  t.field("vibrationsText", &Settings::vibrationsText, "shows \"Vibration: ON\" or \"Vibration: OFF\"");
   t.method("SoundONOFF", &Settings::SoundONOFF);
   t.method("VibrationONOFF", &Settings::VibrationONOFF);
   t.method("OpenCloseSettingsPanel", &Settings::OpenCloseSettingsPanel);

@@ -11,11 +11,11 @@ void SoundManager::PickRagdollSound() {
 }
 
 void SoundManager::Register(engine::TypeBuilder<SoundManager>& t) {
-  t.field("breakRagdoll", &SoundManager::breakRagdoll);
-  t.field("pickRagdoll", &SoundManager::pickRagdoll);
-  t.field("gamePlayAudioSource", &SoundManager::gamePlayAudioSource);
-  t.field("bonusLevelBGSound", &SoundManager::bonusLevelBGSound);
-  t.field("ragdollBreakSound", &SoundManager::ragdollBreakSound);
+  t.field("breakRagdoll", &SoundManager::breakRagdoll, "source on which the break sound is played");
+  t.field("pickRagdoll", &SoundManager::pickRagdoll, "pick sound, played when the player grabs the character");
+  t.field("gamePlayAudioSource", &SoundManager::gamePlayAudioSource, "gameplay music; paused during a bonus offer");
+  t.field("bonusLevelBGSound", &SoundManager::bonusLevelBGSound, "bonus-level music");
+  t.field("ragdollBreakSound", &SoundManager::ragdollBreakSound, "clip of the break sound");
   t.method("PlayRagdollBreakSound", &SoundManager::PlayRagdollBreakSound);
   t.method("PickRagdollSound", &SoundManager::PickRagdollSound);
 }

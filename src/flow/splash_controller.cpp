@@ -46,8 +46,9 @@ void SplashController::Accept() {
 }
 
 void SplashController::Register(engine::TypeBuilder<SplashController>& t) {
-  t.field("privacyPolicyPannel", &SplashController::privacyPolicyPannel);
-  t.field("privacyPolicyUrl", &SplashController::privacyPolicyUrl);
+  t.field("privacyPolicyPannel", &SplashController::privacyPolicyPannel, "the consent panel");
+  t.field("privacyPolicyUrl", &SplashController::privacyPolicyUrl,
+          "the privacy policy's address; empty: the settings file's ads.privacyPolicyUrl");
   t.method("CheckingPolicyPanel", &SplashController::CheckingPolicyPanel);
   t.method("VisitPolicy", &SplashController::VisitPolicy);
   t.method("Accept", &SplashController::Accept);

@@ -10,8 +10,8 @@ engine::Routine SplashToGameplay::LoadAsynchronously(std::string sceneName) {
 }
 
 void SplashToGameplay::Register(engine::TypeBuilder<SplashToGameplay>& t) {
-  t.field("loading", &SplashToGameplay::loading);
-  t.field("loadingDelay", &SplashToGameplay::loadingDelay);
+  t.field("loading", &SplashToGameplay::loading, "the loading cover shown while the gameplay scene loads");
+  t.field("loadingDelay", &SplashToGameplay::loadingDelay, "wait before the gameplay scene starts loading, seconds");
   t.method("LoadGameplay", &SplashToGameplay::LoadGameplay);
 }
 

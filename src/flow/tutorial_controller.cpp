@@ -31,7 +31,8 @@ engine::GameObject& TutorialController::hint() const {
 }
 
 void TutorialController::Register(engine::TypeBuilder<TutorialController>& t) {
-  t.field("tutorialKey", &TutorialController::tutorialKey);
+  t.field("tutorialKey", &TutorialController::tutorialKey,
+          "store key of the tutorial's state (1: complete); empty: never stored");
   t.method("complete_Tutorial", &TutorialController::complete_Tutorial);
 }
 

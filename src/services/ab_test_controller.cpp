@@ -46,8 +46,9 @@ void ABTestController::OnRemoteConfigsUpdateFreeFlowB() {
 }
 
 void ABTestController::Register(engine::TypeBuilder<ABTestController>& t) {
-  t.field("isTestingNoNet", &ABTestController::isTestingNoNet);
-  t.field("testingNoNetValue", &ABTestController::testingNoNetValue);
+  t.field("isTestingNoNet", &ABTestController::isTestingNoNet,
+          "local test mode: store testingNoNetValue instead of the remote value");
+  t.field("testingNoNetValue", &ABTestController::testingNoNetValue, "the value stored in test mode");
 }
 
 ENGINE_COMPONENT(ABTestController)

@@ -13,6 +13,7 @@ struct AdImpression {
 enum class AdFormat { Banner, MREC, Interstitial, Rewarded, RewardedInt, AppOpen, NativeAd };
 
 inline const char* adFormatName(AdFormat f) {
-  static const char* const names[] = {"Banner", "MREC", "Interstitial", "Rewarded", "RewardedInt", "AppOpen", "NativeAd"};
+  static const char* const names[] = {"Banner",      "MREC",    "Interstitial", "Rewarded",
+                                      "RewardedInt", "AppOpen", "NativeAd"};
   return names[static_cast<int>(f)];
 }

@@ -50,7 +50,7 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() { unsubscribe(); }
 
 void AdsManager::unsubscribe() {
-  if (!engine::Runtime::currentOrNull()) return;
+  if (!engine::runtimeRunning()) return;
   Adverts::onSdkInitialized().remove(this);
   for (AdvertFormat f :
        {AdvertFormat::Interstitial, AdvertFormat::Rewarded, AdvertFormat::Banner, AdvertFormat::AppOpen}) {
@@ -132,7 +132,8 @@ bool AdsManager::CheckInterstitialAdReady() {
 void AdsManager::ShowInterstitial() {
   if (!Adverts::isReady(AdvertFormat::Interstitial, InterstitialAdUnitId)) {
     if (firebasecall::Instance) {
-      firebasecall::Event(engine::Device::internetReachable() ? "No_Interstitial_Avaliable_Internet" : "No_Interstitial_Avaliable_No_Internet");
+      firebasecall::Event(engine::Device::internetReachable() ? "No_Interstitial_Avaliable_Internet"
+                                                              : "No_Interstitial_Avaliable_No_Internet");
     }
     ProgressionAnalytics::NewAdEvent(AdAction::FailedShow, AdKind::Interstitial, "Admob", "Interstitial_Failed");
     return;
@@ -169,7 +170,8 @@ void AdsManager::ShowRewardedAd(const std::string& placement) {
     if (firebasecall::Instance) firebasecall::Event("Rewarded_Max_Interstitial_Show");
   } else {
     if (firebasecall::Instance) {
-      firebasecall::Event(engine::Device::internetReachable() ? "No_Rewarded_Avaliable_Internet" : "No_Rewarded_Avaliable_No_Internet");
+      firebasecall::Event(engine::Device::internetReachable() ? "No_Rewarded_Avaliable_Internet"
+                                                              : "No_Rewarded_Avaliable_No_Internet");
     }
     ProgressionAnalytics::NewAdEvent(AdAction::FailedShow, AdKind::RewardedVideo, "Admob", "Rewarded_Failed");
   }
@@ -313,12 +315,16 @@ ConsentGeography AdsManager::ConsentFlowUserGeography() const {
 void AdsManager::SetHasUserConsent(bool consent) { Adverts::setHasUserConsent(consent); }
 
 void AdsManager::Register(engine::TypeBuilder<AdsManager>& t) {
-  t.field("SdkKey", &AdsManager::SdkKey);
-  t.field("InterstitialAdUnitId", &AdsManager::InterstitialAdUnitId);
-  t.field("RewardedAdUnitId", &AdsManager::RewardedAdUnitId);
-  t.field("BannerAdUnitId", &AdsManager::BannerAdUnitId);
-  t.field("MRecAdUnitId", &AdsManager::MRecAdUnitId);
-  t.field("AppOpenAdUnitId", &AdsManager::AppOpenAdUnitId);
+  t.field("SdkKey", &AdsManager::SdkKey, "the advert SDK key: 86 characters of the URL-safe Base64 alphabet");
+  t.field("InterstitialAdUnitId", &AdsManager::InterstitialAdUnitId,
+          "unit of the full-screen adverts: 16 lowercase hexadecimal digits");
+  t.field("RewardedAdUnitId", &AdsManager::RewardedAdUnitId,
+          "unit of the rewarded adverts: 16 lowercase hexadecimal digits");
+  t.field("BannerAdUnitId", &AdsManager::BannerAdUnitId, "unit of the banner: 16 lowercase hexadecimal digits");
+  t.field("MRecAdUnitId", &AdsManager::MRecAdUnitId,
+          "unit of the medium rectangle, 16 lowercase hexadecimal digits; configured, no advert uses it yet");
+  t.field("AppOpenAdUnitId", &AdsManager::AppOpenAdUnitId,
+          "unit of the app-open adverts: 16 lowercase hexadecimal digits");
   t.method("ShowInt", &AdsManager::ShowInt);
   t.method("ShowInterstitial", &AdsManager::ShowInterstitial);
   t.method("LoadInterstitial", &AdsManager::LoadInterstitial);

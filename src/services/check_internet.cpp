@@ -49,9 +49,9 @@ void CheckInternet::Retry() {
 }
 
 void CheckInternet::Register(engine::TypeBuilder<CheckInternet>& t) {
-  t.field("PanelToShow", &CheckInternet::PanelToShow);
-  t.field("CurrentConnection", &CheckInternet::CurrentConnection);
-  t.field("waitTime", &CheckInternet::waitTime);
+  t.field("PanelToShow", &CheckInternet::PanelToShow, "the no-internet panel");
+  t.field("CurrentConnection", &CheckInternet::CurrentConnection, "the last known state of the connection");
+  t.field("waitTime", &CheckInternet::waitTime, "wait before the next check, real-time seconds");
   t.method("Retry", &CheckInternet::Retry);
   t.method("FirstEvent", &CheckInternet::FirstEvent);
 }

@@ -31,7 +31,8 @@ void CheckInternetPing_GP::PingFinished(const engine::Ping& p, const PingAction&
 }
 
 void CheckInternetPing_GP::Register(engine::TypeBuilder<CheckInternetPing_GP>& t) {
-  t.field("timeOut", &CheckInternetPing_GP::timeOut);
+  t.field("timeOut", &CheckInternetPing_GP::timeOut,
+          "how long a ping may take before the check counts as offline, seconds");
 }
 
 ENGINE_COMPONENT(CheckInternetPing_GP)

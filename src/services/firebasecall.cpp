@@ -138,9 +138,9 @@ void firebasecall::AdImpressionEvent(const AdImpression& impression) {
 }
 
 void firebasecall::Register(engine::TypeBuilder<firebasecall>& t) {
-  t.field("isAds", &firebasecall::isAds);
-  t.field("Timer", &firebasecall::Timer);
-  t.field("version", &firebasecall::version);
+  t.field("isAds", &firebasecall::isAds, "not read; kept because scene data names it");
+  t.field("Timer", &firebasecall::Timer, "not read; kept because scene data names it");
+  t.field("version", &firebasecall::version, "not read; kept because scene data names it");
 }
 
 ENGINE_COMPONENT(firebasecall)

@@ -7,7 +7,8 @@ void RectBannerManager::OnEnable() {
 engine::Routine RectBannerManager::WaitBeforeShowing() { co_await engine::WaitForSecondsRealtime{0.1}; }
 
 void RectBannerManager::Register(engine::TypeBuilder<RectBannerManager>& t) {
-  t.field("isRev", &RectBannerManager::isRev);
+  t.field("isRev", &RectBannerManager::isRev,
+          "wait a moment when enabled; nothing is shown (the rectangle banner is inert)");
   t.method("ShowRectBanner", &RectBannerManager::ShowRectBanner);
   t.method("HideRectBanner", &RectBannerManager::HideRectBanner);
 }

@@ -16,7 +16,8 @@ void RewardedAdsController::ShowRewardedAd(const std::string& Placementname) {
 }
 
 void RewardedAdsController::Register(engine::TypeBuilder<RewardedAdsController>& t) {
-  t.field("ShowReward", &RewardedAdsController::ShowReward);
+  t.field("ShowReward", &RewardedAdsController::ShowReward,
+          "re-entry guard: a rewarded advert may be asked for; cleared by the request");
   t.method("ShowRewardedAd", &RewardedAdsController::ShowRewardedAd);
 }
 

@@ -24,13 +24,15 @@ void TurnOnOffOnEnableDisable::set(bool state) {
 }
 
 void TurnOnOffOnEnableDisable::Register(engine::TypeBuilder<TurnOnOffOnEnableDisable>& t) {
-  t.field("object_", &TurnOnOffOnEnableDisable::object_);
-  t.field("useOnDisable", &TurnOnOffOnEnableDisable::useOnDisable);
-  t.field("onDisableState", &TurnOnOffOnEnableDisable::onDisableState);
-  t.field("useOnEnable", &TurnOnOffOnEnableDisable::useOnEnable);
-  t.field("onEnableState", &TurnOnOffOnEnableDisable::onEnableState);
-  t.field("useDelay", &TurnOnOffOnEnableDisable::useDelay);
-  t.field("delayTime", &TurnOnOffOnEnableDisable::delayTime);
+  t.field("object_", &TurnOnOffOnEnableDisable::object_, "the object switched on or off");
+  t.field("useOnDisable", &TurnOnOffOnEnableDisable::useOnDisable, "switch the object when this component is disabled");
+  t.field("onDisableState", &TurnOnOffOnEnableDisable::onDisableState,
+          "the object's state on disable: true on, false off");
+  t.field("useOnEnable", &TurnOnOffOnEnableDisable::useOnEnable, "switch the object when this component is enabled");
+  t.field("onEnableState", &TurnOnOffOnEnableDisable::onEnableState,
+          "the object's state on enable: true on, false off");
+  t.field("useDelay", &TurnOnOffOnEnableDisable::useDelay, "wait delayTime before switching on enable");
+  t.field("delayTime", &TurnOnOffOnEnableDisable::delayTime, "the wait, milliseconds of real time");
 }
 
 ENGINE_COMPONENT(TurnOnOffOnEnableDisable)

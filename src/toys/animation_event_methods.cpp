@@ -9,8 +9,10 @@ void AnimationEventMethods::PlaySecondSound() {
 }
 
 void AnimationEventMethods::Register(engine::TypeBuilder<AnimationEventMethods>& t) {
-  t.field("audioSource", &AnimationEventMethods::audioSource);
-  t.field("secondSource", &AnimationEventMethods::secondSource);
+  t.field("audioSource", &AnimationEventMethods::audioSource,
+          "the source played by the first sound call of the animation");
+  t.field("secondSource", &AnimationEventMethods::secondSource,
+          "the source played by the second sound call of the animation");
   t.method("PlaySoundWithAnimationEvent", &AnimationEventMethods::PlaySoundWithAnimationEvent);
   t.method("PlaySecondSound", &AnimationEventMethods::PlaySecondSound);
 }

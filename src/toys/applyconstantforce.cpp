@@ -14,9 +14,10 @@ void applyconstantforce::apply() {
 }
 
 void applyconstantforce::Register(engine::TypeBuilder<applyconstantforce>& t) {
-  t.field("forceMagnitude", &applyconstantforce::forceMagnitude);
-  t.field("forceDirection", &applyconstantforce::forceDirection);
-  t.field("constantForces", &applyconstantforce::constantForces);
+  t.field("forceMagnitude", &applyconstantforce::forceMagnitude, "size of the constant force, newtons");
+  t.field("forceDirection", &applyconstantforce::forceDirection, "direction of the force (normalised before use)");
+  t.field("constantForces", &applyconstantforce::constantForces,
+          "the constant force on the same object, found at start");
 }
 
 ENGINE_COMPONENT(applyconstantforce)

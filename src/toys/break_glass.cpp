@@ -43,20 +43,21 @@ void BreakGlass::BreakIt() {
 
 void BreakGlass::Register(engine::TypeBuilder<BreakGlass>& t) {
   using C = BreakGlass;
-  t.field("BrokenGlassGO", &C::BrokenGlassGO);
-  t.field("ShardMaterial", &C::ShardMaterial);
-  t.field("ShardMass", &C::ShardMass);
-  t.field("ShardsLifetime", &C::ShardsLifetime);
-  t.field("BreakSound", &C::BreakSound);
-  t.field("SoundEmitter", &C::SoundEmitter);
-  t.field("SoundEmitterLifetime", &C::SoundEmitterLifetime);
-  t.field("forceTreshold", &C::forceTreshold);
-  t.field("BreakByClick", &C::BreakByClick);
-  t.field("BreakByVelocity", &C::BreakByVelocity);
-  t.field("BreakVelocity", &C::BreakVelocity);
-  t.field("BreakByImpulse", &C::BreakByImpulse);
-  t.field("BreakImpulse", &C::BreakImpulse);
-  t.field("SlowdownCoefficient", &C::SlowdownCoefficient);
+  t.field("BrokenGlassGO", &C::BrokenGlassGO, "shard templates placed where the pane was when it breaks");
+  t.field("ShardMaterial", &C::ShardMaterial, "material given to every shard");
+  t.field("ShardMass", &C::ShardMass, "mass of each shard, kilograms");
+  t.field("ShardsLifetime", &C::ShardsLifetime, "time until the shards are removed, seconds; 0 or less: never");
+  t.field("BreakSound", &C::BreakSound, "play the break sound");
+  t.field("SoundEmitter", &C::SoundEmitter, "template of the object that plays the break sound");
+  t.field("SoundEmitterLifetime", &C::SoundEmitterLifetime, "time until the sound's object is removed, seconds");
+  t.field("forceTreshold", &C::forceTreshold, "impulse of a hit above which the pane breaks, newton seconds");
+  t.field("BreakByClick", &C::BreakByClick, "a tap breaks the pane");
+  t.field("BreakByVelocity", &C::BreakByVelocity, "a hit faster than BreakVelocity breaks the pane");
+  t.field("BreakVelocity", &C::BreakVelocity, "relative speed that breaks the pane, metres per second");
+  t.field("BreakByImpulse", &C::BreakByImpulse, "a hit of more than BreakImpulse breaks the pane");
+  t.field("BreakImpulse", &C::BreakImpulse, "relative speed times mass that breaks the pane, newton seconds");
+  t.field("SlowdownCoefficient", &C::SlowdownCoefficient,
+          "share of its speed a body keeps after breaking through, 0..1");
   t.method("BreakIt", &C::BreakIt);
 }
 

@@ -25,8 +25,9 @@ void EnableDisableThunderParticles::CameraShake() {
 }
 
 void EnableDisableThunderParticles::Register(engine::TypeBuilder<EnableDisableThunderParticles>& t) {
-  t.field("delay", &EnableDisableThunderParticles::delay);
-  t.field("OnlyDeactivate", &EnableDisableThunderParticles::OnlyDeactivate);
+  t.field("delay", &EnableDisableThunderParticles::delay, "wait before the effect ends, seconds");
+  t.field("OnlyDeactivate", &EnableDisableThunderParticles::OnlyDeactivate,
+          "restart the effect (off and on again) instead of removing its object");
   t.routine("CheckIfAlive", &EnableDisableThunderParticles::CheckIfAlive);
   t.method("CameraShake", &EnableDisableThunderParticles::CameraShake);
 }

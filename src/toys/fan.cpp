@@ -21,13 +21,14 @@ void fan::Update() {
 }
 
 void fan::Register(engine::TypeBuilder<fan>& t) {
-  t.field("forceStrength", &fan::forceStrength);
-  t.field("maxDistance", &fan::maxDistance);
-  t.field("dist1", &fan::dist1);
-  t.field("dist2", &fan::dist2);
-  t.field("rayLength", &fan::rayLength);
-  t.field("rayColor", &fan::rayColor);
-  t.field("distanceToTarget", &fan::distanceToTarget);
+  t.field("forceStrength", &fan::forceStrength, "push at distance 1; falls with the square of the distance");
+  t.field("maxDistance", &fan::maxDistance, "length of the five rays, metres");
+  t.field("dist1", &fan::dist1, "world offset of the first pair of side rays, metres");
+  t.field("dist2", &fan::dist2, "world offset of the second pair of side rays, metres");
+  t.field("rayLength", &fan::rayLength, "length of the debug rays, metres");
+  t.field("rayColor", &fan::rayColor, "colour of the debug rays");
+  t.field("distanceToTarget", &fan::distanceToTarget,
+          "distance of the last ray hit on a body part, metres; 0 after a ray that hits nothing");
 }
 
 ENGINE_COMPONENT(fan)

@@ -11,8 +11,8 @@ void fan_trigger::OnTriggerStay(engine::Collider& other) {
 }
 
 void fan_trigger::Register(engine::TypeBuilder<fan_trigger>& t) {
-  t.field("forceStrength", &fan_trigger::forceStrength);
-  t.field("distance", &fan_trigger::distance);
+  t.field("forceStrength", &fan_trigger::forceStrength, "push at distance 1; falls with the square of the distance");
+  t.field("distance", &fan_trigger::distance, "the last offset from the fan to a body, metres");
 }
 
 ENGINE_COMPONENT(fan_trigger)

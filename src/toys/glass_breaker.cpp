@@ -25,8 +25,8 @@ void GlassBreaker::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void GlassBreaker::Register(engine::TypeBuilder<GlassBreaker>& t) {
-  t.field("rigidbody", &GlassBreaker::rigidbody);
-  t.field("vel", &GlassBreaker::vel);
+  t.field("rigidbody", &GlassBreaker::rigidbody, "the body whose hits break glass");
+  t.field("vel", &GlassBreaker::vel, "the body's velocity before the hit, metres per second");
 }
 
 ENGINE_COMPONENT(GlassBreaker)

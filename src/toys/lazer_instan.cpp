@@ -16,8 +16,8 @@ void lazerInstan::SpawnLaser() {
 }
 
 void lazerInstan::Register(engine::TypeBuilder<lazerInstan>& t) {
-  t.field("laserPrefab", &lazerInstan::laserPrefab);
-  t.field("spawnPoint", &lazerInstan::spawnPoint);
+  t.field("laserPrefab", &lazerInstan::laserPrefab, "template of the laser created at start");
+  t.field("spawnPoint", &lazerInstan::spawnPoint, "where the laser is placed");
   t.method("SpawnLaser", &lazerInstan::SpawnLaser);
 }
 

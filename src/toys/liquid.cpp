@@ -142,12 +142,14 @@ float Liquid::VolumeOfMesh(const engine::Mesh& mesh) const {
 }
 
 void Liquid::Register(engine::TypeBuilder<Liquid>& t) {
-  t.field("planePosition", &Liquid::planePosition);
-  t.field("waveIntensity", &Liquid::waveIntensity);
-  t.field("foamSettleSpeed", &Liquid::foamSettleSpeed);
-  t.field("debugMode", &Liquid::debugMode);
-  t.field("dynamicReflections", &Liquid::dynamicReflections);
-  t.field("probeMask", &Liquid::probeMask);
+  t.field("planePosition", &Liquid::planePosition,
+          "fill point: x and z offsets from the bounds' centre, metres; y a share of the full height above it (0 half "
+          "full, 0.5 brim)");
+  t.field("waveIntensity", &Liquid::waveIntensity, "limit of each component of the wobble, either way");
+  t.field("foamSettleSpeed", &Liquid::foamSettleSpeed, "rate at which the foam follows the motion, per second");
+  t.field("debugMode", &Liquid::debugMode, "draw debug lines");
+  t.field("dynamicReflections", &Liquid::dynamicReflections, "kept for the material's set-up; not read");
+  t.field("probeMask", &Liquid::probeMask, "kept for the material's set-up; not read");
   t.method("RecalculateVolume", &Liquid::RecalculateVolume);
 }
 

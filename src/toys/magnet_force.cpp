@@ -24,8 +24,8 @@ void magnetForce::ApplyMagnetForce() {
 }
 
 void magnetForce::Register(engine::TypeBuilder<magnetForce>& t) {
-  t.field("magnetF", &magnetForce::magnetF);
-  t.field("magnetRadius", &magnetForce::magnetRadius);
+  t.field("magnetF", &magnetForce::magnetF, "strength of the pull");
+  t.field("magnetRadius", &magnetForce::magnetRadius, "radius of the pull's sphere, metres");
   t.method("ApplyMagnetForce", &magnetForce::ApplyMagnetForce);
 }
 

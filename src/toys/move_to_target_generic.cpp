@@ -24,14 +24,14 @@ void MovetoTargetGeneric::Update() {
 
 void MovetoTargetGeneric::Register(engine::TypeBuilder<MovetoTargetGeneric>& r) {
   using C = MovetoTargetGeneric;
-  r.field("target", &C::target);
-  r.field("timeToLerp", &C::timeToLerp);
-  r.field("initialWait", &C::initialWait);
-  r.field("AdoptRotation", &C::AdoptRotation);
-  r.field("AllowLerp", &C::AllowLerp);
-  r.field("t", &C::t);
-  r.field("initialPos", &C::initialPos);
-  r.field("initialRot", &C::initialRot);
+  r.field("target", &C::target, "where the object glides to");
+  r.field("timeToLerp", &C::timeToLerp, "length of one glide, seconds");
+  r.field("initialWait", &C::initialWait, "wait before the first glide, seconds");
+  r.field("AdoptRotation", &C::AdoptRotation, "also turn towards the target's rotation");
+  r.field("AllowLerp", &C::AllowLerp, "set once gliding has begun");
+  r.field("t", &C::t, "progress of the glide, 0..1");
+  r.field("initialPos", &C::initialPos, "position the glide starts from, metres");
+  r.field("initialRot", &C::initialRot, "rotation the glide starts from");
   r.method("TriggerLerp", &C::TriggerLerp);
 }
 

@@ -12,7 +12,7 @@ void PlayerBounce::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void PlayerBounce::Register(engine::TypeBuilder<PlayerBounce>& t) {
-  t.field("bounceForce", &PlayerBounce::bounceForce);
+  t.field("bounceForce", &PlayerBounce::bounceForce, "push off a bouncy surface");
 }
 
 ENGINE_COMPONENT(PlayerBounce)

@@ -26,13 +26,13 @@ engine::Routine powerUpSize::IncreaseScale() {
 
 void powerUpSize::Register(engine::TypeBuilder<powerUpSize>& t) {
   using C = powerUpSize;
-  t.field("scalingAmount", &C::scalingAmount);
-  t.field("durationOfIncease", &C::durationOfIncease);
-  t.field("turnOnObject", &C::turnOnObject);
-  t.field("turnOffObject", &C::turnOffObject);
-  t.field("puppetScaling", &C::puppetScaling);
-  t.field("bomb", &C::bomb);
-  t.field("isentered", &C::isentered);
+  t.field("scalingAmount", &C::scalingAmount, "final size factor of the character");
+  t.field("durationOfIncease", &C::durationOfIncease, "time the change of size takes, seconds");
+  t.field("turnOnObject", &C::turnOnObject, "objects switched on at pick-up");
+  t.field("turnOffObject", &C::turnOffObject, "objects switched off at pick-up");
+  t.field("puppetScaling", &C::puppetScaling, "the scaler whose masterScale sizes the whole character");
+  t.field("bomb", &C::bomb, "the bomb on the same object, found at start; may be absent");
+  t.field("isentered", &C::isentered, "one-shot guard");
   t.routine("IncreaseScale", &C::IncreaseScale);
 }
 

@@ -27,9 +27,9 @@ void ResetGameObject::ResetToInitialPosition() {
 }
 
 void ResetGameObject::Register(engine::TypeBuilder<ResetGameObject>& t) {
-  t.field("initialPosition", &ResetGameObject::initialPosition);
-  t.field("initialRotation", &ResetGameObject::initialRotation);
-  t.field("useStartPose", &ResetGameObject::useStartPose);
+  t.field("initialPosition", &ResetGameObject::initialPosition, "world position the object is reset to, metres");
+  t.field("initialRotation", &ResetGameObject::initialRotation, "world rotation the object is reset to");
+  t.field("useStartPose", &ResetGameObject::useStartPose, "reset to the pose at start instead of the fixed one");
   t.routine("ResetPeriodically", &ResetGameObject::ResetPeriodically);
   t.method("ResetToInitialPosition", &ResetGameObject::ResetToInitialPosition);
 }

@@ -36,11 +36,11 @@ void resetGameObject2::MoveObject() {
 }
 
 void resetGameObject2::Register(engine::TypeBuilder<resetGameObject2>& t) {
-  t.field("initialPosition", &resetGameObject2::initialPosition);
-  t.field("initialRotation", &resetGameObject2::initialRotation);
-  t.field("moveDirection", &resetGameObject2::moveDirection);
-  t.field("moveSpeed", &resetGameObject2::moveSpeed);
-  t.field("useStartPose", &resetGameObject2::useStartPose);
+  t.field("initialPosition", &resetGameObject2::initialPosition, "position the object is reset to, metres");
+  t.field("initialRotation", &resetGameObject2::initialRotation, "rotation the object is reset to");
+  t.field("moveDirection", &resetGameObject2::moveDirection, "the forward axis the object moves along");
+  t.field("moveSpeed", &resetGameObject2::moveSpeed, "speed along it, metres per second");
+  t.field("useStartPose", &resetGameObject2::useStartPose, "reset to the pose at start instead of the fixed one");
   t.routine("ResetPeriodically", &resetGameObject2::ResetPeriodically);
   t.method("ResetToInitialPosition", &resetGameObject2::ResetToInitialPosition);
   t.method("MoveObject", &resetGameObject2::MoveObject);

@@ -8,8 +8,8 @@ void Rotate::Update() {
 }
 
 void Rotate::Register(engine::TypeBuilder<Rotate>& t) {
-  t.field("speed", &Rotate::speed);
-  t.field("angle", &Rotate::angle);
+  t.field("speed", &Rotate::speed, "turning rate about x, degrees per second");
+  t.field("angle", &Rotate::angle, "the current Euler angles, degrees; taken from the object at start");
 }
 
 ENGINE_COMPONENT(Rotate)

@@ -5,7 +5,7 @@ void rotateFidget::Update() {
 }
 
 void rotateFidget::Register(engine::TypeBuilder<rotateFidget>& t) {
-  t.field("rotationSpeed", &rotateFidget::rotationSpeed);
+  t.field("rotationSpeed", &rotateFidget::rotationSpeed, "turning rate about the up axis, degrees per second");
 }
 
 ENGINE_COMPONENT(rotateFidget)

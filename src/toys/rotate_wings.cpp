@@ -16,7 +16,7 @@ void rotateWings::Update() {
 }
 
 void rotateWings::Register(engine::TypeBuilder<rotateWings>& t) {
-  t.field("rotationSpeed", &rotateWings::rotationSpeed);
+  t.field("rotationSpeed", &rotateWings::rotationSpeed, "turning rate about the up axis, degrees per second");
 }
 
 ENGINE_COMPONENT(rotateWings)

@@ -11,9 +11,10 @@ void SewageController::Update() {
 }
 
 void SewageController::Register(engine::TypeBuilder<SewageController>& t) {
-  t.field("pipeLever", &SewageController::pipeLever);
-  t.field("waterParticles", &SewageController::waterParticles);
-  t.field("isOnce", &SewageController::isOnce);
+  t.field("pipeLever", &SewageController::pipeLever, "the lever the player turns");
+  t.field("waterParticles", &SewageController::waterParticles,
+          "water effects; the first two are activated when the lever is turned");
+  t.field("isOnce", &SewageController::isOnce, "one-shot guard");
 }
 
 ENGINE_COMPONENT(SewageController)

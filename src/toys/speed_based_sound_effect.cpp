@@ -20,10 +20,12 @@ void SpeedBasedSoundEffect::Update() {
 }
 
 void SpeedBasedSoundEffect::Register(engine::TypeBuilder<SpeedBasedSoundEffect>& t) {
-  t.field("audioSource", &SpeedBasedSoundEffect::audioSource);
-  t.field("speedToPitchMultiplier", &SpeedBasedSoundEffect::speedToPitchMultiplier);
-  t.field("maxPitch", &SpeedBasedSoundEffect::maxPitch);
-  t.field("minSpeedThreshold", &SpeedBasedSoundEffect::minSpeedThreshold);
+  t.field("audioSource", &SpeedBasedSoundEffect::audioSource, "the sound whose pitch follows the speed");
+  t.field("speedToPitchMultiplier", &SpeedBasedSoundEffect::speedToPitchMultiplier,
+          "pitch added per metre per second of speed");
+  t.field("maxPitch", &SpeedBasedSoundEffect::maxPitch, "highest pitch");
+  t.field("minSpeedThreshold", &SpeedBasedSoundEffect::minSpeedThreshold,
+          "speed below which the sound stops, metres per second");
 }
 
 ENGINE_COMPONENT(SpeedBasedSoundEffect)

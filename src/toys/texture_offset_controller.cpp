@@ -15,10 +15,10 @@ void TextureOffsetController::Update() {
 }
 
 void TextureOffsetController::Register(engine::TypeBuilder<TextureOffsetController>& t) {
-  t.field("scrollSpeedX", &TextureOffsetController::scrollSpeedX);
-  t.field("scrollSpeed", &TextureOffsetController::scrollSpeed);
-  t.field("materialIndex", &TextureOffsetController::materialIndex);
-  t.field("rend", &TextureOffsetController::rend);
+  t.field("scrollSpeedX", &TextureOffsetController::scrollSpeedX, "texture scroll along u, texture widths per second");
+  t.field("scrollSpeed", &TextureOffsetController::scrollSpeed, "texture scroll along v, texture heights per second");
+  t.field("materialIndex", &TextureOffsetController::materialIndex, "index of the renderer's material that scrolls");
+  t.field("rend", &TextureOffsetController::rend, "the renderer whose texture scrolls");
 }
 
 ENGINE_COMPONENT(TextureOffsetController)

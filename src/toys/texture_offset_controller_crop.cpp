@@ -13,8 +13,9 @@ void TextureOffsetControllerCrop::Update() {
 }
 
 void TextureOffsetControllerCrop::Register(engine::TypeBuilder<TextureOffsetControllerCrop>& t) {
-  t.field("scrollSpeed", &TextureOffsetControllerCrop::scrollSpeed);
-  t.field("rend", &TextureOffsetControllerCrop::rend);
+  t.field("scrollSpeed", &TextureOffsetControllerCrop::scrollSpeed,
+          "texture scroll along u, texture widths per second");
+  t.field("rend", &TextureOffsetControllerCrop::rend, "the renderer whose texture scrolls");
 }
 
 ENGINE_COMPONENT(TextureOffsetControllerCrop)

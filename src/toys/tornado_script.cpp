@@ -31,9 +31,9 @@ void TornadoScript::ApplyUpwardForce(engine::Rigidbody& rb) {
 void TornadoScript::RotateTornado() {}
 
 void TornadoScript::Register(engine::TypeBuilder<TornadoScript>& t) {
-  t.field("tornadoRadius", &TornadoScript::tornadoRadius);
-  t.field("tornadoRotationForce", &TornadoScript::tornadoRotationForce);
-  t.field("tornadoUpwardForce", &TornadoScript::tornadoUpwardForce);
+  t.field("tornadoRadius", &TornadoScript::tornadoRadius, "radius of the tornado's sphere, metres");
+  t.field("tornadoRotationForce", &TornadoScript::tornadoRotationForce, "strength of the spin");
+  t.field("tornadoUpwardForce", &TornadoScript::tornadoUpwardForce, "strength of the lift");
   t.method("RotateTornado", &TornadoScript::RotateTornado);
 }
 

@@ -14,8 +14,9 @@ void UpdateMeshCollider::Update() {
 }
 
 void UpdateMeshCollider::Register(engine::TypeBuilder<UpdateMeshCollider>& t) {
-  t.field("skinnedMeshRenderer", &UpdateMeshCollider::skinnedMeshRenderer);
-  t.field("meshCollider", &UpdateMeshCollider::meshCollider);
+  t.field("skinnedMeshRenderer", &UpdateMeshCollider::skinnedMeshRenderer,
+          "the animated mesh whose pose the collider takes");
+  t.field("meshCollider", &UpdateMeshCollider::meshCollider, "the collider refitted to it every frame");
 }
 
 ENGINE_COMPONENT(UpdateMeshCollider)

@@ -9,6 +9,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_module.h"
 #include "platform/animation/animator.h"
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_module.h"

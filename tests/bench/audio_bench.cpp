@@ -8,6 +8,7 @@
 #include "figure.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 
 namespace {

@@ -2,10 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 
 namespace {
@@ -14,7 +15,9 @@ class Updater : public engine::Component {
  public:
   float value = 0.0f;
   void Update() override { value += engine::Time::deltaTime(); }
-  static void Register(engine::TypeBuilder<Updater>& t) { t.field("value", &Updater::value); }
+  static void Register(engine::TypeBuilder<Updater>& t) {
+    t.field("value", &Updater::value, "a number the benchmark updates");
+  }
 };
 ENGINE_COMPONENT(Updater)
 
@@ -36,8 +39,8 @@ std::string write500ObjectScene() {
   std::ofstream out(dir + "/scenes/big.json");
   out << "{\"objects\": [";
   for (int i = 0; i < 500; ++i) {
-    out << (i ? "," : "") << "{\"id\": \"o" << i << "\", \"name\": \"Object " << i
-        << "\", \"position\": [" << i << ", 0, 0], \"rotation\": [0, " << i << ", 0]"
+    out << (i ? "," : "") << "{\"id\": \"o" << i << "\", \"name\": \"Object " << i << "\", \"position\": [" << i
+        << ", 0, 0], \"rotation\": [0, " << i << ", 0]"
         << ", \"components\": [{\"type\": \"Updater\", \"value\": 1.5}]}";
   }
   out << "]}";

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "figure.h"
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/render/mesh.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "figure.h"
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/render/mesh.h"
 #include "platform/render/model.h"

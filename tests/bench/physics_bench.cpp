@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"

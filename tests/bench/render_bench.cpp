@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "figure.h"
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/store.h"

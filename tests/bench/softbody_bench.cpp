@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "figure.h"
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"

@@ -258,7 +258,8 @@ TEST(Lint, AScrollerOnAModelsNodeIsCheckedAgainstTheModelsMaterials) {
       std::filesystem::temp_directory_path() / ("seams_model_lint_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "scenes");
   std::filesystem::create_directories(dir / "models");
-  std::filesystem::copy_file(std::filesystem::path(SEAMS_TEST_ASSETS) / "models/fixture.glb", dir / "models/fixture.glb");
+  std::filesystem::copy_file(std::filesystem::path(SEAMS_TEST_ASSETS) / "models/fixture.glb",
+                             dir / "models/fixture.glb");
   std::ofstream(dir / "scenes/build.json") << R"({"scenes": ["scenes/belts.json"]})";
   // The fixture's box: material 0 plain red, material 1 painted with a texture.
   std::ofstream(dir / "scenes/belts.json") << R"({"objects": [
@@ -271,7 +272,8 @@ TEST(Lint, AScrollerOnAModelsNodeIsCheckedAgainstTheModelsMaterials) {
   std::string all;
   for (const std::string& p : report.problems) all += p + "\n";
   EXPECT_NE(all.find("object 'Plain': TextureOffsetController scrolls material 0, which has no texture"),
-            std::string::npos) << all;
+            std::string::npos)
+      << all;
   EXPECT_EQ(all.find("'Painted'"), std::string::npos) << all;
 }
 

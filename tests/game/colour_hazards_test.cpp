@@ -16,6 +16,7 @@
 #include "hazards/colour/scientist_controller.h"
 #include "hazards/colour/washing_machine_controller.h"
 #include "hazards/contact/head_collision_break.h"
+#include "platform/core/runtime.h"
 #include "platform/physics/physics.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"

@@ -18,6 +18,7 @@
 #include "flow/played_levels.h"
 #include "launch_support.h"
 #include "platform/storage/store.h"
+#include "timing.h"
 
 namespace {
 
@@ -85,19 +86,17 @@ Saved readCopy(const fs::path& dataDir, const fs::path& copyDir) {
 double wholeRunSeconds() {
   const fs::path dir = scratch("crash_safety_timing");
   fs::remove_all(dir);
-  const auto start = std::chrono::steady_clock::now();
+  const test::Stopwatch clock;
   const pid_t pid = launch(dir, 0);
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a whole run left alone";
   fs::remove_all(dir);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return clock.seconds();
 }
 
 TEST(CrashSafety, KilledAtRandomMomentsTheStoreOpensAndProgressNeverGoesBack) {
-  const unsigned seed = std::getenv("SEAMS_CRASH_SEED") ? std::stoul(std::getenv("SEAMS_CRASH_SEED")) : 20261223u;
-  std::printf("crash safety: seed %u (set SEAMS_CRASH_SEED to replay another)\n", seed);
-  std::mt19937 random(seed);
+  std::mt19937 random(test::seed("crash safety", 20261223u, "SEAMS_CRASH_SEED"));
   std::uniform_real_distribution<double> moment(0.005, wholeRunSeconds());
   const fs::path dir = scratch("crash_safety");
   const fs::path copy = scratch("crash_safety_copy");

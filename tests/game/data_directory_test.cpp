@@ -21,6 +21,7 @@
 #include "platform/storage/directory_lock.h"
 #include "platform/storage/store.h"
 #include "run_command.h"
+#include "timing.h"
 
 namespace {
 
@@ -57,11 +58,8 @@ TEST(DataDirectory, OneGameAtATimeWhileReadingCommandsStillWork) {
   }
   ASSERT_GT(first, 0);
   // The first game holds the directory once it has reported its first events.
-  bool started = false;
-  for (int i = 0; i < 400 && !started; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    started = runSeams("events --data-dir " + data.string()).status == 0;
-  }
+  const bool started = test::eventually([&] { return runSeams("events --data-dir " + data.string()).status == 0; },
+                                        std::chrono::seconds(10), std::chrono::milliseconds(25));
   EXPECT_TRUE(started) << "the first game reported nothing";
 
   const Result second = runSeams("--headless --quiet --frames 10 --data-dir " + data.string());

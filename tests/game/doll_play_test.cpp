@@ -8,6 +8,7 @@
 #include "character/select_nearest_joint.h"
 #include "hazards/contact/break_ragdoll_with_time_force_and_change_color.h"
 #include "hazards/contact/head_collision_break.h"
+#include "platform/core/runtime.h"
 #include "platform/input/input_script.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/storage/store.h"

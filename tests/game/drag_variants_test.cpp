@@ -10,6 +10,7 @@
 #include "character/force_point_obi.h"
 #include "character/select_nearest_joint.h"
 #include "character/select_nearest_obi.h"
+#include "platform/core/runtime.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/softbody/soft_body_fixed_updater.h"

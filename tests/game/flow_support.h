@@ -10,6 +10,7 @@
 
 #include "flow/game_manager.h"
 #include "flow/splash_controller.h"
+#include "platform/core/runtime.h"
 #include "platform/device/device.h"
 #include "platform/engine.h"
 #include "platform/storage/player_prefs.h"

@@ -19,6 +19,7 @@ namespace {
 std::vector<std::string> effects(const std::vector<Json>& events) {
   std::vector<std::string> out;
   for (const Json& e : events) {
+    if (e["type"] == "level_won") out.push_back("won " + std::to_string(e["level"].get<int>()));
     if (e["type"] == "haptic_pulse") out.push_back("haptic");
     if (e["type"] == "sound_started") out.push_back("sound " + e["clip"].get<std::string>());
     if (e["type"] == "object_active") out.push_back("show " + e["name"].get<std::string>());
@@ -50,6 +51,7 @@ TEST(Win, RunsOnceInItsOrderHoweverManyPartsBreakInAFrame) {
   const std::vector<Json> all = g.events();
   const std::vector<std::string> got = effects({all.begin() + static_cast<long>(before), all.end()});
   const std::vector<std::string> expected{
+      "won 5",
       "haptic",
       "sound break",
       "A Complete_Level_5",
@@ -73,7 +75,7 @@ TEST(Win, RunsOnceInItsOrderHoweverManyPartsBreakInAFrame) {
     for (const auto& [k, v] : stored[i].parameters) line += " " + v;
     kept.push_back(line);
   }
-  EXPECT_EQ(kept, std::vector<std::string>(expected.begin() + 2, expected.end() - 2));
+  EXPECT_EQ(kept, std::vector<std::string>(expected.begin() + 3, expected.end() - 2));
 }
 
 struct Beat {

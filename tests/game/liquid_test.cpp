@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "platform/core/runtime.h"
 #include "platform/render/mesh_filter.h"
 
 using namespace engine;

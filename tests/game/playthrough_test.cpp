@@ -49,12 +49,15 @@ TEST_P(Playthrough, TheSolutionWinsTheLevelAndTheNextOneLoads) {
   double wonAt = -1.0, nextAt = -1.0;
   for (std::string line; std::getline(in, line);) {
     const auto j = nlohmann::json::parse(line);
-    if (j["type"] == "haptic_pulse" && wonAt < 0) wonAt = j["t"].get<double>();
+    if (j["type"] == "level_won" && wonAt < 0) {
+      wonAt = j["t"].get<double>();
+      EXPECT_EQ(j["level"], n) << "the level won is the one played";
+    }
     if (j["type"] == "label_text" && j["text"] == "Level " + std::to_string(n + 1) && nextAt < 0) {
       nextAt = j["t"].get<double>();
     }
   }
-  EXPECT_GT(wonAt, 0.0) << "the win's haptic pulse";
+  EXPECT_GT(wonAt, 0.0) << "the level was won";
   EXPECT_GT(nextAt, wonAt) << "\"Level " << n + 1 << "\" after the win";
 }
 

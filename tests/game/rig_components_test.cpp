@@ -20,6 +20,7 @@
 #include "character/set_axises.h"
 #include "character/two_ragdoll_controller.h"
 #include "flow/game_manager.h"
+#include "platform/core/runtime.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"

@@ -16,6 +16,7 @@
 #include "services/byte_brew_custom.h"
 #include "services/game_data_analytics.h"
 #include "services/use_of_pref_listner.h"
+#include "timing.h"
 
 using namespace flow_test;
 using engine::PlayerPrefs::GetInt;
@@ -449,10 +450,9 @@ TEST(ServeConfigLaunch, AServerSendingItsHeadersAByteASecondDelaysNeitherTheLeve
                                std::chrono::seconds(1));
   const fs::path config = dir / "settings.json";
   writeFile(config, settingsFile(server.url()));
-  const auto start = std::chrono::steady_clock::now();
+  const test::Stopwatch clock;
   const LaunchRun run = launch(dir / "run", config);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took.count(), 60.0);
+  EXPECT_LT(clock.seconds(), 60.0);
   EXPECT_NE(run.trace.find(R"("text":"Level 2")"), std::string::npos) << "level 1 was played and won";
   EXPECT_FALSE(run.celebrated) << "nothing of the unfinished answer is used";
   EXPECT_NE(readFile(dir / "run" / "seams.log").find("remote configuration not fetched: timed out after 3 s"),

@@ -10,7 +10,7 @@ namespace {
 using imagetest::ImageTest;
 
 struct Lift {
-  float height;     // metres between the object and the floor
+  float height;      // metres between the object and the floor
   int darkestBelow;  // the floor's darkest red under the object is below this...
   int darkestAbove;  // ...and above this
 };

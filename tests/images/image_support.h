@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_filter.h"

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/ui/event_system.h"
 #include "test_support.h"

@@ -69,6 +69,25 @@ TEST(Cli, SameSeedSameTrace) {
   EXPECT_EQ(traces[0], traces[1]);
 }
 
+// `seams types`: the reference of every registered type, or of one; an unknown name is refused.
+TEST(Cli, TypesPrintsFieldsWithKindDefaultAndMeaningAndMethods) {
+  const Result all = runSeams("types");
+  ASSERT_EQ(all.status, 0) << all.output;
+  for (const char* line : {"Rigidbody\n", "headCollisionBreak\n", "  method ", "  routine "}) {
+    EXPECT_NE(all.output.find(line), std::string::npos) << line;
+  }
+  const Result one = runSeams("types Rigidbody");
+  ASSERT_EQ(one.status, 0) << one.output;
+  EXPECT_NE(one.output.find("  mass: float = 1\n      mass of the body, kilograms"), std::string::npos) << one.output;
+  EXPECT_EQ(one.output.find("headCollisionBreak"), std::string::npos);
+  const Result joint = runSeams("types HingeJoint");
+  EXPECT_NE(joint.output.find("      .targetVelocity: float  speed the motor turns towards"), std::string::npos)
+      << joint.output;
+  const Result unknown = runSeams("types NoSuchType");
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.output.find("no type named 'NoSuchType'"), std::string::npos) << unknown.output;
+}
+
 TEST(Cli, LintPassesTheGamesAssetsAndNamesEveryProblemOfBadOnes) {
   Result good = runSeams("lint");
   EXPECT_EQ(good.status, 0) << good.output;

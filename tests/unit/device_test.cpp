@@ -12,6 +12,7 @@
 #include "platform/device/ping.h"
 #include "platform/render/renderer.h"
 #include "test_support.h"
+#include "timing.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -82,19 +83,9 @@ TEST(Reachability, FollowsTheDefaultRouteToAnInterfaceThatIsUp) {
               here == R::ReachableViaLocalAreaNetwork);
 }
 
-template <class F>
-bool waitFor(F done) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
 TEST(PingTest, LoopbackAnswersAndNonsenseFailsAtOnce) {
   Ping local("127.0.0.1");
-  ASSERT_TRUE(waitFor([&] { return local.isDone(); }));
+  ASSERT_TRUE(test::eventually([&] { return local.isDone(); }));
   EXPECT_GE(local.time(), 0);
   EXPECT_NE(local.method(), Ping::Method::None);
 
@@ -126,7 +117,7 @@ class OpenUrl : public ::testing::Test {
     fs::remove_all(dir);
   }
   std::vector<std::string> arguments() {
-    EXPECT_TRUE(waitFor([&] { return fs::exists(record); }));
+    EXPECT_TRUE(test::eventually([&] { return fs::exists(record); }));
     std::ifstream in(record);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);

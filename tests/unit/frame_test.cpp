@@ -63,10 +63,10 @@ TEST(FrameOrder, LifecycleCallsFollowTheDocumentedOrderInTheTrace) {
   // Per object: Awake then OnEnable, objects in scene order (children after their parent);
   // the scene-loaded notice after activation; Start on the first frame; destruction at the
   // end of a frame: OnDisable before OnDestroy.
-  const std::vector<std::string> expected = {
-      "First.Awake", "First.OnEnable", "Child.Awake", "Child.OnEnable", "Second.Awake", "Second.OnEnable",
-      "loaded",      "First.Start",    "Child.Start", "Second.Start",   "First.OnDisable", "Child.OnDisable",
-      "First.OnDestroy", "Child.OnDestroy"};
+  const std::vector<std::string> expected = {"First.Awake",     "First.OnEnable",  "Child.Awake",     "Child.OnEnable",
+                                             "Second.Awake",    "Second.OnEnable", "loaded",          "First.Start",
+                                             "Child.Start",     "Second.Start",    "First.OnDisable", "Child.OnDisable",
+                                             "First.OnDestroy", "Child.OnDestroy"};
   EXPECT_EQ(seen, expected);
 }
 

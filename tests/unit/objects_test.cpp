@@ -1,5 +1,6 @@
 // Objects, transforms, activation, lookups, references, destruction and copies.
 #include <gtest/gtest.h>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "test_support.h"

@@ -1,12 +1,13 @@
 // The active rag doll: pinning, muscle drives, mapping and disconnecting, on the game's doll.
+#include "platform/puppet/puppet.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/animation/animator.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/puppet/puppet.h"
-#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/puppet/puppet_scale.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -31,8 +32,9 @@ struct DollScene {
 TEST(Puppet, TheDollHasTheRigTheBreakRulesExpect) {
   DollScene s;
   ASSERT_NE(s.puppet, nullptr);
-  const char* order[] = {"Hips", "LeftUpLeg", "LeftLeg", "LeftFoot", "RightUpLeg", "RightLeg", "RightFoot", "Spine",
-                         "Spine1", "LeftArm", "LeftForeArm", "LeftHand", "Head", "RightArm", "RightForeArm", "RightHand"};
+  const char* order[] = {"Hips",      "LeftUpLeg", "LeftLeg",      "LeftFoot", "RightUpLeg",  "RightLeg",
+                         "RightFoot", "Spine",     "Spine1",       "LeftArm",  "LeftForeArm", "LeftHand",
+                         "Head",      "RightArm",  "RightForeArm", "RightHand"};
   ASSERT_EQ(s.puppet->muscleCount(), 16);
   for (int i = 0; i < 16; ++i) {
     GameObject& part = s.body(i).gameObject();
@@ -54,7 +56,8 @@ TEST(Puppet, PinnedAtFullWeightTheBodiesHoldTheAnimatedPose) {
   float worst = 0.0f;
   for (int f = 0; f < 120; ++f) {
     s.rt.frame();
-    for (const Muscle& m : s.puppet->muscles) worst = std::max(worst, glm::distance(m.body->position(), m.target->position()));
+    for (const Muscle& m : s.puppet->muscles)
+      worst = std::max(worst, glm::distance(m.body->position(), m.target->position()));
   }
   EXPECT_LT(worst, 0.05f);
 }
@@ -70,7 +73,8 @@ TEST(Puppet, AtPinWeightPointZeroOneADollLiftedByOneHandHangsBelowIt) {
     hand.addForce(((grip - hand.position()) * 30.0f - hand.velocity()) * 0.02f * 1000.0f);
     s.rt.frame();
   }
-  EXPECT_LT(glm::distance(hand.position(), grip), 0.45f) << "the spring holds the doll's weight a little below the finger";
+  EXPECT_LT(glm::distance(hand.position(), grip), 0.45f)
+      << "the spring holds the doll's weight a little below the finger";
   EXPECT_LT(s.at(0).y, hand.position().y - 0.5f) << "the hips hang below the hand";
   EXPECT_LT(s.at(3).y, s.at(0).y) << "the feet hang below the hips";
   EXPECT_GT(s.at(3).y, 0.02f) << "lifted off the floor";
@@ -109,7 +113,8 @@ TEST(Puppet, DisconnectingTheLeftArmInExplodeModeFreesItWhole) {
   DollScene s;
   s.seconds(0.5f);
   auto gap = [&](int a, int b) { return glm::distance(s.at(a), s.at(b)); };
-  const std::vector<std::pair<int, int>> joined = {{0, 1}, {1, 2}, {2, 3}, {0, 7}, {7, 8}, {8, 12}, {8, 13}, {13, 14}, {14, 15}, {9, 10}, {10, 11}};
+  const std::vector<std::pair<int, int>> joined = {{0, 1},  {1, 2},   {2, 3},   {0, 7},  {7, 8},  {8, 12},
+                                                   {8, 13}, {13, 14}, {14, 15}, {9, 10}, {10, 11}};
   std::vector<float> before;
   for (auto [a, b] : joined) before.push_back(gap(a, b));
   const float shoulder = gap(8, 9);

@@ -14,8 +14,8 @@ struct Drive {
   float spring = 0.0f;
   float damper = 0.0f;
   static void Fields(StructBuilder<Drive>& b) {
-    b.field("spring", &Drive::spring);
-    b.field("damper", &Drive::damper);
+    b.field("spring", &Drive::spring, "a struct's float field");
+    b.field("damper", &Drive::damper, "a struct's second float field");
   }
 };
 
@@ -46,21 +46,21 @@ class Kinds : public Component {
   void Touch(GameObject* g) { heard.push_back(g ? g->name() : "nobody"); }
 
   static void Register(TypeBuilder<Kinds>& t) {
-    t.field("flag", &Kinds::flag)
-        .field("count", &Kinds::count)
-        .field("big", &Kinds::big)
-        .field("ratio", &Kinds::ratio)
-        .field("text", &Kinds::text)
-        .field("v2", &Kinds::v2)
-        .field("v3", &Kinds::v3)
-        .field("v4", &Kinds::v4)
-        .field("rot", &Kinds::rot)
-        .field("colour", &Kinds::colour)
-        .field("mode", &Kinds::mode)
-        .field("numbers", &Kinds::numbers)
-        .field("targets", &Kinds::targets)
-        .field("curve", &Kinds::curve)
-        .field("drive", &Kinds::drive);
+    t.field("flag", &Kinds::flag, "a field of kind bool")
+        .field("count", &Kinds::count, "a field of kind int")
+        .field("big", &Kinds::big, "a field of kind int64")
+        .field("ratio", &Kinds::ratio, "a field of kind float")
+        .field("text", &Kinds::text, "a field of kind string")
+        .field("v2", &Kinds::v2, "a field of kind vector2")
+        .field("v3", &Kinds::v3, "a field of kind vector3")
+        .field("v4", &Kinds::v4, "a field of kind vector4")
+        .field("rot", &Kinds::rot, "a field of kind rotation")
+        .field("colour", &Kinds::colour, "a field of kind color")
+        .field("mode", &Kinds::mode, "a field of kind enum")
+        .field("numbers", &Kinds::numbers, "a list of ints")
+        .field("targets", &Kinds::targets, "a list of references")
+        .field("curve", &Kinds::curve, "a field of kind curve")
+        .field("drive", &Kinds::drive, "a field of a struct kind");
     t.method("Hit", &Kinds::Hit)
         .method("SetFlag", &Kinds::SetFlag)
         .method("Count", &Kinds::Count)
@@ -108,9 +108,9 @@ TEST(Registry, EveryFieldKindReadsFromSceneData) {
 
 TEST(Registry, WrongKindsAndRangesAreRefused) {
   test::Engine e;
-  for (const char* fields : {R"("count": 2.5)", R"("count": 3000000000)", R"("mode": "Shatter")",
-                             R"("colour": "#ff80")", R"("drive": {"stiffness": 1})", R"("rot": {"quat": [0, 0, 0, 0]})",
-                             R"("v3": [1, "2", 3])"}) {
+  for (const char* fields :
+       {R"("count": 2.5)", R"("count": 3000000000)", R"("mode": "Shatter")", R"("colour": "#ff80")",
+        R"("drive": {"stiffness": 1})", R"("rot": {"quat": [0, 0, 0, 0]})", R"("v3": [1, "2", 3])"}) {
     const std::string text =
         std::string(R"({"objects": [{"name": "K", "components": [{"type": "Kinds", )") + fields + "}]}]}";
     EXPECT_THROW(SceneLoader(e.rt, "scenes/kinds.json").loadSceneText(text), DataError) << fields;
@@ -141,6 +141,24 @@ TEST(Registry, MethodsByNameWithEachArgumentKind) {
   EXPECT_FALSE(callMethod(k, "Count", MethodArg{})) << "an argument of the wrong kind is refused";
   EXPECT_FALSE(callMethod(k, "Missing"));
   EXPECT_EQ(k.heard, (std::vector<std::string>{"Hit", "true", "7", "boom", "g"}));
+}
+
+// Every field of every registered type says what it means (`seams types` prints it for level
+// authors): a component added without descriptions fails here, named with its fields.
+TEST(Registry, EveryRegisteredFieldSaysWhatItMeans) {
+  std::string missing;
+  size_t fields = 0;
+  for (const engine::TypeInfo* type : engine::Registry::instance().all()) {
+    for (const engine::FieldInfo& f : type->fields) {
+      ++fields;
+      if (f.description.empty()) missing += type->name + "." + f.name + "\n";
+      for (const engine::FieldPart& p : f.parts) {
+        if (p.description.empty()) missing += type->name + "." + f.name + "." + p.name + "\n";
+      }
+    }
+  }
+  EXPECT_GT(fields, 500u);
+  EXPECT_EQ(missing, "");
 }
 
 }  // namespace

@@ -64,26 +64,25 @@ TEST_P(BadSceneFiles, FailWholeWithOneMessageNamingFileObjectAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSceneFiles,
-    testing::Values(
-        BadScene{R"({"objects": [ {"name": "A",, } ]})", "syntax error at line 1, column 28"},
-        BadScene{"{\"objects\": [\n  {\"name\": \"A\"}\n  {\"name\": \"B\"}]}", "syntax error at line 3"},
-        BadScene{R"({"objects": [{"name": "A", "components": [{"type": "NoSuchType"}]}]})",
-                 "object 'A': unknown component type 'NoSuchType'"},
-        BadScene{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "lable": "x"}]}]})",
-                 "object 'A': Recorder: unknown field 'lable'"},
-        BadScene{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "label": 5}]}]})",
-                 "object 'A': Recorder: field 'label': expected a string, got 5"},
-        BadScene{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "other": "@ghost"}]}]})",
-                 "object 'A': Recorder: field 'other': dangling reference: no object with id 'ghost'"},
-        BadScene{R"({"objects": [{"name": "A", "children": [{"name": "B", "position": [1, 2]}]}]})",
-                 "object 'A/B': position: expected an array of 3 numbers"},
-        BadScene{R"({"objects": [{"name": "A", "prefab": "missing"}]})", "prefab 'missing'"},
-        BadScene{R"({"objects": [{"prefab": "cycle_a"}]})", "prefab cycle: cycle_a -> cycle_b -> cycle_a"},
-        BadScene{R"({"objects": [{"name": "A", "prefab": "doll", "overrides": {"Nope": {}}}]})",
-                 "override: no child 'Nope'"},
-        BadScene{R"({"objects": [{"name": "A", "colour": "red"}]})", "object 'A': unknown key 'colour'"},
-        BadScene{R"({"objects": [{"id": "x"}, {"id": "x"}]})", "id 'x' is used twice"},
-        BadScene{R"({"things": []})", "a scene file is an object with an \"objects\" array"}));
+    testing::Values(BadScene{R"({"objects": [ {"name": "A",, } ]})", "syntax error at line 1, column 28"},
+                    BadScene{"{\"objects\": [\n  {\"name\": \"A\"}\n  {\"name\": \"B\"}]}", "syntax error at line 3"},
+                    BadScene{R"({"objects": [{"name": "A", "components": [{"type": "NoSuchType"}]}]})",
+                             "object 'A': unknown component type 'NoSuchType'"},
+                    BadScene{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "lable": "x"}]}]})",
+                             "object 'A': Recorder: unknown field 'lable'"},
+                    BadScene{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "label": 5}]}]})",
+                             "object 'A': Recorder: field 'label': expected a string, got 5"},
+                    BadScene{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "other": "@ghost"}]}]})",
+                             "object 'A': Recorder: field 'other': dangling reference: no object with id 'ghost'"},
+                    BadScene{R"({"objects": [{"name": "A", "children": [{"name": "B", "position": [1, 2]}]}]})",
+                             "object 'A/B': position: expected an array of 3 numbers"},
+                    BadScene{R"({"objects": [{"name": "A", "prefab": "missing"}]})", "prefab 'missing'"},
+                    BadScene{R"({"objects": [{"prefab": "cycle_a"}]})", "prefab cycle: cycle_a -> cycle_b -> cycle_a"},
+                    BadScene{R"({"objects": [{"name": "A", "prefab": "doll", "overrides": {"Nope": {}}}]})",
+                             "override: no child 'Nope'"},
+                    BadScene{R"({"objects": [{"name": "A", "colour": "red"}]})", "object 'A': unknown key 'colour'"},
+                    BadScene{R"({"objects": [{"id": "x"}, {"id": "x"}]})", "id 'x' is used twice"},
+                    BadScene{R"({"things": []})", "a scene file is an object with an \"objects\" array"}));
 
 TEST(SceneManager, SingleLoadsDestroyAllButSurvivorsAndNotifyListeners) {
   test::Engine e;

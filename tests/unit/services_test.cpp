@@ -14,10 +14,12 @@
 #include <thread>
 
 #include "loopback_server.h"
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/services/event_log.h"
 #include "platform/services/http_client.h"
 #include "platform/services/remote_config.h"
+#include "timing.h"
 
 namespace {
 
@@ -27,17 +29,6 @@ using engine::FetchFailureReason;
 using engine::LastFetchStatus;
 using engine::RemoteConfig;
 using engine::TaskOutcome;
-
-// Waits in real time for what a background thread does; the bound only keeps a broken build
-// from hanging the suite.
-template <class Condition>
-bool eventually(Condition condition) {
-  for (int i = 0; i < 2000; ++i) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return condition();
-}
 
 fs::path freshDir(const std::string& name) {
   const fs::path dir = fs::path(testing::TempDir()) / ("services_" + name);
@@ -207,8 +198,6 @@ TEST(RemoteConfigFetch, AServerThatNeverAnswersTimesOut) {
   EXPECT_EQ(config.info().lastFetchFailureReason, FetchFailureReason::Error);
 }
 
-using Seconds = std::chrono::duration<double>;
-
 struct Slow {
   const char* name;
   std::string answer;
@@ -222,13 +211,13 @@ class SlowServer : public testing::TestWithParam<Slow> {};
 TEST_P(SlowServer, TheWholeRequestEndsAtItsTimeout) {
   const Slow& s = GetParam();
   test::TricklingServer server(s.answer, s.fastBytes, std::chrono::seconds(1));
-  const auto start = std::chrono::steady_clock::now();
+  const test::Stopwatch clock;
   const engine::http::Result r = engine::http::get(server.url(), RemoteConfig::kTimeoutSeconds, 1024);
-  const Seconds took = std::chrono::steady_clock::now() - start;
+  const double took = clock.seconds();
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.error, "timed out after 3 s");
-  EXPECT_GT(took.count(), 2.9);
-  EXPECT_LT(took.count(), 3.9);
+  EXPECT_GT(took, 2.9);
+  EXPECT_LT(took, 3.9);
 }
 
 const std::string kSlowAnswer = test::TricklingServer::headersThenBody(R"({"k": "a value that takes a while"})");
@@ -244,21 +233,21 @@ TEST(RemoteConfigFetch, ASlowServerHoldsNeitherAHeadlessFrameNorTheExitBeyondThe
     engine::Runtime rt;
     RemoteConfig config(server.url());
     std::optional<TaskOutcome> outcome;
-    const auto start = std::chrono::steady_clock::now();
+    const test::Stopwatch clock;
     config.fetch(std::chrono::seconds(0), [&](TaskOutcome o) { outcome = o; });
     rt.frame();
-    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 4.5);
+    EXPECT_LT(clock.seconds(), 4.5);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(*outcome, TaskOutcome::Faulted);
     EXPECT_EQ(config.info().lastFetchFailureReason, FetchFailureReason::Error);
   }
-  const auto start = std::chrono::steady_clock::now();
+  const test::Stopwatch clock;
   {
     engine::Runtime rt;
     RemoteConfig config(server.url());
     config.fetch(std::chrono::seconds(0), [](TaskOutcome) {});
   }  // the game ends with the request in flight
-  EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 4.5);
+  EXPECT_LT(clock.seconds(), 4.5);
 }
 
 TEST(RemoteConfigFetch, AFreshFetchIsServedFromTheCacheWithinItsExpiration) {
@@ -319,10 +308,10 @@ TEST(EventLog, KeepsEventsWhileTheCollectorIsDownAndSendsThemOnceItIsUp) {
   log.record("D", "Progression", {{"LevelStatus", "Start"}, {"LevelNo", "1"}});
   log.record("attribution", "level_started", {{"level_started", "1"}}, "tok123");
 
-  ASSERT_TRUE(eventually([&] { return collector.refused >= 1; }));
+  ASSERT_TRUE(test::eventually([&] { return collector.refused >= 1; }));
   for (const auto& e : log.events()) EXPECT_FALSE(e.exported) << e.name << " was refused, so it is not exported";
   collector.up = true;
-  ASSERT_TRUE(eventually([&] { return allExported(log); }));
+  ASSERT_TRUE(test::eventually([&] { return allExported(log); }));
 
   ASSERT_EQ(collector.count(), 3u);
   const auto& got = collector.received;
@@ -348,7 +337,7 @@ TEST(EventLog, WhatOneLaunchCouldNotSendTheNextOneSends) {
   collector.up = true;
   engine::EventLog log(path, collector.server.url());
   log.record("C", "progression", {{"status", "Complete"}, {"progression", "Complete_Level_1"}});
-  ASSERT_TRUE(eventually([&] { return allExported(log); }));
+  ASSERT_TRUE(test::eventually([&] { return allExported(log); }));
   ASSERT_EQ(collector.count(), 3u);
   EXPECT_EQ(collector.received[0]["session"], firstSession);
   EXPECT_NE(collector.received[2]["session"], firstSession);
@@ -458,12 +447,12 @@ TEST(EventLog, ACollectorThatTricklesItsAnswerHoldsNeitherTheExportNorTheExit) {
   const std::string session = log->session();
   log->record("A", "Start_Level_1", {});
   log->record("D", "Progression", {{"LevelStatus", "Start"}, {"LevelNo", "1"}});
-  ASSERT_TRUE(eventually([&] { return sendCount() >= 2; })) << "the first export never ended";
+  ASSERT_TRUE(test::eventually([&] { return sendCount() >= 2; })) << "the first export never ended";
   // The second export is in flight as the launch ends. The bound is loose: the collector would
   // hold it for minutes.
-  const auto exitStart = std::chrono::steady_clock::now();
+  const test::Stopwatch exit;
   log.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - exitStart, engine::EventLog::kExitWait + std::chrono::seconds(1));
+  EXPECT_LT(exit.elapsed(), engine::EventLog::kExitWait + std::chrono::seconds(1));
   closing = true;
   std::lock_guard lock(mutex);
   ASSERT_GE(sends.size(), 2u);

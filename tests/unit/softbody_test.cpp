@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"

@@ -24,6 +24,7 @@
 
 #include "platform/core/trace.h"
 #include "platform/storage/player_prefs.h"
+#include "timing.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string randomBytes(std::size_t count) {
-  std::independent_bits_engine<std::mt19937, 8, unsigned> bytes(std::random_device{}());
+  std::independent_bits_engine<std::mt19937, 8, unsigned> bytes(test::seed("store: random bytes", 4242u));
   std::string out(count, '\0');
   for (char& c : out) c = static_cast<char>(bytes());
   return out;
@@ -227,7 +228,7 @@ TEST_F(StoreTest, OnlySavedChangesOutliveTheProcess) {
 }
 
 TEST_F(StoreTest, KillDuringSavesLeavesTheLastCompletedSave) {
-  std::mt19937 rng(std::random_device{}());
+  std::mt19937 rng(test::seed("store: kill delays", 1717u));
   std::uniform_int_distribution<int> delayMs(1, 15);
   int previous = 0;
   for (int round = 0; round < 20; ++round) {

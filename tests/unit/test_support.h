@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/engine.h"
 
 namespace test {
@@ -41,10 +42,10 @@ class Recorder : public engine::Component {
   bool logUpdates = false;
 
   static void Register(engine::TypeBuilder<Recorder>& t) {
-    t.field("label", &Recorder::label);
-    t.field("other", &Recorder::other);
-    t.field("peer", &Recorder::peer);
-    t.field("logUpdates", &Recorder::logUpdates);
+    t.field("label", &Recorder::label, "prefix of the calls this recorder notes");
+    t.field("other", &Recorder::other, "an object reference for the tests");
+    t.field("peer", &Recorder::peer, "a component reference for the tests");
+    t.field("logUpdates", &Recorder::logUpdates, "note every update, late update and physics step too");
     t.method("Ping", &Recorder::Ping);
     t.method("Say", &Recorder::Say);
   }

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "test_support.h"
+#include "timing.h"
 
 using namespace engine;
 using test::calls;
@@ -283,7 +284,7 @@ TEST(Tween, FadeFromTransparentDrivesInterfaceTextAndImages) {
 
 TEST(Tween, PunchAndShakeSwingAroundTheStartAndSettleOnIt) {
   // The shake's directions come from the game's random stream; a fixed seed keeps its swing repeatable.
-  Random::seed(11);
+  Random::seed(test::seed("tween shake", 11u));
   for (TweenKind kind : {TweenKind::PunchPosition, TweenKind::ShakePosition, TweenKind::PunchScale}) {
     SCOPED_TRACE(static_cast<int>(kind));
     TweenRig r;

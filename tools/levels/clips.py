@@ -8,9 +8,14 @@ import os
 _CLIPS = {}
 
 
-def clip(name, length, tracks, wrap="loop", play=True):
-    """Registers the clip and returns the clip player that plays it (from the start, unless `play` is False)."""
+def clip(name, length, tracks, wrap="loop", play=True, active=None, events=None):
+    """Registers the clip and returns the clip player that plays it (from the start, unless `play` is False).
+    `active`: switches of parts on and off; `events`: methods the clip calls on its object."""
     data = {"name": name, "length": length, "wrap": wrap, "bones": tracks}
+    if active:
+        data["active"] = active
+    if events:
+        data["events"] = events
     if name in _CLIPS and _CLIPS[name] != data:
         raise ValueError("two different prop clips named %s" % name)
     _CLIPS[name] = data
@@ -51,6 +56,20 @@ def write_all(root):
             f.write("\n")
         out.append(path)
     return out
+
+
+def switches(player, active=(), enabled=(), events=()):
+    """Adds object-active and component-enabled switches and method calls to the clip that `player`
+    plays: `active` as (path, [[time, bool], ...]), `enabled` as (path, component type, keys),
+    `events` as (time, method)."""
+    data = _CLIPS[player["clip"]]
+    if events:
+        data["events"] = [{"time": t, "method": m} for t, m in events]
+    if active:
+        data["active"] = [{"path": p, "keys": k} for p, k in active]
+    if enabled:
+        data["enabled"] = [{"path": p, "component": c, "keys": k} for p, c, k in enabled]
+    return player
 
 
 def with_events(name, events):
@@ -102,3 +121,29 @@ def path_along(path, points, length, samples_per_leg=2):
             keys.append([round(length * (t + size * s) / total, 4), [round(a[i] + (b[i] - a[i]) * s, 4) for i in range(3)]])
         t += size
     return {"path": path, "position": keys}
+# --- clips with events and state machines (explosives) ------------------------------------------
+
+def timed(name, length, tracks, events=(), active=(), wrap="clamp"):
+    """Registers a clip whose `events` ((time, method) pairs) call the animated object's components
+    and whose `active` ((path, [(time, on)...]) pairs) switch its parts on and off, and returns its
+    name, for a state machine's state or a clip player."""
+    data = {"name": name, "length": length, "wrap": wrap, "bones": tracks}
+    if events:
+        data["events"] = [{"time": t, "method": m} for t, m in events]
+    if active:
+        data["active"] = [{"path": path, "keys": [[t, on] for t, on in keys]} for path, keys in active]
+    if name in _CLIPS and _CLIPS[name] != data:
+        raise ValueError("two different prop clips named %s" % name)
+    _CLIPS[name] = data
+    return name
+
+
+def keyed(path, channel, keys):
+    """A track of a part's `channel` ("position", "rotation" or "scale") through (time, value) keys."""
+    return {"path": path, channel: [[round(t, 4), [round(v, 4) for v in value]] for t, value in keys]}
+
+
+def states(default, *entries):
+    """A state machine that starts in `default`; each entry is (state, clip, loop)."""
+    return {"type": "Animator", "defaultState": default,
+            "states": [{"name": n, "clip": c, "loop": loop} for n, c, loop in entries]}

@@ -255,6 +255,52 @@ def barrel_pile(pos, force=700.0):
     return [board, {"id": "pile", "name": "Barrels", "position": [pos[0], 0.06, pos[2]], "children": barrels}]
 
 
+# --- toys that dress a level: they move by themselves and nothing in the level hangs on them ----
+
+def pinwheel(base, speed=150.0):
+    """A pinwheel stuck in the floor, its wheel turning (`RotateObj` about the view axis)."""
+    return kit.grounded(part("Pinwheel", base, "decor", "Pinwheel", children=[
+        part("Pinwheel Head", [0, 1.1, 0], "decor", "PinwheelHead",
+             components=[{"type": "RotateObj", "rotateSpeed": speed, "rotDir": [0, 0, 1]}])]), 0.12)
+
+
+def spinning_top(base, speed=540.0, scale=1.0):
+    """A wooden top spinning on the floor (`rotateFidget` about its own up axis), `scale` times its size."""
+    top = part("Spinning Top", base, "decor", "SpinningTop", components=[{"type": "rotateFidget", "rotationSpeed": speed}])
+    top["scale"] = [scale] * 3
+    return kit.grounded(top, 0.2)
+
+
+def beach_ball(centre):
+    """A beach ball the doll can knock about; every 6 s it is back where it started (`ResetGameObject`)."""
+    return part("Beach Ball", centre, "decor", "BeachBall", components=[
+        {"type": "Rigidbody", "mass": 0.3, "drag": 0.3, "angularDrag": 0.3}, {"type": "SphereCollider", "radius": 0.25},
+        {"type": "ResetGameObject", "useStartPose": True}])
+
+
+def drifting_cloud(start, speed=0.3):
+    """A cloud drifting across the sky to the right; every 10 s it starts again (`resetGameObject2`)."""
+    cloud = part("Cloud", start, "decor", "Cloud", components=[
+        {"type": "resetGameObject2", "moveDirection": [1, 0, 0], "moveSpeed": speed, "useStartPose": True}])
+    cloud["components"][1]["castShadows"] = False  # a cloud in the sky throws no shadow on it
+    return cloud
+
+
+def lab_bench(base, brews=("#ff4fb2", "#4fc3ff", "#ffd23a")):
+    """A lab bench with a rack of glass flasks whose brews (`Liquid`) slosh as the flasks bob."""
+    bench = kit.grounded(part("Bench", base, "lab", "LabBench"), 0.6)
+    for i, colour in enumerate(brews):
+        flask = part("Flask %d" % i, [-0.3 + 0.33 * i, 0.8, -0.05], "lab", "Flask")
+        flask["components"][1]["material"] = {"shader": "transparent", "color": "#dff4fb70"}
+        brew = part("Brew %d" % i, [0, 0, 0], "lab", "FlaskLiquid", components=[{"type": "Liquid", "planePosition": [0, 0.1, 0]}])
+        brew["components"][1]["material"] = {"shader": "liquid", "color": colour, "colors": {"_Foam": "#ffffffd0"}}
+        flask["children"] = [brew]
+        flask["components"].append({"type": "Tween", "kind": "Move", "to": [0, 0.015, 0], "relative": True,
+                                    "duration": 0.5 + 0.13 * i, "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"})
+        bench["children"].append(flask)
+    return bench
+
+
 # --- blasts, fire and electricity: the fire bomb, dynamite, camp fire, socket and pylon ----------
 
 def _burst(name, colour, count, size, end_size, lifetime, speed, gravity=0.0, glow=False, sprite="Soft", radius=0.15,
@@ -523,3 +569,233 @@ def flying_bird(start, end, seconds, wait=0.0, name="Bird"):
             {"type": "Tween", "kind": "LocalMove", "to": [0, 0.12, 0], "relative": True, "duration": 0.25, "ease": "InOutSine",
              "loops": -1, "loopType": "Yoyo"}])]}
     return bird, target
+
+
+# --- explosives: the bomb field, the nuke, the mine, the detonator and the blast they make -----
+
+from kit import FADE, GLOW  # noqa: E402
+
+
+def _bang(name, count, lifetime, speed, size, end_size, colour, over, blend="Alpha", sprite="Soft", gravity=0.0,
+           radius=0.25, delay=0.0):
+    """One burst of a blast: `count` particles at once from a ball of `radius`."""
+    return {"name": name, "components": [{
+        "type": "ParticleSystem", "shape": "Sphere", "radius": radius, "startLifetime": lifetime, "startSpeed": speed,
+        "speedVariation": 0.6, "startSize": size, "sizeVariation": 0.4, "endSize": end_size, "startColor": colour,
+        "colorOverLifetime": over, "blendMode": blend, "sprite": sprite, "gravityModifier": gravity,
+        "simulationSpace": "World", "rateOverTime": 0, "loop": False, "duration": 2.5, "playOnAwake": True,
+        "bursts": [{"time": delay, "count": count}]}]}
+
+
+FLASH = [{"time": 0, "color": "#ffffff"}, {"time": 0.3, "color": "#fff0c0c0"}, {"time": 1, "color": "#ffa04000"}]
+SMOKE = [{"time": 0, "color": "#ffffff00"}, {"time": 0.12, "color": "#ffffffc0"}, {"time": 0.6, "color": "#ffffff90"},
+         {"time": 1, "color": "#ffffff00"}]
+
+
+def explosion(name, pos, size=1.0, clip="bomb_blast", volume=0.9, debris="#34302c", active=False):
+    """A blast that reads: a white flash, a fireball, sparks, chips of debris thrown high and a cloud
+    of smoke that rises and thins; its sound, and the camera's shake as it starts. Inactive until a
+    bomb moves it and switches it on."""
+    s = size
+    shake = clips.timed("BlastShake", 0.2, [], events=[(0.0, "CameraShake")])
+    o = {"id": name.lower().replace(" ", "_"), "name": name, "position": [round(v, 3) for v in pos],
+         "components": [sound(clip, volume, loop=False), {"type": "CamShakeOnEnable"},
+                        {"type": "Animation", "clip": shake}],
+         "children": [
+             _bang("Flash", 5, 0.3, 0.4, 1.8 * s, 3.2 * s, "#fff8e0", FLASH, blend="Additive", radius=0.1),
+             _bang("Fireball", 36, 0.7, 3.2 * s, 0.45 * s, 1.1 * s, "#ff8a1a", GLOW, blend="Additive", gravity=-0.2,
+                    radius=0.3 * s),
+             _bang("Sparks", 40, 0.8, 7.0 * s, 0.07, 0.04, "#fff0a0", GLOW, blend="Additive", gravity=0.6, radius=0.2),
+             _bang("Debris", 34, 1.5, 6.0 * s, 0.12, 0.1, debris, FADE, sprite="Disc", gravity=1.0, radius=0.25 * s),
+             _bang("Smoke", 26, 2.4, 1.5 * s, 0.6 * s, 2.8 * s, "#6f6a66", SMOKE, gravity=-0.12, radius=0.4 * s,
+                    delay=0.05)]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def fuse_sparkle(pos):
+    """The spitting spark at the end of a lit fuse."""
+    return {"name": "Fuse Spark", "position": [round(v, 3) for v in pos], "components": [{
+        "type": "ParticleSystem", "shape": "Sphere", "radius": 0.02, "startLifetime": 0.4, "startSpeed": 1.1,
+        "speedVariation": 0.7, "startSize": 0.12, "sizeVariation": 0.5, "endSize": 0.04, "startColor": "#ffb020",
+        "colorOverLifetime": GLOW, "gravityModifier": 0.4, "rateOverTime": 40, "loop": True,
+        "duration": 1.0, "playOnAwake": True}]}
+
+
+# The end of a bomb's fuse, from its centre, and the ball's radius (tools/art/bomb_field.py); the
+# field's bombs are drawn a quarter larger.
+BOMB_FUSE = (0.3, 0.46, 0.0)
+BOMB_RADIUS = 0.28
+BOMB_SCALE = 1.25
+
+
+def bomb_field(centre, bombs, force):
+    """A mound of dug-up earth with round bombs lying on it and a warning sign. Each bomb blows when
+    the doll touches it: the parts within a metre of it break and fly off with `force` (an
+    acceleration), and its own blast shows there. The bombs are children of one `bombsCollection`;
+    the others stay armed. `bombs` are (x, z, turn) from `centre`."""
+    x0, _, z0 = centre
+    objects, blasts = [], []
+    for i, (x, z, turn) in enumerate(bombs):
+        y = round(0.1 + BOMB_RADIUS * BOMB_SCALE, 3)
+        objects.append(part("Bomb %d" % (i + 1), [x, y, z], "bomb_field", "Bomb", rot=[0, turn, 0],
+                            components=[{"type": "SphereCollider", "radius": BOMB_RADIUS},
+                                        {"type": "bomb", "forceMagnitude": force, "particle2": "@bomb_blast_%d" % (i + 1)}],
+                            children=[fuse_sparkle(BOMB_FUSE)]))
+        objects[-1]["scale"] = [BOMB_SCALE] * 3
+        blasts.append(explosion("Bomb Blast %d" % (i + 1), [x0 + x, y, z0 + z]))
+    field = part("Bomb Field", [x0, 0, z0], "bomb_field", "BombField",
+                 components=[{"type": "bombsCollection"}, sound("bomb_fuse", 0.35)],
+                 children=[solid("Mound", [0, 0.05, 0], [3.2, 0.1, 1.4])] + objects)
+    return field, blasts
+
+
+def warning_sign(pos, turn=-12):
+    """A yellow warning sign on its post, turned a little towards the stage."""
+    return kit.grounded(part("Warning Sign", pos, "bomb_field", "WarningSign", rot=[0, turn, 0]), 0.25)
+
+
+def nuke(pos, force, cloud_id="mushroom"):
+    """A fat nuclear bomb on its trolley. The doll's touch shows the mushroom cloud (`cloud_id`),
+    blasts every part of the doll away with `force` and hides the bomb; the trolley stays."""
+    # The bomb's shape is a child of its (kinematic) body, so that the cloud can take it away when it
+    # comes: the pieces of the doll then fall through where the bomb was instead of resting on air.
+    bomb_obj = part("Nuclear Bomb", [0, 0.95, 0], "nuke", "NukeBomb", oid="nuke", components=[
+        {"type": "Rigidbody", "isKinematic": True, "mass": 400},
+        {"type": "nukeBomb", "objectPrefab": "@" + cloud_id, "forceMagnitude": force},
+        sound("geiger", 0.35)], children=[
+        {"id": "nuke_shape", "name": "Bomb Shape", "components": [
+            {"type": "CapsuleCollider", "radius": 0.46, "height": 2.1, "direction": 0}]}])
+    return kit.grounded(part("Nuke Trolley", pos, "nuke", "NukeTrolley", children=[
+        solid("Trolley Deck", [0, 0.3, 0], [2.0, 0.12, 0.8]),
+        solid("Saddle Left", [-0.55, 0.5, 0], [0.24, 0.32, 0.7]),
+        solid("Saddle Right", [0.45, 0.5, 0], [0.24, 0.32, 0.7]),
+        bomb_obj]), 1.2)
+
+
+def mushroom_cloud(pos, grow=1.3, oid="mushroom"):
+    """The nuke's mushroom cloud with its blast: off until the bomb blows, then it grows from
+    nothing and rises; as it comes on it takes the hidden bomb's shape away."""
+    cloud = {"name": "Mushroom Cloud Model", "scale": [grow] * 3, "components": model("nuke", "MushroomCloud") + [
+        {"type": "Tween", "kind": "Scale", "to": [0.05, 0.05, 0.05], "from": True, "duration": 1.6, "ease": "OutCubic"},
+        {"type": "Tween", "kind": "LocalMove", "to": [0, 0.6, 0], "relative": True, "duration": 3.0, "ease": "OutSine"}]}
+    big = explosion("Nuke Blast", [0, 0.9, 0], size=1.8, clip="nuke_boom", volume=1.0, debris="#5a4a3a", active=True)
+    del big["id"]
+    return {"id": oid, "name": "Mushroom Cloud", "position": [round(v, 3) for v in pos], "active": False,
+            "components": [{"type": "TurnOnOffOnEnableDisable", "object_": "@nuke_shape", "useOnEnable": True,
+                            "onEnableState": False}],
+            "children": [cloud, big]}
+
+
+def sea_mine(base, radius, effect_id="mine_blast"):
+    """A spiked mine bobbing on its chain over an anchor block. Any touch sets it off (`Bomb`): it
+    shows its blast and kills what is killable within `radius`, the doll's parts among them."""
+    bob = clips.clip("MineBob", 2.4, [clips.heave("Mine Float", [0, 0.32, 0], 0.06, 2.4)])
+    mine = part("Sea Mine", [0, 1.0 + 0.28, 0], "radius_bomb", "SeaMine", components=[
+        {"type": "SphereCollider", "radius": 0.3}, {"type": "Bomb", "explosionRadius": radius,
+                                                     "explosionEffect": "@" + effect_id}])
+    return kit.grounded(part("Mine Anchor", base, "radius_bomb", "MineAnchor", components=[bob], children=[
+        solid("Anchor Block", [0, 0.13, 0], [0.7, 0.26, 0.6]),
+        {"name": "Mine Float", "position": [0, 0.32, 0], "children": [
+            part("Mine Chain", [0, 0, 0], "radius_bomb", "MineChain"), mine]}]), 0.5)
+
+
+def floor_fan(base, turn, air_from, air_size, strength):
+    """A big floor fan turned `turn` degrees to blow left across the stage; its air (`fan_trigger`, a
+    box `air_size` (length, height, depth) reaching left from `air_from`) pushes whatever is in it
+    to the left, harder near the fan."""
+    fan_obj = part("Floor Fan", base, "floor_fan", "FanStand", rot=[0, turn, 0], children=[
+        part("Fan Blades", [0, 1.15, 0], "floor_fan", "FanBlades", components=[spin([0, 0, 720], 0.5)]),
+        solid("Fan Foot", [0, 0.05, 0.1], [0.76, 0.1, 0.76])])
+    fan_obj["components"].append(sound("fan_whirr", 0.3))
+    kit.grounded(fan_obj, 0.45)
+    length, height, depth = air_size
+    air = {"name": "Fan Air", "position": [round(v, 3) for v in air_from], "rotation": [0, -90, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, length / 2], "size": [depth, height, length]},
+        {"type": "fan_trigger", "forceStrength": strength}]}
+    return fan_obj, air
+
+
+# Where the plunger's rod comes out of the detonator's box, and how far the plunger goes down.
+PLUNGER_TOP = 0.55
+PLUNGER_TRAVEL = 0.28
+
+
+def detonator(box_pos, tnt_pos, radius, force):
+    """A plunger detonator wired to a bundle of dynamite. The doll landing on the plunger presses it
+    (`DestroyWithDragRagdoll` squashes the box, whose tween calls `detonate` of `detonatorPushDown`);
+    the "detonator" state drives the handle down and swaps the ready lamp for the fired one, whose
+    spark runs along the wire (a `MovetoTargetGeneric` tagged "pusher") into the dynamite's
+    `detonatorTrigger`: its own "detonator" state swells the sticks and blows them (`bomb.blast`),
+    breaking every part within `radius` and throwing it with `force`."""
+    idle = clips.timed("PlungerIdle", 1.0, [clips.keyed("Plunger", "position", [(0, (0, PLUNGER_TOP, 0))])])
+    push = clips.timed("PlungerPush", 0.3, [clips.keyed("Plunger", "position", [
+        (0, (0, PLUNGER_TOP, 0)), (0.12, (0, PLUNGER_TOP - PLUNGER_TRAVEL, 0)), (0.3, (0, PLUNGER_TOP - PLUNGER_TRAVEL, 0))])],
+        events=[(0.12, "detonaterCalled")])
+    bx, _, bz = box_pos
+    tx, _, tz = tnt_pos
+    spark_from = [round(bx + 0.45, 3), 0.08, bz]
+    box = part("Detonator", box_pos, "detonator", "DetonatorBox", oid="detonator", components=[
+        clips.states("idle", ("idle", idle, True), ("detonator", push, False)),
+        {"type": "detonatorPushDown", "turnOnGameObject": "@fired", "turnOffGameObject": "@lamp_green"},
+        {"type": "BoxCollider", "center": [0, 0.28, 0], "size": [0.86, 0.56, 0.66]},
+        sound("buzz", 0.08)],  # the charged box hums
+        children=[
+            part("Plunger", [0, PLUNGER_TOP, 0], "detonator", "Plunger", components=[
+                {"type": "BoxCollider", "center": [0, 0.42, 0], "size": [0.78, 0.14, 0.16]}]),
+            part("Lamp Green", [0, 0, 0], "detonator", "LampGreen", oid="lamp_green"),
+            part("Wire", [0, 0, 0], "detonator", "Wire"),
+            {"name": "Press", "components": [
+                {"type": "Tween", "target": "@detonator", "kind": "PunchScale", "to": [0.08, -0.1, 0.08],
+                 "duration": 0.25, "vibrato": 6, "autoPlay": False, "onComplete": "detonate",
+                 "onCompleteTarget": "@detonator"}]},
+            {"name": "Plunger Sensor", "position": [0, PLUNGER_TOP + 0.42, 0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.36, 0.7]},
+                {"type": "DestroyWithDragRagdoll", "vehicle": {"ref": "detonator", "path": "Press", "component": "Tween"}}]}])
+    fired = {"id": "fired", "name": "Fired", "active": False, "position": [0, 0, 0], "components": [
+        sound("plunger", 0.7, loop=False)], "children": [
+        part("Lamp Red", [bx, 0, bz], "detonator", "LampRed"),
+        {"id": "spark", "name": "Wire Spark", "tag": "pusher", "position": spark_from, "components": [
+            {"type": "Rigidbody", "isKinematic": True, "mass": 0.1}, {"type": "SphereCollider", "radius": 0.08},
+            {"type": "MovetoTargetGeneric", "target": "@tnt_fuse", "timeToLerp": 0.6, "initialWait": 0.0},
+            sound("bomb_fuse", 0.5, loop=False)],
+         "children": [dict(fuse_sparkle([0, 0, 0]), name="Spark Glow"),
+                      {"name": "Spark Ball", "scale": [0.11, 0.11, 0.11], "components": [
+                          {"type": "MeshFilter", "mesh": "sphere"},
+                          {"type": "MeshRenderer", "castShadows": False, "material": {"shader": "unlit", "color": "#ffd34a"}}]}]}]}
+    swell = clips.timed("TntSwell", 0.35, [
+        clips.keyed("Sticks", "scale", [(0, (1, 1, 1)), (0.1, (1.12, 0.95, 1.12)), (0.2, (0.95, 1.1, 0.95)),
+                                        (0.33, (1.3, 1.25, 1.3))])],
+        events=[(0.34, "detonaterCalled")], active=[("Sticks", [(0, True), (0.34, False)])])
+    rest = clips.timed("TntIdle", 1.0, [clips.keyed("Sticks", "scale", [(0, (1, 1, 1))])])
+    # The dynamite's object, the blast's centre, sits `sunk` below the sticks on the floor: the parts
+    # it throws go up as much as away, and come down inside the picture.
+    sunk = 0.9
+    tnt = {"id": "tnt", "name": "Dynamite", "position": [tx, -sunk, tz], "components": [
+        clips.states("idle", ("idle", rest, True), ("detonator", swell, False)),
+        {"type": "bomb", "searchRadius": radius, "forceMagnitude": force, "particle2": "@tnt_blast"},
+        {"type": "detonatorTrigger", "turnOnGameObject": "@tnt_blast", "turnOffGameObject": "@spark"},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, sunk + 0.3, 0], "size": [0.6, 0.6, 0.6]}],
+        "children": [part("Sticks", [0, sunk, 0], "detonator", "TntBundle", components=[
+            {"type": "BoxCollider", "center": [0, 0.38, 0], "size": [0.42, 0.76, 0.42]}]),
+            {"id": "tnt_fuse", "name": "Fuse End", "position": [-0.1, sunk + 0.08, 0]}]}
+    kit.grounded(box, 0.6)
+    kit.grounded(tnt["children"][0], 0.3)  # the patch goes with the sticks
+    return box, fired, tnt, explosion("TNT Blast", [tx, 0.4, tz], size=1.3, clip="tnt_blast", debris="#8a3a2a")
+
+
+def size_power_up(pos, grow, the_doll="doll"):
+    """A glowing atom floating in the air: the first thing through it makes the doll grow to `grow`
+    times its size over two seconds (`powerUpSize`); the atom goes with a green flash and a chime."""
+    bob = clips.clip("AtomBob", 1.6, [clips.heave("Atom", [0, 0, 0], 0.08, 1.6)])
+    flash = _bang("Atom Flash", 30, 0.6, 2.5, 0.2, 0.05, "#9dff7a", GLOW, blend="Additive", radius=0.2)
+    flash.update({"id": "atom_flash", "active": False})
+    flash["components"].append(sound("ding", 0.6, loop=False))
+    return {"name": "Atom Power-up", "position": [round(v, 3) for v in pos], "components": [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.5}, bob,
+        {"type": "powerUpSize", "scalingAmount": grow, "durationOfIncease": 2.0,
+         "puppetScaling": {"ref": the_doll, "component": "PuppetScale"},
+         "turnOnObject": ["@atom_flash"], "turnOffObject": ["@atom"]}],
+        "children": [dict(part("Atom", [0, 0, 0], "nuke", "AtomOrb", oid="atom", components=[spin([0, 180, 0], 1.0)]),
+                          scale=[1.5, 1.5, 1.5]), flash]}

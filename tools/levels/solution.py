@@ -94,3 +94,43 @@ def whole_run(solutions):
     for i, s in enumerate(solutions):
         text += "".join(s.lines(FIRST_TOUCH + i * LEVEL_SPACING))
     return text
+
+
+def carry(solution, spot, waypoints, part="Hips", leg=0.8, hold=1.0, step=0.05):
+    """Takes the standing doll at `spot` by a part and carries it through `waypoints` (world points,
+    each reached in `leg` seconds, the finger moving smoothly), holds it at the last and lets go:
+    for a drop that must first clear something tall."""
+    cam = solution.camera
+    start = [spot[0], spot[1] + part_height(part), spot[2]]
+    solution._at({"down": cam.screen(start)})
+    here = start
+    for there in waypoints:
+        moves = max(1, round(leg / step))
+        for i in range(1, moves + 1):
+            solution.clock += leg / moves
+            p = [here[k] + (there[k] - here[k]) * i / moves for k in range(3)]
+            solution._at({"move": cam.screen(p)})
+        here = there
+    solution.clock += hold
+    solution._at({"up": cam.screen(here)})
+    solution.clock += 0.1
+    return solution
+
+
+def carry_pausing(s, spot, legs, part="Hips", hold=1.0, step=0.05):
+    """Like `carry`, with a time and a pause of its own for each leg: takes the doll at `spot` by a
+    part and carries it along `legs`, each (to, seconds, pause): the finger glides to `to` in
+    `seconds` and stays there `pause` seconds; after `hold` at the last point it lets go."""
+    at = [spot[0], spot[1] + part_height(part), spot[2]]
+    s._at({"down": s.camera.screen(at)})
+    for to, seconds, pause in legs:
+        n = max(1, int(round(seconds / step)))
+        for i in range(1, n + 1):
+            s.clock += seconds / n
+            s._at({"move": s.camera.screen([at[k] + (to[k] - at[k]) * i / n for k in range(3)])})
+        s.clock += pause
+        at = to
+    s.clock += hold
+    s._at({"up": s.camera.screen(at)})
+    s.clock += 0.2
+    return s

@@ -40,16 +40,16 @@ engine::Routine ACController::BreakRagdoll() {
 
 void ACController::Register(engine::TypeBuilder<ACController>& t) {
   using C = ACController;
-  t.field("freezParticles", &C::freezParticles);
-  t.field("ACWavesParticles", &C::ACWavesParticles);
-  t.field("display", &C::display);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("greenButton", &C::greenButton);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("breakAfterTime", &C::breakAfterTime);
-  t.field("isOnce", &C::isOnce);
-  t.field("blueColor", &C::blueColor);
-  t.field("remote", &C::remote);
+  t.field("freezParticles", &C::freezParticles, "frost particles activated at the tap, deactivated by the break");
+  t.field("ACWavesParticles", &C::ACWavesParticles, "cold-air particles activated at the tap");
+  t.field("display", &C::display, "the display objects activated at the tap");
+  t.field("puppetMaster", &C::puppetMaster, "the physical character whose body parts are collected");
+  t.field("greenButton", &C::greenButton, "tween played on the remote's button at the tap");
+  t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh whose materials fade to blue");
+  t.field("breakAfterTime", &C::breakAfterTime, "wait from the tap to the break, seconds");
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the tap");
+  t.field("blueColor", &C::blueColor, "the colour the character fades to");
+  t.field("remote", &C::remote, "state machine of the remote, which plays \"remote\" at the tap");
   t.routine("BreakRagdoll", &C::BreakRagdoll);
 }
 

@@ -35,12 +35,12 @@ engine::Routine BathTubTrigger::BreakRagdoll() {
 
 void BathTubTrigger::Register(engine::TypeBuilder<BathTubTrigger>& t) {
   using C = BathTubTrigger;
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("dummyRagdoll", &C::dummyRagdoll);
-  t.field("electricParticle", &C::electricParticle);
-  t.field("dummy", &C::dummy);
-  t.field("isOnce", &C::isOnce);
-  t.field("tubAnimation", &C::tubAnimation);
+  t.field("puppetMaster", &C::puppetMaster, "the physical character, activated by the swap");
+  t.field("dummyRagdoll", &C::dummyRagdoll, "the animated double, shown until the physical character replaces it");
+  t.field("electricParticle", &C::electricParticle, "electric effect activated at contact");
+  t.field("dummy", &C::dummy, "the double's renderer whose materials fade to red");
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid contact");
+  t.field("tubAnimation", &C::tubAnimation, "tween played on the tub at contact");
   t.routine("BreakRagdoll", &C::BreakRagdoll);
 }
 

@@ -36,14 +36,14 @@ engine::Routine BoneFire::BreakRagdoll() {
 
 void BoneFire::Register(engine::TypeBuilder<BoneFire>& t) {
   using C = BoneFire;
-  t.field("isOnce", &C::isOnce);
-  t.field("obj", &C::obj);
-  t.field("fire", &C::fire);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("traps", &C::traps);
-  t.field("isApplyForce", &C::isApplyForce);
-  t.field("applyForce", &C::applyForce);
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid contact");
+  t.field("obj", &C::obj, "the object whose name an entering collider's object must have");
+  t.field("fire", &C::fire, "the fire activated at contact");
+  t.field("puppetMaster", &C::puppetMaster, "the physical character, moved to the root and activated at contact");
+  t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh whose materials fade to red");
+  t.field("traps", &C::traps, "objects deactivated by the break");
+  t.field("isApplyForce", &C::isApplyForce, "push the bodies outwards after each body part is broken");
+  t.field("applyForce", &C::applyForce, "magnitude of each outward push (an explosion force)");
   t.routine("BreakRagdoll", &C::BreakRagdoll);
 }
 

@@ -54,14 +54,14 @@ engine::Routine ClawTrigger::BreakRagdoll() {
 
 void ClawTrigger::Register(engine::TypeBuilder<ClawTrigger>& t) {
   using C = ClawTrigger;
-  t.field("isOnce", &C::isOnce);
-  t.field("claw", &C::claw);
-  t.field("playerAni", &C::playerAni);
-  t.field("player", &C::player);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("isApplyForce", &C::isApplyForce);
-  t.field("applyForce", &C::applyForce);
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid contact");
+  t.field("claw", &C::claw, "state machine of the claw (\"ClawEnter\", then the \"Lifter\" trigger)");
+  t.field("playerAni", &C::playerAni, "state machine of the character, which plays \"Terrified\"");
+  t.field("player", &C::player, "the character object the claw carries");
+  t.field("puppetMaster", &C::puppetMaster, "the physical character whose body parts are collected at start");
+  t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh whose materials fade to red");
+  t.field("isApplyForce", &C::isApplyForce, "push the bodies outwards after each body part is broken");
+  t.field("applyForce", &C::applyForce, "magnitude of each outward push (an explosion force)");
   t.routine("BreakRagdoll", &C::BreakRagdoll);
 }
 

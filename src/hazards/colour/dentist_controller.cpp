@@ -22,8 +22,9 @@ void DentistController::ChangeBaseColorOverTime(engine::Material& material, cons
 }
 
 void DentistController::Register(engine::TypeBuilder<DentistController>& t) {
-  t.field("ragdollRenderer", &DentistController::ragdollRenderer);
-  t.field("isOnce", &DentistController::isOnce);
+  t.field("ragdollRenderer", &DentistController::ragdollRenderer,
+          "the character's visible mesh; its material 28 fades to red; empty: no fade");
+  t.field("isOnce", &DentistController::isOnce, "one-shot guard, set by the first valid contact");
 }
 
 ENGINE_COMPONENT(DentistController)

@@ -32,14 +32,15 @@ engine::Routine DrillController::BreakRagdoll() {
 
 void DrillController::Register(engine::TypeBuilder<DrillController>& t) {
   using C = DrillController;
-  t.field("breakAfterTime", &C::breakAfterTime);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("isOnce", &C::isOnce);
-  t.field("isApplyForce", &C::isApplyForce);
-  t.field("applyForce", &C::applyForce);
-  t.field("shouldPlayDyingAnimation", &C::shouldPlayDyingAnimation);
-  t.field("player", &C::player);
+  t.field("breakAfterTime", &C::breakAfterTime, "wait from contact to the break, seconds");
+  t.field("puppetMaster", &C::puppetMaster, "the physical character whose body parts are collected");
+  t.field("ragdollRenderer", &C::ragdollRenderer,
+          "the character's visible mesh whose materials fade to red; empty: no fade");
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid contact");
+  t.field("isApplyForce", &C::isApplyForce, "push the bodies outwards after each body part is broken");
+  t.field("applyForce", &C::applyForce, "magnitude of each outward push (an explosion force)");
+  t.field("shouldPlayDyingAnimation", &C::shouldPlayDyingAnimation, "play \"Dying\" on player at contact");
+  t.field("player", &C::player, "state machine of the animated character");
   t.routine("BreakRagdoll", &C::BreakRagdoll);
 }
 

@@ -38,15 +38,16 @@ engine::Routine ElectricChairController::BreakRagdoll() {
 
 void ElectricChairController::Register(engine::TypeBuilder<ElectricChairController>& t) {
   using C = ElectricChairController;
-  t.field("isOnce", &C::isOnce);
-  t.field("currentParticle", &C::currentParticle);
-  t.field("orignalSwitch", &C::orignalSwitch);
-  t.field("dummySwitch", &C::dummySwitch);
-  t.field("switchAnimator", &C::switchAnimator);
-  t.field("electricCurrentPlayer", &C::electricCurrentPlayer);
-  t.field("player", &C::player);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid contact");
+  t.field("currentParticle", &C::currentParticle, "electric effect activated at contact");
+  t.field("orignalSwitch", &C::orignalSwitch, "the switch shown at rest, deactivated at contact");
+  t.field("dummySwitch", &C::dummySwitch, "the thrown switch, activated at contact");
+  t.field("switchAnimator", &C::switchAnimator, "state machine of the switch, enabled at contact");
+  t.field("electricCurrentPlayer", &C::electricCurrentPlayer,
+          "current effect on the character, activated at contact and deactivated by the break");
+  t.field("player", &C::player, "state machine of the animated character, which plays \"Current\"");
+  t.field("puppetMaster", &C::puppetMaster, "the physical character whose body parts are collected");
+  t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh whose materials fade to red");
   t.routine("BreakRagdoll", &C::BreakRagdoll);
 }
 

@@ -35,16 +35,17 @@ engine::Routine InjectionController::BreakRagdoll() {
 
 void InjectionController::Register(engine::TypeBuilder<InjectionController>& t) {
   using C = InjectionController;
-  t.field("breakAfterTime", &C::breakAfterTime);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("isOnce", &C::isOnce);
-  t.field("isApplyForce", &C::isApplyForce);
-  t.field("applyForce", &C::applyForce);
-  t.field("shouldPlayDyingAnimation", &C::shouldPlayDyingAnimation);
-  t.field("player", &C::player);
-  t.field("injectionTop", &C::injectionTop);
-  t.field("needleInject", &C::needleInject);
+  t.field("breakAfterTime", &C::breakAfterTime, "wait from contact to the break, seconds");
+  t.field("puppetMaster", &C::puppetMaster, "the physical character whose body parts are collected");
+  t.field("ragdollRenderer", &C::ragdollRenderer,
+          "the character's visible mesh; its material 14 fades to red; empty: no fade");
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid contact");
+  t.field("isApplyForce", &C::isApplyForce, "push the bodies outwards after each body part is broken");
+  t.field("applyForce", &C::applyForce, "magnitude of each outward push (an explosion force)");
+  t.field("shouldPlayDyingAnimation", &C::shouldPlayDyingAnimation, "play \"Dying\" on player at contact");
+  t.field("player", &C::player, "state machine of the animated character");
+  t.field("injectionTop", &C::injectionTop, "tween of the syringe's plunger, played at contact when enabled");
+  t.field("needleInject", &C::needleInject, "sound of the injection, played at contact when enabled");
   t.routine("BreakRagdoll", &C::BreakRagdoll);
 }
 

@@ -38,11 +38,11 @@ engine::Routine MetalDetectorTrigger::BreakRagdoll() {
 
 void MetalDetectorTrigger::Register(engine::TypeBuilder<MetalDetectorTrigger>& t) {
   using C = MetalDetectorTrigger;
-  t.field("textureOffsetController", &C::textureOffsetController);
-  t.field("player", &C::player);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("isOnce", &C::isOnce);
+  t.field("textureOffsetController", &C::textureOffsetController, "the scrolling texture disabled by the break");
+  t.field("player", &C::player, "state machine of the animated character, which plays \"Dying\"");
+  t.field("puppetMaster", &C::puppetMaster, "the physical character, activated by the swap");
+  t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh whose materials fade to red");
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid contact");
   t.routine("BreakRagdoll", &C::BreakRagdoll);
 }
 

@@ -50,16 +50,17 @@ engine::Routine ScientistController::BreakRagdoll() {
 
 void ScientistController::Register(engine::TypeBuilder<ScientistController>& t) {
   using C = ScientistController;
-  t.field("isOnce", &C::isOnce);
-  t.field("player", &C::player);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("puppetMasterScientist", &C::puppetMasterScientist);
-  t.field("dummyRagdoll", &C::dummyRagdoll);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("chooseColor", &C::chooseColor);
-  t.field("timeDuration", &C::timeDuration);
-  t.field("changeColEachCycle", &C::changeColEachCycle);
-  t.field("applyForce", &C::applyForce);
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid hit");
+  t.field("player", &C::player, "the character object activated when the fade ends");
+  t.field("puppetMaster", &C::puppetMaster, "the physical character, activated when the fade ends");
+  t.field("puppetMasterScientist", &C::puppetMasterScientist,
+          "the scientist's own physical character, deactivated by the break");
+  t.field("dummyRagdoll", &C::dummyRagdoll, "the animated double, deactivated when the fade ends");
+  t.field("ragdollRenderer", &C::ragdollRenderer, "the character's visible mesh whose materials fade");
+  t.field("chooseColor", &C::chooseColor, "the colour the character fades to");
+  t.field("timeDuration", &C::timeDuration, "length of the fade, seconds");
+  t.field("changeColEachCycle", &C::changeColEachCycle, "share of the fade added each frame");
+  t.field("applyForce", &C::applyForce, "magnitude of the outward push after each body part is broken");
   t.routine("BreakRagdoll", &C::BreakRagdoll);
 }
 

@@ -52,13 +52,14 @@ engine::Routine WashingMachineController::AfterDelay() {
 
 void WashingMachineController::Register(engine::TypeBuilder<WashingMachineController>& t) {
   using C = WashingMachineController;
-  t.field("dotweenAnims", &C::dotweenAnims);
-  t.field("player", &C::player);
-  t.field("machineInterior", &C::machineInterior);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("magnetForce", &C::magnetForce);
-  t.field("fanTrigger", &C::fanTrigger);
-  t.field("isOnce", &C::isOnce);
+  t.field("dotweenAnims", &C::dotweenAnims, "tweens of the machine; 0 and 2 play at contact, 1 after the spin");
+  t.field("player", &C::player, "the object whose arrival starts the machine");
+  t.field("machineInterior", &C::machineInterior, "the drum: the character is parented to it and it spins");
+  t.field("ragdollRenderer", &C::ragdollRenderer,
+          "the character's visible mesh whose materials fade towards red; empty: no fade");
+  t.field("magnetForce", &C::magnetForce, "the pull into the drum, active during the spin");
+  t.field("fanTrigger", &C::fanTrigger, "activated after the spin: what carries the level on");
+  t.field("isOnce", &C::isOnce, "one-shot guard, set by the first valid arrival");
   t.routine("AfterDelay", &C::AfterDelay);
 }
 

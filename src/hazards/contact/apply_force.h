@@ -15,7 +15,7 @@ class ApplyForce : public engine::Component {
   void Start() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   static void Register(engine::TypeBuilder<ApplyForce>& t) {
-    t.field("barrels", &ApplyForce::barrels);
-    t.field("applyForce", &ApplyForce::applyForce);
+    t.field("barrels", &ApplyForce::barrels, "the object whose child bodies are pushed apart");
+    t.field("applyForce", &ApplyForce::applyForce, "magnitude of the push (an explosion force)");
   }
 };

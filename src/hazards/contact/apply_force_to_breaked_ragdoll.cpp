@@ -7,7 +7,8 @@ void ApplyForceToBreakedRagdoll::Start() {
   for (class headCollisionBreak* h : puppetMaster->getComponentsInChildren<class headCollisionBreak>(true)) {
     headCollisionBreak.emplace_back(h);
   }
-  for (engine::Rigidbody* rb : puppetMaster->getComponentsInChildren<engine::Rigidbody>(true)) rigidbodies.emplace_back(rb);
+  for (engine::Rigidbody* rb : puppetMaster->getComponentsInChildren<engine::Rigidbody>(true))
+    rigidbodies.emplace_back(rb);
 }
 
 void ApplyForceToBreakedRagdoll::OnTriggerEnter(engine::Collider& other) {
@@ -24,12 +25,12 @@ engine::Routine ApplyForceToBreakedRagdoll::BreakRagdoll(float sec) {
 
 void ApplyForceToBreakedRagdoll::Register(engine::TypeBuilder<ApplyForceToBreakedRagdoll>& t) {
   using C = ApplyForceToBreakedRagdoll;
-  t.field("player", &C::player);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("isApplyForce", &C::isApplyForce);
-  t.field("isOnce", &C::isOnce);
-  t.field("applyForce", &C::applyForce);
-  t.field("time", &C::time);
+  t.field("player", &C::player, "the one object whose arrival counts");
+  t.field("puppetMaster", &C::puppetMaster, "the character whose body parts and bodies are collected at start");
+  t.field("isApplyForce", &C::isApplyForce, "push the bodies outwards after each body part is broken");
+  t.field("isOnce", &C::isOnce, "one-shot guard");
+  t.field("applyForce", &C::applyForce, "magnitude of each outward push (an explosion force)");
+  t.field("time", &C::time, "wait from the arrival to the break, seconds");
 }
 
 ENGINE_COMPONENT(ApplyForceToBreakedRagdoll)

@@ -16,5 +16,7 @@ class BreakRagdoll : public engine::Component {
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
-  static void Register(engine::TypeBuilder<BreakRagdoll>& t) { t.field("puppetMaster", &BreakRagdoll::puppetMaster); }
+  static void Register(engine::TypeBuilder<BreakRagdoll>& t) {
+    t.field("puppetMaster", &BreakRagdoll::puppetMaster, "the active-ragdoll controller of the character");
+  }
 };

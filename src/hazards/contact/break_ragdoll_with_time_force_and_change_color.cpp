@@ -15,7 +15,8 @@ void BreakRagdollWithTimeForceAndChangeColor::Awake() {
   for (class headCollisionBreak* h : puppetMaster->getComponentsInChildren<class headCollisionBreak>(true)) {
     headCollisionBreak.emplace_back(h);
   }
-  for (engine::Rigidbody* rb : puppetMaster->getComponentsInChildren<engine::Rigidbody>(true)) rigidbodies.emplace_back(rb);
+  for (engine::Rigidbody* rb : puppetMaster->getComponentsInChildren<engine::Rigidbody>(true))
+    rigidbodies.emplace_back(rb);
 }
 
 void BreakRagdollWithTimeForceAndChangeColor::OnTriggerEnter(engine::Collider& other) {
@@ -85,27 +86,30 @@ engine::Routine BreakRagdollWithTimeForceAndChangeColor::ObjectsOnWithDelay() {
   }
 }
 
-void BreakRagdollWithTimeForceAndChangeColor::Register(engine::TypeBuilder<BreakRagdollWithTimeForceAndChangeColor>& t) {
+void BreakRagdollWithTimeForceAndChangeColor::Register(
+    engine::TypeBuilder<BreakRagdollWithTimeForceAndChangeColor>& t) {
   using C = BreakRagdollWithTimeForceAndChangeColor;
-  t.field("isShouldBreak", &C::isShouldBreak);
-  t.field("breakAfterTime", &C::breakAfterTime);
-  t.field("isShouldColorChange", &C::isShouldColorChange);
-  t.field("startDelayToChangeColor", &C::startDelayToChangeColor);
-  t.field("chooseColor", &C::chooseColor);
-  t.field("puppetMaster", &C::puppetMaster);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("isOnce", &C::isOnce);
-  t.field("isApplyForce", &C::isApplyForce);
-  t.field("applyForce", &C::applyForce);
-  t.field("shouldPlayDyingAnimation", &C::shouldPlayDyingAnimation);
-  t.field("startDelayToDie", &C::startDelayToDie);
-  t.field("player", &C::player);
-  t.field("shouldControllerOff", &C::shouldControllerOff);
-  t.field("delayToOffControls", &C::delayToOffControls);
-  t.field("hand", &C::hand);
-  t.field("shouldObjectOn", &C::shouldObjectOn);
-  t.field("delayForOnObj", &C::delayForOnObj);
-  t.field("objects", &C::objects);
+  t.field("isShouldBreak", &C::isShouldBreak, "run the break routine on contact");
+  t.field("breakAfterTime", &C::breakAfterTime, "wait before the character is broken, seconds");
+  t.field("isShouldColorChange", &C::isShouldColorChange, "run the colour change on contact");
+  t.field("startDelayToChangeColor", &C::startDelayToChangeColor, "wait before the colour fades start, seconds");
+  t.field("chooseColor", &C::chooseColor, "target colour of every fade");
+  t.field("puppetMaster", &C::puppetMaster,
+          "the character's object holding the active-ragdoll controller, searched for body parts and bodies");
+  t.field("ragdollRenderer", &C::ragdollRenderer,
+          "the character's visible mesh whose materials fade; empty: no colour change");
+  t.field("isOnce", &C::isOnce, "one-shot guard; false at start");
+  t.field("isApplyForce", &C::isApplyForce, "push the bodies outwards after each body part is broken");
+  t.field("applyForce", &C::applyForce, "magnitude of each outward push (an explosion force)");
+  t.field("shouldPlayDyingAnimation", &C::shouldPlayDyingAnimation, "play the dying animation");
+  t.field("startDelayToDie", &C::startDelayToDie, "wait before the dying animation, seconds");
+  t.field("player", &C::player, "the state machine of the character's animated body");
+  t.field("shouldControllerOff", &C::shouldControllerOff, "take the drag visuals away");
+  t.field("delayToOffControls", &C::delayToOffControls, "wait before the drag visuals are taken away, seconds");
+  t.field("hand", &C::hand, "the level's hand object, deactivated with the finger icon");
+  t.field("shouldObjectOn", &C::shouldObjectOn, "activate objects");
+  t.field("delayForOnObj", &C::delayForOnObj, "wait before activating them, seconds");
+  t.field("objects", &C::objects, "objects activated together (effects, props)");
   t.routine("DelayToStartColorChange", &C::DelayToStartColorChange);
   t.routine("BreakRagdoll", &C::BreakRagdoll);
   t.routine("DelayToPlayDieAnimation", &C::DelayToPlayDieAnimation);

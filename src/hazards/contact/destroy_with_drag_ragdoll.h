@@ -13,8 +13,8 @@ class DestroyWithDragRagdoll : public engine::Component {
   engine::Routine MoveCar();
 
   static void Register(engine::TypeBuilder<DestroyWithDragRagdoll>& t) {
-    t.field("isOnce", &DestroyWithDragRagdoll::isOnce);
-    t.field("vehicle", &DestroyWithDragRagdoll::vehicle);
+    t.field("isOnce", &DestroyWithDragRagdoll::isOnce, "one-shot guard");
+    t.field("vehicle", &DestroyWithDragRagdoll::vehicle, "the tween that drives the vehicle away with the character");
     t.routine("MoveCar", &DestroyWithDragRagdoll::MoveCar);
   }
 };

@@ -92,20 +92,30 @@ void headCollisionBreak::signalWin() {
 }
 
 void headCollisionBreak::Register(engine::TypeBuilder<headCollisionBreak>& t) {
-  t.field("configurableJoints", &headCollisionBreak::configurableJoints);
-  t.field("impactThresholdOnground", &headCollisionBreak::impactThresholdOnground);
-  t.field("breakerImpact", &headCollisionBreak::breakerImpact);
-  t.field("headRigidbody", &headCollisionBreak::headRigidbody);
-  t.field("unpin", &headCollisionBreak::unpin);
-  t.field("forcedirection", &headCollisionBreak::forcedirection);
-  t.field("hasHitGround", &headCollisionBreak::hasHitGround);
-  t.field("jointBreakBroadcaster", &headCollisionBreak::jointBreakBroadcaster);
-  t.field("muscleCollisionBroadcaster", &headCollisionBreak::muscleCollisionBroadcaster);
-  t.field("ragdollRef", &headCollisionBreak::ragdollRef);
-  t.field("greyMaterial", &headCollisionBreak::greyMaterial);
-  t.field("skinnedMeshRenderer", &headCollisionBreak::skinnedMeshRenderer);
-  t.field("isColorChanged", &headCollisionBreak::isColorChanged);
-  t.field("puppetMaster", &headCollisionBreak::puppetMaster);
+  t.field("configurableJoints", &headCollisionBreak::configurableJoints,
+          "filled at break time with every configurable joint of this body part and its children");
+  t.field("impactThresholdOnground", &headCollisionBreak::impactThresholdOnground,
+          "impulse above which a hit on a \"ground\" object breaks the character, newton seconds");
+  t.field("breakerImpact", &headCollisionBreak::breakerImpact,
+          "impulse above which a hit on a \"breaker\" object breaks the character, newton seconds");
+  t.field("headRigidbody", &headCollisionBreak::headRigidbody,
+          "first rigid body on this object or its children, found at start; not read afterwards");
+  t.field("unpin", &headCollisionBreak::unpin, "not read; kept because scene data names it");
+  t.field("forcedirection", &headCollisionBreak::forcedirection, "not read; kept because scene data names it");
+  t.field("hasHitGround", &headCollisionBreak::hasHitGround,
+          "set once this part has broken; later hits and explode calls do nothing");
+  t.field("jointBreakBroadcaster", &headCollisionBreak::jointBreakBroadcaster,
+          "found on the same object at start; its muscleIndex names this part in the puppet's muscles");
+  t.field("muscleCollisionBroadcaster", &headCollisionBreak::muscleCollisionBroadcaster,
+          "fetched from the same object when an impact breaks the part; stored only");
+  t.field("ragdollRef", &headCollisionBreak::ragdollRef, "the character's root marker, found in the parents at start");
+  t.field("greyMaterial", &headCollisionBreak::greyMaterial,
+          "materials given to the character's skinned mesh when it breaks (the dead look)");
+  t.field("skinnedMeshRenderer", &headCollisionBreak::skinnedMeshRenderer, "the character's visible mesh");
+  t.field("isColorChanged", &headCollisionBreak::isColorChanged,
+          "blasts pass over this part while set; nothing in the game sets it");
+  t.field("puppetMaster", &headCollisionBreak::puppetMaster,
+          "the puppet whose muscles are disconnected at the break; found in the parents at start");
   t.method("explode", &headCollisionBreak::explode);
 }
 

@@ -31,13 +31,13 @@ void electricSocket::electricute() {
 }
 
 void electricSocket::Register(engine::TypeBuilder<electricSocket>& t) {
-  t.field("isElectricuted", &electricSocket::isElectricuted);
-  t.field("closestDistance", &electricSocket::closestDistance);
-  t.field("searchRadius", &electricSocket::searchRadius);
-  t.field("forceMagnitude", &electricSocket::forceMagnitude);
-  t.field("electricShook", &electricSocket::electricShook);
-  t.field("particleEffLimit", &electricSocket::particleEffLimit);
-  t.field("particlePrefab", &electricSocket::particlePrefab);
+  t.field("isElectricuted", &electricSocket::isElectricuted, "done flag: set after the first shock");
+  t.field("closestDistance", &electricSocket::closestDistance, "only parts nearer than this are broken, metres");
+  t.field("searchRadius", &electricSocket::searchRadius, "radius of the shock's search, metres");
+  t.field("forceMagnitude", &electricSocket::forceMagnitude, "acceleration given to each broken part");
+  t.field("electricShook", &electricSocket::electricShook, "not read; kept because scene data names it");
+  t.field("particleEffLimit", &electricSocket::particleEffLimit, "effects shown so far, counted up");
+  t.field("particlePrefab", &electricSocket::particlePrefab, "template of the particle effect shown at the shock");
   t.method("electricute", &electricSocket::electricute);
 }
 

@@ -27,13 +27,13 @@ void electricTower::electricute() {
 }
 
 void electricTower::Register(engine::TypeBuilder<electricTower>& t) {
-  t.field("isElectricuted", &electricTower::isElectricuted);
-  t.field("closestDistance", &electricTower::closestDistance);
-  t.field("searchRadius", &electricTower::searchRadius);
-  t.field("forceMagnitude", &electricTower::forceMagnitude);
-  t.field("electricShook", &electricTower::electricShook);
-  t.field("particleEffLimit", &electricTower::particleEffLimit);
-  t.field("electricParticles", &electricTower::electricParticles);
+  t.field("isElectricuted", &electricTower::isElectricuted, "done flag: set after the first shock");
+  t.field("closestDistance", &electricTower::closestDistance, "only parts nearer than this are broken, metres");
+  t.field("searchRadius", &electricTower::searchRadius, "radius of the shock's search, metres");
+  t.field("forceMagnitude", &electricTower::forceMagnitude, "acceleration given to each broken part");
+  t.field("electricShook", &electricTower::electricShook, "not read; kept because scene data names it");
+  t.field("particleEffLimit", &electricTower::particleEffLimit, "effects shown so far, counted up");
+  t.field("electricParticles", &electricTower::electricParticles, "the tower's own electric effect");
   t.method("electricute", &electricTower::electricute);
 }
 

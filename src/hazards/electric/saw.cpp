@@ -18,12 +18,12 @@ void saw::sawing(const engine::Collision& collision) {
 }
 
 void saw::Register(engine::TypeBuilder<saw>& t) {
-  t.field("searchRadius", &saw::searchRadius);
-  t.field("forceMagnitude", &saw::forceMagnitude);
-  t.field("isexploded", &saw::isexploded);
-  t.field("isActive", &saw::isActive);
-  t.field("startPos", &saw::startPos);
-  t.field("closestDistance", &saw::closestDistance);
+  t.field("searchRadius", &saw::searchRadius, "not read; kept because scene data names it");
+  t.field("forceMagnitude", &saw::forceMagnitude, "acceleration given to the part it cuts");
+  t.field("isexploded", &saw::isexploded, "while set the saw does nothing; nothing in the game sets it");
+  t.field("isActive", &saw::isActive, "the saw cuts only while set");
+  t.field("startPos", &saw::startPos, "not read; kept because scene data names it");
+  t.field("closestDistance", &saw::closestDistance, "not read; kept because scene data names it");
 }
 
 ENGINE_COMPONENT(saw)

@@ -10,8 +10,8 @@ void campFire::OnTriggerEnter(engine::Collider& other) {
 }
 
 void campFire::Register(engine::TypeBuilder<campFire>& t) {
-  t.field("rigidbodies", &campFire::rigidbodies);
-  t.field("istriggered", &campFire::istriggered);
+  t.field("rigidbodies", &campFire::rigidbodies, "bodies made dynamic when the character reaches the fire");
+  t.field("istriggered", &campFire::istriggered, "one-shot guard");
 }
 
 ENGINE_COMPONENT(campFire)

@@ -26,13 +26,13 @@ void bomb::blast() {
 }
 
 void bomb::Register(engine::TypeBuilder<bomb>& t) {
-  t.field("searchRadius", &bomb::searchRadius);
-  t.field("forceMagnitude", &bomb::forceMagnitude);
-  t.field("isexploded", &bomb::isexploded);
-  t.field("startPos", &bomb::startPos);
-  t.field("closestDistance", &bomb::closestDistance);
-  t.field("particle2", &bomb::particle2);
-  t.field("bombsCollection", &bomb::bombsCollection);
+  t.field("searchRadius", &bomb::searchRadius, "radius of the blast sweep's search, metres");
+  t.field("forceMagnitude", &bomb::forceMagnitude, "acceleration given to each broken part");
+  t.field("isexploded", &bomb::isexploded, "set after the first sweep; later sweeps skip the search");
+  t.field("startPos", &bomb::startPos, "not read; kept because scene data names it");
+  t.field("closestDistance", &bomb::closestDistance, "only parts nearer than this are broken, metres");
+  t.field("particle2", &bomb::particle2, "explosion effect moved to the bomb and activated when it blows");
+  t.field("bombsCollection", &bomb::bombsCollection, "the bomb group in the bomb's parents, looked up at each hit");
   t.method("blastBomb", &bomb::blastBomb);
   t.method("blast", &bomb::blast);
 }

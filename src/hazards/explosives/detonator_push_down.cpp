@@ -14,9 +14,9 @@ void detonatorPushDown::explode() {
 }
 
 void detonatorPushDown::Register(engine::TypeBuilder<detonatorPushDown>& t) {
-  t.field("animator", &detonatorPushDown::animator);
-  t.field("turnOnGameObject", &detonatorPushDown::turnOnGameObject);
-  t.field("turnOffGameObject", &detonatorPushDown::turnOffGameObject);
+  t.field("animator", &detonatorPushDown::animator, "the detonator's state machine, looked up at start");
+  t.field("turnOnGameObject", &detonatorPushDown::turnOnGameObject, "objects activated when it detonates");
+  t.field("turnOffGameObject", &detonatorPushDown::turnOffGameObject, "objects deactivated when it detonates");
   t.method("detonate", &detonatorPushDown::detonate);
   t.method("detonaterCalled", &detonatorPushDown::detonaterCalled);
   t.method("explode", &detonatorPushDown::explode);

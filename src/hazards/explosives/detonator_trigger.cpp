@@ -24,11 +24,11 @@ void detonatorTrigger::explode() {
 }
 
 void detonatorTrigger::Register(engine::TypeBuilder<detonatorTrigger>& t) {
-  t.field("iscalled", &detonatorTrigger::iscalled);
-  t.field("animator", &detonatorTrigger::animator);
-  t.field("turnOnGameObject", &detonatorTrigger::turnOnGameObject);
-  t.field("turnOffGameObject", &detonatorTrigger::turnOffGameObject);
-  t.field("bomb", &detonatorTrigger::bomb);
+  t.field("iscalled", &detonatorTrigger::iscalled, "one-shot guard");
+  t.field("animator", &detonatorTrigger::animator, "the state machine on its own object, looked up at start");
+  t.field("turnOnGameObject", &detonatorTrigger::turnOnGameObject, "objects activated when it detonates");
+  t.field("turnOffGameObject", &detonatorTrigger::turnOffGameObject, "objects deactivated when it detonates");
+  t.field("bomb", &detonatorTrigger::bomb, "the bomb on its own object, looked up at start");
   t.method("detonate", &detonatorTrigger::detonate);
   t.method("detonaterCalled", &detonatorTrigger::detonaterCalled);
   t.method("explode", &detonatorTrigger::explode);

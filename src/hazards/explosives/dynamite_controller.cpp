@@ -7,8 +7,9 @@ void DynamiteController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void DynamiteController::Register(engine::TypeBuilder<DynamiteController>& t) {
-  t.field("isOnce", &DynamiteController::isOnce);
-  t.field("sparkParticles", &DynamiteController::sparkParticles);
+  t.field("isOnce", &DynamiteController::isOnce, "one-shot guard");
+  t.field("sparkParticles", &DynamiteController::sparkParticles,
+          "the fuse's sparks, activated when the character arrives");
 }
 
 ENGINE_COMPONENT(DynamiteController)

@@ -27,11 +27,12 @@ void fireByMolotov::bombBlast() {
 }
 
 void fireByMolotov::Register(engine::TypeBuilder<fireByMolotov>& t) {
-  t.field("turnOffObject", &fireByMolotov::turnOffObject);
-  t.field("turnOnObject", &fireByMolotov::turnOnObject);
-  t.field("meshRenderer", &fireByMolotov::meshRenderer);
-  t.field("bomb", &fireByMolotov::bomb);
-  t.field("isentered", &fireByMolotov::isentered);
+  t.field("turnOffObject", &fireByMolotov::turnOffObject,
+          "objects deactivated a moment after something enters the fire");
+  t.field("turnOnObject", &fireByMolotov::turnOnObject, "objects activated when something enters the fire");
+  t.field("meshRenderer", &fireByMolotov::meshRenderer, "its own mesh renderer, looked up at start");
+  t.field("bomb", &fireByMolotov::bomb, "its own bomb, looked up at start");
+  t.field("isentered", &fireByMolotov::isentered, "one-shot guard");
   t.method("turnOfCans", &fireByMolotov::turnOfCans);
   t.method("bombBlast", &fireByMolotov::bombBlast);
 }

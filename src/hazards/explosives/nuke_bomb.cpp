@@ -25,12 +25,12 @@ void nukeBomb::blastBomb() {
 }
 
 void nukeBomb::Register(engine::TypeBuilder<nukeBomb>& t) {
-  t.field("objectPrefab", &nukeBomb::objectPrefab);
-  t.field("iscollided", &nukeBomb::iscollided);
-  t.field("isexploded", &nukeBomb::isexploded);
-  t.field("searchRadius", &nukeBomb::searchRadius);
-  t.field("closestDistance", &nukeBomb::closestDistance);
-  t.field("forceMagnitude", &nukeBomb::forceMagnitude);
+  t.field("objectPrefab", &nukeBomb::objectPrefab, "effect shown when the bomb blows, inactive until then");
+  t.field("iscollided", &nukeBomb::iscollided, "one-shot guard");
+  t.field("isexploded", &nukeBomb::isexploded, "set after the sweep");
+  t.field("searchRadius", &nukeBomb::searchRadius, "radius of the blast sweep's search, metres");
+  t.field("closestDistance", &nukeBomb::closestDistance, "only parts nearer than this are broken, metres");
+  t.field("forceMagnitude", &nukeBomb::forceMagnitude, "acceleration given to each broken part");
   t.method("SpawnObject", &nukeBomb::SpawnObject);
   t.method("blastBomb", &nukeBomb::blastBomb);
 }

@@ -29,9 +29,9 @@ void Bomb::Explode() {
 }
 
 void Bomb::Register(engine::TypeBuilder<Bomb>& t) {
-  t.field("explosionRadius", &Bomb::explosionRadius);
-  t.field("explosionEffect", &Bomb::explosionEffect);
-  t.field("isOnce", &Bomb::isOnce);
+  t.field("explosionRadius", &Bomb::explosionRadius, "radius within which the blast reaches, metres");
+  t.field("explosionEffect", &Bomb::explosionEffect, "template of the explosion effect");
+  t.field("isOnce", &Bomb::isOnce, "one-shot guard");
   t.method("Explode", &Bomb::Explode);
 }
 

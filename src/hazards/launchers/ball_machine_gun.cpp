@@ -31,18 +31,18 @@ engine::Routine BallMachineGun::ThrowBalls() {
 
 void BallMachineGun::Register(engine::TypeBuilder<BallMachineGun>& t) {
   using C = BallMachineGun;
-  t.field("ball_One", &C::ball_One);
-  t.field("ball_Two", &C::ball_Two);
-  t.field("ball_Three", &C::ball_Three);
-  t.field("ball_Four", &C::ball_Four);
-  t.field("button", &C::button);
-  t.field("ballThrower", &C::ballThrower);
-  t.field("throwForce", &C::throwForce);
-  t.field("isOnce", &C::isOnce);
-  t.field("standardBall", &C::standardBall);
-  t.field("player", &C::player);
-  t.field("ballThrowerrr", &C::ballThrowerrr);
-  t.field("speedTexture", &C::speedTexture);
+  t.field("ball_One", &C::ball_One, "first ball fired");
+  t.field("ball_Two", &C::ball_Two, "second ball fired");
+  t.field("ball_Three", &C::ball_Three, "third ball fired");
+  t.field("ball_Four", &C::ball_Four, "tween of the fourth ball, which also has a rigid body");
+  t.field("button", &C::button, "tween of the machine's button, played at the tap");
+  t.field("ballThrower", &C::ballThrower, "tween of the machine, played at the tap");
+  t.field("throwForce", &C::throwForce, "impulse of each ball fired, newton seconds");
+  t.field("isOnce", &C::isOnce, "one-shot guard");
+  t.field("standardBall", &C::standardBall, "the ball shown in the machine before firing");
+  t.field("player", &C::player, "state machine of the animated character, disabled when it fires");
+  t.field("ballThrowerrr", &C::ballThrowerrr, "mesh renderer of the machine");
+  t.field("speedTexture", &C::speedTexture, "texture path given to the machine's second material when it fires");
   t.routine("ThrowBalls", &C::ThrowBalls);
 }
 

@@ -29,9 +29,9 @@ engine::Routine BallThrower::ThrowBall() {
 }
 
 void BallThrower::Register(engine::TypeBuilder<BallThrower>& t) {
-  t.field("throwForce", &BallThrower::throwForce);
-  t.field("ball", &BallThrower::ball);
-  t.field("ballCurrentPos", &BallThrower::ballCurrentPos);
+  t.field("throwForce", &BallThrower::throwForce, "impulse of each ball thrown, newton seconds");
+  t.field("ball", &BallThrower::ball, "the ball thrown");
+  t.field("ballCurrentPos", &BallThrower::ballCurrentPos, "the thrower's position when it starts, metres");
   t.routine("ThrowBall", &BallThrower::ThrowBall);
 }
 

@@ -52,18 +52,19 @@ void ShipCannonController::Fired() {
 
 void ShipCannonController::Register(engine::TypeBuilder<ShipCannonController>& t) {
   using C = ShipCannonController;
-  t.field("fireSound", &C::fireSound);
-  t.field("shipParts", &C::shipParts);
-  t.field("objectsTobeOff", &C::objectsTobeOff);
-  t.field("animatedCannon", &C::animatedCannon);
-  t.field("shootExplosion", &C::shootExplosion);
-  t.field("toopAni", &C::toopAni);
-  t.field("shootPoint", &C::shootPoint);
-  t.field("bomb", &C::bomb);
-  t.field("shootForce", &C::shootForce);
-  t.field("direction", &C::direction);
-  t.field("fireCounterDone", &C::fireCounterDone);
-  t.field("fireCounter", &C::fireCounter);
+  t.field("fireSound", &C::fireSound, "sound of each shot");
+  t.field("shipParts", &C::shipParts,
+          "the ship's parts, each a body with a box collider, broken apart (at least three)");
+  t.field("objectsTobeOff", &C::objectsTobeOff, "objects deactivated when the ship breaks");
+  t.field("animatedCannon", &C::animatedCannon, "the cannons that fire first (at least two)");
+  t.field("shootExplosion", &C::shootExplosion, "muzzle flash activated at each shot");
+  t.field("toopAni", &C::toopAni, "not read; kept because scene data names it");
+  t.field("shootPoint", &C::shootPoint, "muzzle point and orientation of the shot");
+  t.field("bomb", &C::bomb, "projectile template with a rigid body");
+  t.field("shootForce", &C::shootForce, "speed given to the projectile along direction, metres per second");
+  t.field("direction", &C::direction, "direction of the shot in the muzzle's local axes");
+  t.field("fireCounterDone", &C::fireCounterDone, "set by the third tap, which breaks the ship");
+  t.field("fireCounter", &C::fireCounter, "taps so far: the first two fire the cannons, the third breaks the ship");
   t.routine("FirstFireAnimatedCannon", &C::FirstFireAnimatedCannon);
   t.routine("SecondFireAnimatedCannon", &C::SecondFireAnimatedCannon);
   t.routine("BreakShip", &C::BreakShip);

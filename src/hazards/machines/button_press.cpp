@@ -27,13 +27,14 @@ engine::Routine buttonPress::LerpToTargetPosition() {
 
 void buttonPress::Register(engine::TypeBuilder<buttonPress>& t) {
   using C = buttonPress;
-  t.field("isButtonAlreadyPressed", &C::isButtonAlreadyPressed);
-  t.field("moveSpeed", &C::moveSpeed);
-  t.field("desiredPosition", &C::desiredPosition);
-  t.field("desiredYvalue", &C::desiredYvalue);
-  t.field("desiredXvalue", &C::desiredXvalue);
-  t.field("desiredZvalue", &C::desiredZvalue);
-  t.field("buttonEvents", &C::buttonEvents);
+  t.field("isButtonAlreadyPressed", &C::isButtonAlreadyPressed, "one-shot guard");
+  t.field("moveSpeed", &C::moveSpeed, "pace of the button's travel: 1 takes one second, 2 half a second");
+  t.field("desiredPosition", &C::desiredPosition,
+          "where the button travels to: its start minus the three offsets below, metres");
+  t.field("desiredYvalue", &C::desiredYvalue, "how far the pressed button travels down y, metres");
+  t.field("desiredXvalue", &C::desiredXvalue, "how far the pressed button travels back along x, metres");
+  t.field("desiredZvalue", &C::desiredZvalue, "how far the pressed button travels back along z, metres");
+  t.field("buttonEvents", &C::buttonEvents, "the events started when the button is pressed");
   t.method("moveButton", &C::moveButton);
   t.method("callEvents", &C::callEvents);
   t.routine("LerpToTargetPosition", &C::LerpToTargetPosition);

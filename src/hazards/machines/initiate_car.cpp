@@ -18,9 +18,9 @@ engine::Routine initiateCar::SpawnObject() {
 }
 
 void initiateCar::Register(engine::TypeBuilder<initiateCar>& t) {
-  t.field("objectToInstantiate", &initiateCar::objectToInstantiate);
-  t.field("spawnInterval", &initiateCar::spawnInterval);
-  t.field("rotationAngle", &initiateCar::rotationAngle);
+  t.field("objectToInstantiate", &initiateCar::objectToInstantiate, "template of the car spawned");
+  t.field("spawnInterval", &initiateCar::spawnInterval, "wait between two cars, seconds");
+  t.field("rotationAngle", &initiateCar::rotationAngle, "tilt of each car about its x axis, degrees");
   t.routine("SpawnObject", &initiateCar::SpawnObject);
 }
 

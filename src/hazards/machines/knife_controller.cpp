@@ -36,18 +36,18 @@ void KnifeController::Update() {
 
 void KnifeController::Register(engine::TypeBuilder<KnifeController>& t) {
   using C = KnifeController;
-  t.field("isOnce", &C::isOnce);
-  t.field("boardDTAni", &C::boardDTAni);
-  t.field("knifeOrignalAni", &C::knifeOrignalAni);
-  t.field("knifesDummyAni", &C::knifesDummyAni);
-  t.field("objectA", &C::objectA);
-  t.field("objectB", &C::objectB);
-  t.field("aimPoint", &C::aimPoint);
-  t.field("moveDuration", &C::moveDuration);
-  t.field("elapsedTime", &C::elapsedTime);
-  t.field("startPosition", &C::startPosition);
-  t.field("targetPosition", &C::targetPosition);
-  t.field("isMoving", &C::isMoving);
+  t.field("isOnce", &C::isOnce, "one-shot guard");
+  t.field("boardDTAni", &C::boardDTAni, "tween of the board, killed at the tap");
+  t.field("knifeOrignalAni", &C::knifeOrignalAni, "tween of the knife, killed at the tap");
+  t.field("knifesDummyAni", &C::knifesDummyAni, "clip player of the dummy knives, played at the tap");
+  t.field("objectA", &C::objectA, "the object moved, from where it stands to objectB");
+  t.field("objectB", &C::objectB, "where objectA moves to");
+  t.field("aimPoint", &C::aimPoint, "what the knife turns to face, placed by the level; empty: objectB");
+  t.field("moveDuration", &C::moveDuration, "length of the knife's move, seconds");
+  t.field("elapsedTime", &C::elapsedTime, "time into the move, seconds");
+  t.field("startPosition", &C::startPosition, "objectA's position when the move starts, metres");
+  t.field("targetPosition", &C::targetPosition, "objectB's position when the move starts, metres");
+  t.field("isMoving", &C::isMoving, "set while the knife moves");
   t.routine("StartMove", &C::StartMove);
 }
 

@@ -36,13 +36,13 @@ void MixerController::ChangeBaseColorOverTime(engine::Material& material, const 
 
 void MixerController::Register(engine::TypeBuilder<MixerController>& t) {
   using C = MixerController;
-  t.field("isOnce", &C::isOnce);
-  t.field("magnetForce", &C::magnetForce);
-  t.field("player", &C::player);
-  t.field("blade", &C::blade);
-  t.field("mixerVibrate", &C::mixerVibrate);
-  t.field("ragdollRenderer", &C::ragdollRenderer);
-  t.field("forcePoint", &C::forcePoint);
+  t.field("isOnce", &C::isOnce, "one-shot guard");
+  t.field("magnetForce", &C::magnetForce, "the force field that pulls the character into the mixer");
+  t.field("player", &C::player, "the character object");
+  t.field("blade", &C::blade, "not read; kept because scene data names it");
+  t.field("mixerVibrate", &C::mixerVibrate, "tween that shakes the mixer");
+  t.field("ragdollRenderer", &C::ragdollRenderer, "the character's renderer whose materials fade");
+  t.field("forcePoint", &C::forcePoint, "the object that carries the drag controller, switched off");
   t.method("Delay", &C::Delay);
 }
 

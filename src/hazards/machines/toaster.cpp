@@ -40,18 +40,20 @@ engine::Routine toaster::WaitForOneSecond1() {
 
 void toaster::Register(engine::TypeBuilder<toaster>& t) {
   using C = toaster;
-  t.field("searchRadius", &C::searchRadius);
-  t.field("InsideOfToaster", &C::InsideOfToaster);
-  t.field("isCookAnimationComplete", &C::isCookAnimationComplete);
-  t.field("animator", &C::animator);
-  t.field("target", &C::target);
-  t.field("forceMagnitude", &C::forceMagnitude);
-  t.field("toasterInContact", &C::toasterInContact);
-  t.field("playerTransform", &C::playerTransform);
-  t.field("lerpDuration", &C::lerpDuration);
-  t.field("desiredPositions", &C::desiredPositions);
-  t.field("closestDistance", &C::closestDistance);
-  t.field("isdistroyed", &C::isdistroyed);
+  t.field("searchRadius", &C::searchRadius, "radius of the blast sweep's search, metres");
+  t.field("InsideOfToaster", &C::InsideOfToaster, "not read; kept because scene data names it");
+  t.field("isCookAnimationComplete", &C::isCookAnimationComplete,
+          "set by the animation call CompleteCookAnimation; cleared when a cook starts");
+  t.field("animator", &C::animator, "the toaster's state machine, looked up on its own object at start");
+  t.field("target", &C::target, "not read; kept because scene data names it");
+  t.field("forceMagnitude", &C::forceMagnitude, "acceleration given to each broken part");
+  t.field("toasterInContact", &C::toasterInContact,
+          "the slot's trigger, looked up among its own object and children at start");
+  t.field("playerTransform", &C::playerTransform, "not read; kept because scene data names it");
+  t.field("lerpDuration", &C::lerpDuration, "not read; kept because scene data names it");
+  t.field("desiredPositions", &C::desiredPositions, "not read; kept because scene data names it");
+  t.field("closestDistance", &C::closestDistance, "only parts nearer than this are broken, metres");
+  t.field("isdistroyed", &C::isdistroyed, "done flag: set after the blast sweep");
   t.method("StartToasterProcess", &C::StartToasterProcess);
   t.method("cookRagdoll", &C::cookRagdoll);
   t.method("CompleteCookAnimation", &C::CompleteCookAnimation);

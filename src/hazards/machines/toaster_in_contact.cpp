@@ -10,8 +10,8 @@ void ToasterInContact::OnTriggerEnter(engine::Collider& other) {
 }
 
 void ToasterInContact::Register(engine::TypeBuilder<ToasterInContact>& t) {
-  t.field("toaster", &ToasterInContact::toaster);
-  t.field("isEntered", &ToasterInContact::isEntered);
+  t.field("toaster", &ToasterInContact::toaster, "the toaster started when the character enters the slot");
+  t.field("isEntered", &ToasterInContact::isEntered, "the slot is occupied");
 }
 
 ENGINE_COMPONENT(ToasterInContact)

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+void Animation::Awake() { AnimationClip::preload(clip); }
+
 void Animation::Start() {
   if (playAutomatically && !playing_) play();
 }
@@ -51,9 +53,10 @@ void Animation::advance(float dt) {
 }
 
 void Animation::Register(TypeBuilder<Animation>& t) {
-  t.field("clip", &Animation::clip);
-  t.field("playAutomatically", &Animation::playAutomatically);
-  t.field("speed", &Animation::speed);
+  t.field("clip", &Animation::clip,
+          "the clip to play: an asset name (\"Spin\": animations/Spin.json) or a path ending in .json");
+  t.field("playAutomatically", &Animation::playAutomatically, "play the clip when the component is enabled");
+  t.field("speed", &Animation::speed, "playback rate: 1 plays the clip at its own speed, 2 twice as fast");
   t.method("Play", &Animation::play);
   t.method("Stop", &Animation::stop);
 }

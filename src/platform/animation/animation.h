@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/animation/animation_clip.h"
-#include "platform/animation/animation_module.h"
+#include "platform/animation/animation_driver.h"
 
 namespace engine {
 
@@ -26,6 +26,9 @@ class Animation : public AnimationDriver {
   void advance(float dt) override;
 
   static void Register(TypeBuilder<Animation>& t);
+
+ protected:
+  void Awake() override;  // reads the clip ahead of its first play
 
  private:
   bool bindClip();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -201,14 +202,31 @@ std::shared_ptr<const AnimationClip> AnimationClip::load(const std::string& asse
     }
     return clip;
   }
-  const std::string full = Runtime::current().assetPath(assetPath);
-  std::ifstream in(full, std::ios::binary);
+  auto clip = read(Runtime::current().assetPath(assetPath), assetPath);
+  if (module) module->cacheClip(assetPath, clip);
+  return clip;
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::read(const std::string& fullPath, const std::string& assetPath) {
+  std::ifstream in(fullPath, std::ios::binary);
   if (!in) throw DataError(assetPath + ": cannot open the clip file");
   std::stringstream text;
   text << in.rdbuf();
-  auto clip = parse(text.str(), assetPath);
-  if (module) module->cacheClip(assetPath, clip);
-  return clip;
+  return parse(text.str(), assetPath);
+}
+
+void AnimationClip::preload(const std::string& clip) {
+  if (clip.empty()) return;
+  AnimationModule* module = Runtime::current().module<AnimationModule>();
+  const std::string path = assetPathOf(clip);
+  std::string file, part;
+  if (!module || module->knowsClip(path) || Model::splitReference(path, file, part)) return;
+  // Parsing looks up the types that events name; every type is made ready here first, so that
+  // the reading thread only reads the registry.
+  static const bool typesReady = [] { return !Registry::instance().all().empty(); }();
+  (void)typesReady;
+  module->readingClip(path,
+                      std::async(std::launch::async, &AnimationClip::read, Runtime::current().assetPath(path), path));
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::parse(const std::string& text, const std::string& file) {

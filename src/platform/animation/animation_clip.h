@@ -71,6 +71,13 @@ class AnimationClip {
   // Where the clip named in data lives: "Wave" is animations/Wave.json; a path ending in .json
   // and a clip of a model ("models/x.glb#Open") stand as they are.
   static std::string assetPathOf(const std::string& clip);
+  // Reads and parses the file at `fullPath`; `assetPath` names it in error messages.
+  static std::shared_ptr<const AnimationClip> read(const std::string& fullPath, const std::string& assetPath);
+  // Starts reading the clip file named in data (as assetPathOf finds it) on another thread when
+  // a component that plays it is created, for the running engine's cache, so that its first play
+  // costs no read and parse in the middle of play. Quiet: a file that does not load is reported
+  // where it is played. A model's clips come with their model and are left to it.
+  static void preload(const std::string& clip);
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }

@@ -28,9 +28,22 @@ void AnimationModule::animate() {
   drivers_.forEach([&](AnimationDriver& d) { d.advance(dt); });
 }
 
-std::shared_ptr<const AnimationClip> AnimationModule::cachedClip(const std::string& path) const {
-  auto it = clips_.find(path);
-  return it == clips_.end() ? nullptr : it->second;
+std::shared_ptr<const AnimationClip> AnimationModule::cachedClip(const std::string& path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  auto reading = reading_.find(path);
+  if (reading == reading_.end()) return nullptr;
+  std::future<std::shared_ptr<const AnimationClip>> clip = std::move(reading->second);
+  reading_.erase(reading);
+  try {
+    return clips_[path] = clip.get();
+  } catch (const std::exception&) {
+    clips_.erase(path);
+    return nullptr;
+  }
+}
+
+void AnimationModule::readingClip(const std::string& path, std::future<std::shared_ptr<const AnimationClip>> clip) {
+  reading_[path] = std::move(clip);
 }
 
 void AnimationModule::cacheClip(const std::string& path, std::shared_ptr<const AnimationClip> clip) {

@@ -88,6 +88,10 @@ float Animator::normalizedTime() const {
   return len > 0.0f ? static_cast<float>(std::max(current_.time, 0.0) / len) : 1.0f;
 }
 
+void Animator::Awake() {
+  for (const AnimatorState& s : states) AnimationClip::preload(s.clip);
+}
+
 ClipBinding Animator::bind(int state) {
   const AnimatorState& s = states[static_cast<size_t>(state)];
   if (s.clip.empty()) return {};
@@ -252,11 +256,12 @@ void solveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vect
 }
 
 void Animator::Register(TypeBuilder<Animator>& t) {
-  t.field("states", &Animator::states);
-  t.field("transitions", &Animator::transitions);
-  t.field("defaultState", &Animator::defaultState);
-  t.field("speed", &Animator::speed);
-  t.field("ikChains", &Animator::ikChains);
+  t.field("states", &Animator::states, "the state machine's states, each a clip with its speed and looping");
+  t.field("transitions", &Animator::transitions, "the ways from one state to another: on a trigger or at an exit time");
+  t.field("defaultState", &Animator::defaultState, "the state entered first; empty: the first state");
+  t.field("speed", &Animator::speed, "playback rate of every state: 1 plays the clips at their own speed");
+  t.field("ikChains", &Animator::ikChains,
+          "inverse-kinematics chains (hands and feet) that goals may pull, solved after sampling");
   t.method("Play", &Animator::play);
   t.method("SetTrigger", &Animator::setTrigger);
   t.method("ResetTrigger", &Animator::resetTrigger);

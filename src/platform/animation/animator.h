@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/animation/animation_clip.h"
-#include "platform/animation/animation_module.h"
+#include "platform/animation/animation_driver.h"
 #include "platform/core/registry.h"
 
 namespace engine {
@@ -29,10 +29,11 @@ struct AnimatorState {
   float speed = 1.0f;
   bool loop = false;
   static void Fields(StructBuilder<AnimatorState>& s) {
-    s.field("name", &AnimatorState::name);
-    s.field("clip", &AnimatorState::clip);
-    s.field("speed", &AnimatorState::speed);
-    s.field("loop", &AnimatorState::loop);
+    s.field("name", &AnimatorState::name, "the state's name, which transitions and plays use");
+    s.field("clip", &AnimatorState::clip,
+            "the state's clip: an asset name (\"Wave\": animations/Wave.json) or a path ending in .json");
+    s.field("speed", &AnimatorState::speed, "playback rate of this state's clip: 1 plays it at its own speed");
+    s.field("loop", &AnimatorState::loop, "the clip starts over at its end instead of holding its last pose");
   }
 };
 
@@ -43,11 +44,13 @@ struct AnimatorTransition {
   float blendTime = 0.25f;  // seconds of cross-fade
   float exitTime = -1.0f;   // normalised time of the source state; negative: none
   static void Fields(StructBuilder<AnimatorTransition>& s) {
-    s.field("from", &AnimatorTransition::from);
-    s.field("to", &AnimatorTransition::to);
-    s.field("trigger", &AnimatorTransition::trigger);
-    s.field("blendTime", &AnimatorTransition::blendTime);
-    s.field("exitTime", &AnimatorTransition::exitTime);
+    s.field("from", &AnimatorTransition::from, "the source state's name, or \"any\" for every state");
+    s.field("to", &AnimatorTransition::to, "the state the transition enters");
+    s.field("trigger", &AnimatorTransition::trigger,
+            "the trigger that fires the transition; empty: none (exit time only)");
+    s.field("blendTime", &AnimatorTransition::blendTime, "cross-fade from the old state to the new, seconds");
+    s.field("exitTime", &AnimatorTransition::exitTime,
+            "normalised time of the source state (1: its end) at which the transition fires; negative: none");
   }
 };
 
@@ -56,10 +59,10 @@ struct IKChain {
   IKGoal goal = IKGoal::LeftHand;
   std::string upper, lower, end;
   static void Fields(StructBuilder<IKChain>& s) {
-    s.field("goal", &IKChain::goal);
-    s.field("upper", &IKChain::upper);
-    s.field("lower", &IKChain::lower);
-    s.field("end", &IKChain::end);
+    s.field("goal", &IKChain::goal, "the limb this chain moves: LeftHand, RightHand, LeftFoot or RightFoot");
+    s.field("upper", &IKChain::upper, "name of the chain's upper bone (the upper arm or thigh)");
+    s.field("lower", &IKChain::lower, "name of the chain's middle bone (the forearm or shin)");
+    s.field("end", &IKChain::end, "name of the chain's end bone (the hand or foot) that reaches for the goal");
   }
 };
 
@@ -67,7 +70,7 @@ struct IKChain {
 // as the limb allows), bending in the plane the limb already bends in.
 void solveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vector3& target, float weight);
 
-class Animator : public AnimationDriver {
+class Animator final : public AnimationDriver {
  public:
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;
@@ -98,6 +101,11 @@ class Animator : public AnimationDriver {
   void advance(float dt) override;
 
   static void Register(TypeBuilder<Animator>& t);
+
+ protected:
+  // Reads every state's clip ahead, so that entering a state later (the doll's death, say)
+  // costs no file read and parse in the middle of play.
+  void Awake() override;
 
  private:
   struct Playing {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_module.h"
 #include "platform/core/data.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -12,12 +13,14 @@
 namespace engine {
 
 void AudioSource::Register(TypeBuilder<AudioSource>& t) {
-  t.property("clip", &AudioSource::clipField, &AudioSource::setClipField);
-  t.field("volume", &AudioSource::volume);
-  t.field("pitch", &AudioSource::pitch);
-  t.field("loop", &AudioSource::loop);
-  t.field("playOnAwake", &AudioSource::playOnAwake);
-  t.field("spatialBlend", &AudioSource::spatialBlend);
+  t.property("clip", &AudioSource::clipField, &AudioSource::setClipField,
+             "the sound to play: a name under audio/ (.wav or .ogg), or a path under the assets");
+  t.field("volume", &AudioSource::volume, "loudness, 0..1");
+  t.field("pitch", &AudioSource::pitch, "playback speed: 2 plays twice as fast, an octave up");
+  t.field("loop", &AudioSource::loop, "the clip starts over at its end until stopped");
+  t.field("playOnAwake", &AudioSource::playOnAwake, "play the clip each time the source is enabled");
+  t.field("spatialBlend", &AudioSource::spatialBlend,
+          "0: heard as is; above 0: placed at the object in the world, 0..1");
   t.method("Play", &AudioSource::play);
   t.method("Stop", &AudioSource::stop);
   t.method("Pause", &AudioSource::pause);
@@ -56,7 +59,7 @@ void AudioSource::OnDisable() { stop(); }
 
 void AudioSource::OnDestroy() { stop(); }
 
-AudioModule::VoiceSettings AudioSource::settings(float volumeScale, bool looping) const {
+AudioVoiceSettings AudioSource::settings(float volumeScale, bool looping) const {
   AudioModule::VoiceSettings s;
   s.gain = std::clamp(volume, 0.0f, 1.0f) * volumeScale;
   s.pitch = pitch;

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_module.h"
+#include "platform/audio/audio.h"
 #include "platform/core/registry.h"
 
 namespace engine {
 
 class AudioClip;
+class AudioModule;
 
 class AudioSource : public Component {
  public:
@@ -66,17 +67,17 @@ class AudioSource : public Component {
   void setClipField(std::string nameOrPath);
   void playOneShotNamed(std::string clipName);
   AudioModule* audio();
-  AudioModule::VoiceSettings settings(float volumeScale, bool looping) const;
+  AudioVoiceSettings settings(float volumeScale, bool looping) const;
   void traceStart(const AudioClip& clip, bool oneShot) const;
   void forgetEnded();
 
   struct Shot {
-    AudioModule::VoiceId voice;
+    AudioVoiceId voice;
     float volumeScale;
   };
   const AudioClip* clip_ = nullptr;
   AudioModule* module_ = nullptr;
-  AudioModule::VoiceId main_ = 0;
+  AudioVoiceId main_ = 0;
   std::vector<Shot> shots_;
 };
 

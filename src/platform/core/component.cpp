@@ -23,12 +23,14 @@ void Component::setEnabled(bool on) {
   if (!owner_ || !owner_->activeInHierarchy()) return;
   if (on && !enabledCalled_) {
     enabledCalled_ = true;
-    if (trace::active()) TraceEvent("lifecycle").str("hook", "OnEnable").str("component", type_->name).str("object", owner_->name());
+    if (trace::active())
+      TraceEvent("lifecycle").str("hook", "OnEnable").str("component", type_->name).str("object", owner_->name());
     OnEnable();
     Runtime::current().queueStart(*this);
   } else if (!on && enabledCalled_) {
     enabledCalled_ = false;
-    if (trace::active()) TraceEvent("lifecycle").str("hook", "OnDisable").str("component", type_->name).str("object", owner_->name());
+    if (trace::active())
+      TraceEvent("lifecycle").str("hook", "OnDisable").str("component", type_->name).str("object", owner_->name());
     OnDisable();
   }
 }
@@ -57,8 +59,6 @@ void Component::invoke(const std::string& method, float delay, float repeatRate)
 }
 void Component::cancelInvoke(const std::string& method) { Runtime::current().cancelInvoke(*this, &method); }
 void Component::cancelInvoke() { Runtime::current().cancelInvoke(*this, nullptr); }
-bool Component::isInvoking(const std::string& method) const {
-  return Runtime::current().isInvoking(*this, method);
-}
+bool Component::isInvoking(const std::string& method) const { return Runtime::current().isInvoking(*this, method); }
 
 }  // namespace engine

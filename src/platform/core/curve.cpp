@@ -16,8 +16,8 @@ AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
 AnimationCurve AnimationCurve::constant(float value) { return AnimationCurve({{0.0f, value, 0.0f, 0.0f}}); }
 
 void AnimationCurve::addKey(const Keyframe& k) {
-  auto at = std::upper_bound(keys_.begin(), keys_.end(), k.time,
-                             [](float t, const Keyframe& key) { return t < key.time; });
+  auto at =
+      std::upper_bound(keys_.begin(), keys_.end(), k.time, [](float t, const Keyframe& key) { return t < key.time; });
   keys_.insert(at, k);
 }
 
@@ -25,8 +25,8 @@ float AnimationCurve::evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
   if (!(time > keys_.front().time)) return keys_.front().value;  // NaN too: no key lies after it
   if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& key) { return t < key.time; });
+  auto next =
+      std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   const float dt = b.time - a.time;

@@ -64,8 +64,10 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
   // Indices, not iterators: hooks may add components or children.
   for (size_t i = 0; i < components_.size(); ++i) {
     if (activeInHierarchy_ != now) return;  // a hook switched the object back
-    if (now) rt.activate(*components_[i]);
-    else rt.deactivate(*components_[i]);
+    if (now)
+      rt.activate(*components_[i]);
+    else
+      rt.deactivate(*components_[i]);
   }
   for (size_t i = 0; i < children_.size(); ++i) {
     if (activeInHierarchy_ != now) return;

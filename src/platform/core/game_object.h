@@ -3,6 +3,8 @@
 // components, the first of which is its Transform.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -94,10 +96,23 @@ class GameObject final : public Object {
 
 // --- template implementations -------------------------------------------------------------
 
+namespace detail {
+// `c` as a T, or null. A final type is that type exactly, which a type comparison tells more
+// cheaply than dynamic_cast; scenes look components up by type many times a step.
+template <class T>
+T* componentAs(Component* c) {
+  if constexpr (std::is_final_v<T>) {
+    return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::getComponent() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = detail::componentAs<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -106,7 +121,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
   }
   return out;
 }
@@ -127,7 +142,7 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
   const_cast<GameObject*>(this)->visit([&](GameObject& g) {
     if (!includeInactive && !g.activeInHierarchy_ && g.scene_) return false;
     for (const auto& c : g.components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
     }
     return true;
   });

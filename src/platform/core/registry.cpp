@@ -1,5 +1,7 @@
 #include "platform/core/registry.h"
 
+#include <cstdio>
+
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 
@@ -101,6 +103,46 @@ Quaternion readRotation(const DataNode& n) {
     return glm::normalize(q);
   }
   fieldError("Euler degrees [x, y, z], {\"euler\": [x, y, z]} or {\"quat\": [x, y, z, w]}", n);
+}
+
+std::string showNumber(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+std::string showFloats(const float* v, int n) {
+  std::string out = "[";
+  for (int i = 0; i < n; ++i) out += (i ? ", " : "") + showNumber(v[i]);
+  return out + "]";
+}
+
+std::string showRotation(const Quaternion& q) {
+  const Vector3 e = toEulerDegrees(q);
+  return showFloats(&e[0], 3);
+}
+
+std::string showColor(const Color& c) {
+  const float v[4] = {c.r, c.g, c.b, c.a};
+  return showFloats(v, 4);
+}
+
+std::string showCurve(const AnimationCurve& c) {
+  std::string out = "[";
+  for (size_t i = 0; i < c.keys().size(); ++i) {
+    const float k[2] = {c.keys()[i].time, c.keys()[i].value};
+    out += (i ? ", " : "") + showFloats(k, 2);
+  }
+  return out + "]";
+}
+
+std::string showString(const std::string& s) {
+  std::string out = "\"";
+  for (char ch : s) {
+    if (ch == '"' || ch == '\\') out += '\\';
+    out += ch;
+  }
+  return out + "\"";
 }
 
 Color readColor(const DataNode& n) {

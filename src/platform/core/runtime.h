@@ -24,12 +24,12 @@ class Module {
  public:
   virtual ~Module() = default;
   virtual void beginFrame() {}
-  virtual void physicsStep(float /*dt*/) {}     // advance the simulation one fixed step
-  virtual void physicsEvents() {}               // deliver trigger, collision and joint-break calls
-  virtual void pointerEvents() {}               // pointer handlers on colliders
-  virtual void animate() {}                     // animation and tweens
-  virtual void render() {}                      // draw the frame
-  virtual void endFrame() {}                    // after deferred destruction and scene loads
+  virtual void physicsStep(float /*dt*/) {}  // advance the simulation one fixed step
+  virtual void physicsEvents() {}            // deliver trigger, collision and joint-break calls
+  virtual void pointerEvents() {}            // pointer handlers on colliders
+  virtual void animate() {}                  // animation and tweens
+  virtual void render() {}                   // draw the frame
+  virtual void endFrame() {}                 // after deferred destruction and scene loads
   virtual void sceneUnloading(Scene& /*scene*/) {}
   virtual void applicationPause(bool /*paused*/) {}
 };
@@ -43,7 +43,7 @@ struct ModuleFactory {
 bool registerModule(ModuleFactory factory);
 
 struct RuntimeOptions {
-  std::string assetDir;       // empty: the built-in asset directory
+  std::string assetDir;           // empty: the built-in asset directory
   double frameTime = 1.0 / 60.0;  // virtual clock step of headless runs
   bool headless = true;
   std::uint64_t seed = 0;
@@ -170,6 +170,10 @@ class Runtime {
   void attachScene(std::unique_ptr<Scene> scene, std::unique_ptr<GameObject> holder, LoadSceneMode mode);
   void finishRoutine(const std::shared_ptr<RoutineState>& state);
 
+  // Timers compare against sums of frame times: a little slack keeps a 0.5 s wait at 60 frames
+  // per second from slipping to frame 31 through rounding.
+  static constexpr double kTimeEpsilon = 1e-6;
+
   RuntimeOptions options_;
   Clock clock_;
   std::unique_ptr<InputState> input_;
@@ -206,32 +210,5 @@ class Runtime {
 
   friend class SceneLoader;
 };
-
-template <class T>
-std::vector<T*> findObjectsOfType(bool includeInactive) {
-  std::vector<T*> out;
-  Runtime::current().forEachObject(
-      [&](GameObject& g) {
-        for (const auto& c : g.components()) {
-          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
-        return true;
-      },
-      includeInactive);
-  return out;
-}
-
-template <class T>
-T* findObjectOfType(bool includeInactive) {
-  T* found = nullptr;
-  Runtime::current().forEachObject(
-      [&](GameObject& g) {
-        if (found) return false;
-        found = g.getComponent<T>();
-        return !found;
-      },
-      includeInactive);
-  return found;
-}
 
 }  // namespace engine

@@ -95,9 +95,38 @@ GameObject* findWithTag(const std::string& tag);
 std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag);
 std::vector<Component*> findObjectsOfType(const TypeInfo& type, bool includeInactive = false);
 
+// Visits every object of the loaded scenes in scene order (persistent objects first) until
+// `fn` returns false.
+void forEachObject(const std::function<bool(GameObject&)>& fn, bool includeInactive = false);
+
 template <class T>
-std::vector<T*> findObjectsOfType(bool includeInactive = false);
+std::vector<T*> findObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  forEachObject(
+      [&](GameObject& g) {
+        for (const auto& c : g.components()) {
+          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return true;
+      },
+      includeInactive);
+  return out;
+}
+
 template <class T>
-T* findObjectOfType(bool includeInactive = false);
+T* findObjectOfType(bool includeInactive = false) {
+  T* found = nullptr;
+  forEachObject(
+      [&](GameObject& g) {
+        if (found) return false;
+        found = g.getComponent<T>();
+        return !found;
+      },
+      includeInactive);
+  return found;
+}
+
+// True while a runtime runs; false before the first and after the last (static teardown).
+bool runtimeRunning();
 
 }  // namespace engine

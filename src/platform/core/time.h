@@ -6,10 +6,10 @@
 namespace engine {
 
 struct Clock {
-  double time = 0.0;                // scaled seconds since start
-  double unscaledTime = 0.0;        // unscaled seconds since start
+  double time = 0.0;          // scaled seconds since start
+  double unscaledTime = 0.0;  // unscaled seconds since start
   double realtimeSinceStartup = 0.0;
-  double fixedTime = 0.0;           // time of the last physics step
+  double fixedTime = 0.0;  // time of the last physics step
   float deltaTime = 0.0f;
   float unscaledDeltaTime = 0.0f;
   float timeScale = 1.0f;

@@ -102,8 +102,10 @@ void Transform::translate(const Vector3& delta, bool worldSpace) {
 
 void Transform::rotate(const Vector3& eulerDeg, bool worldSpace) {
   const Quaternion q = eulerDegrees(eulerDeg);
-  if (worldSpace) setRotation(q * rotation());
-  else setLocalRotation(localRotation_ * q);
+  if (worldSpace)
+    setRotation(q * rotation());
+  else
+    setLocalRotation(localRotation_ * q);
 }
 
 void Transform::rotateAround(const Vector3& point, const Vector3& axis, float degrees) {

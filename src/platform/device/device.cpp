@@ -14,9 +14,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -178,9 +181,69 @@ bool rumble() {
   return haptic && SDL_HapticRumblePlay(haptic, 0.75f, 400) == 0;
 }
 
+NetworkReachability systemReachability();
+
+// The machine's reachability, read on a thread of its own: reading the route tables and the
+// interfaces takes long enough to show in a frame. The first answer is read as soon as the engine
+// starts; a query before it is in waits for it. Then it is read again every kRefresh.
+class ReachabilityWatch {
+ public:
+  static constexpr std::chrono::seconds kRefresh{2};
+
+  static ReachabilityWatch& instance() {
+    static ReachabilityWatch watch;
+    return watch;
+  }
+
+  void start() {
+    std::lock_guard lock(mutex_);
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+
+  NetworkReachability get() {
+    start();
+    std::unique_lock lock(mutex_);
+    answered_.wait(lock, [this] { return known_; });
+    return answer_;
+  }
+
+  ~ReachabilityWatch() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  ReachabilityWatch() = default;
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+      lock.unlock();
+      const NetworkReachability now = systemReachability();
+      lock.lock();
+      answer_ = now;
+      known_ = true;
+      answered_.notify_all();
+      wake_.wait_for(lock, kRefresh, [this] { return stop_; });
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable answered_, wake_;
+  std::thread thread_;
+  NetworkReachability answer_ = NetworkReachability::NotReachable;
+  bool known_ = false, stop_ = false;
+};
+
 // Applies a keep-awake request made before the window existed, once it does.
 class DeviceModule : public Module {
  public:
+  DeviceModule() { ReachabilityWatch::instance().start(); }
+
   void beginFrame() override {
     if (!screenOnApplied) applyScreenOn();
   }
@@ -275,13 +338,23 @@ NetworkReachability internetReachability() {
   if (forced == "none") return NetworkReachability::NotReachable;
   if (forced == "local") return NetworkReachability::ReachableViaLocalAreaNetwork;
   if (forced == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
+  return ReachabilityWatch::instance().get();
+}
+
+}  // namespace Device
+
+namespace {
+NetworkReachability systemReachability() {
 #if defined(__EMSCRIPTEN__)
   // The browser says only whether it is online, not over what: a phone's browser on mobile data
   // reads as the local network.
   return browser::online() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 #endif
-  return reachabilityFrom(readFile("/proc/net/route"), readFile("/proc/net/ipv6_route"), systemInterfaces());
+  return Device::reachabilityFrom(readFile("/proc/net/route"), readFile("/proc/net/ipv6_route"), systemInterfaces());
 }
+}  // namespace
+
+namespace Device {
 
 void setUrlOpener(const std::string& program) { urlOpener = program; }
 

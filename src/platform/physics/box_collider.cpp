@@ -29,8 +29,10 @@ ShapeDesc BoxCollider::shape() const {
 
 void BoxCollider::Register(TypeBuilder<BoxCollider>& t) {
   t.inherit<Collider>();
-  t.property("center", &BoxCollider::center, &BoxCollider::setCenter);
-  t.property("size", &BoxCollider::size, &BoxCollider::setSize);
+  t.property("center", &BoxCollider::center, &BoxCollider::setCenter,
+             "centre of the box in the object's space, metres");
+  t.property("size", &BoxCollider::size, &BoxCollider::setSize,
+             "edge lengths of the box in the object's space, metres (each positive)");
 }
 
 ENGINE_COMPONENT(BoxCollider)

@@ -52,10 +52,14 @@ ShapeDesc CapsuleCollider::shape() const {
 
 void CapsuleCollider::Register(TypeBuilder<CapsuleCollider>& t) {
   t.inherit<Collider>();
-  t.property("center", &CapsuleCollider::center, &CapsuleCollider::setCenter);
-  t.property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius);
-  t.property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight);
-  t.property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection);
+  t.property("center", &CapsuleCollider::center, &CapsuleCollider::setCenter,
+             "centre of the capsule in the object's space, metres");
+  t.property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius,
+             "radius of the capsule, metres (positive)");
+  t.property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight,
+             "length end to end, caps included, metres; below twice the radius it is a sphere");
+  t.property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection,
+             "the object axis the capsule lies along: 0 x, 1 y, 2 z");
 }
 
 ENGINE_COMPONENT(CapsuleCollider)

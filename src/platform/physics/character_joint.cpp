@@ -23,11 +23,13 @@ JointDesc CharacterJoint::describe() const {
 
 void CharacterJoint::Register(TypeBuilder<CharacterJoint>& t) {
   t.inherit<Joint>();
-  t.field("swingAxis", &CharacterJoint::swingAxis);
-  t.field("lowTwistLimit", &CharacterJoint::lowTwistLimit);
-  t.field("highTwistLimit", &CharacterJoint::highTwistLimit);
-  t.field("swing1Limit", &CharacterJoint::swing1Limit);
-  t.field("swing2Limit", &CharacterJoint::swing2Limit);
+  t.field("swingAxis", &CharacterJoint::swingAxis,
+          "the axis the two swing limits are measured about, in the body's space");
+  t.field("lowTwistLimit", &CharacterJoint::lowTwistLimit, "lower limit of the twist about the joint's axis, degrees");
+  t.field("highTwistLimit", &CharacterJoint::highTwistLimit,
+          "upper limit of the twist about the joint's axis, degrees");
+  t.field("swing1Limit", &CharacterJoint::swing1Limit, "swing allowed either way about the swing axis, degrees");
+  t.field("swing2Limit", &CharacterJoint::swing2Limit, "swing allowed either way about the third axis, degrees");
 }
 
 ENGINE_COMPONENT(CharacterJoint)

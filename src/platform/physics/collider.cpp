@@ -108,8 +108,9 @@ Vector3 Collider::closestPoint(const Vector3& point) const {
 }
 
 void Collider::Register(TypeBuilder<Collider>& t) {
-  t.property("isTrigger", &Collider::isTrigger, &Collider::setIsTrigger);
-  t.property("material", &Collider::material, &Collider::setMaterial);
+  t.property("isTrigger", &Collider::isTrigger, &Collider::setIsTrigger,
+             "a trigger volume: reports what enters and leaves it and stops nothing");
+  t.property("material", &Collider::material, &Collider::setMaterial, "friction and bounciness of the surface");
 }
 
 ENGINE_COMPONENT(Collider)

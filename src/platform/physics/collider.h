@@ -15,7 +15,8 @@ class Rigidbody;
 
 namespace physics_detail {
 struct ColliderNative;
-}
+struct Access;  // the simulation's way to its state behind a component
+}  // namespace physics_detail
 
 struct Bounds {
   Vector3 center{0.0f};
@@ -63,9 +64,6 @@ class Collider : public Component {
 
   static void Register(TypeBuilder<Collider>& t);
 
-  physics_detail::ColliderNative* native() const { return native_; }
-  void setNative(physics_detail::ColliderNative* n) { native_ = n; }
-
  protected:
   // Subclasses call this when their shape settings change.
   void shapeChanged();
@@ -73,6 +71,7 @@ class Collider : public Component {
  private:
   bool isTrigger_ = false;
   PhysicMaterial material_;
+  friend struct physics_detail::Access;
   physics_detail::ColliderNative* native_ = nullptr;
 };
 

@@ -60,24 +60,35 @@ JointDesc ConfigurableJoint::describe() const {
 
 void ConfigurableJoint::Register(TypeBuilder<ConfigurableJoint>& t) {
   t.inherit<Joint>();
-  t.field("secondaryAxis", &ConfigurableJoint::secondaryAxis);
-  t.field("xMotion", &ConfigurableJoint::xMotion);
-  t.field("yMotion", &ConfigurableJoint::yMotion);
-  t.field("zMotion", &ConfigurableJoint::zMotion);
-  t.field("angularXMotion", &ConfigurableJoint::angularXMotion);
-  t.field("angularYMotion", &ConfigurableJoint::angularYMotion);
-  t.field("angularZMotion", &ConfigurableJoint::angularZMotion);
-  t.field("linearLimit", &ConfigurableJoint::linearLimit);
-  t.field("lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit);
-  t.field("highAngularXLimit", &ConfigurableJoint::highAngularXLimit);
-  t.field("angularYLimit", &ConfigurableJoint::angularYLimit);
-  t.field("angularZLimit", &ConfigurableJoint::angularZLimit);
-  t.field("targetRotation", &ConfigurableJoint::targetRotation);
-  t.field("targetAngularVelocity", &ConfigurableJoint::targetAngularVelocity);
-  t.field("rotationDriveMode", &ConfigurableJoint::rotationDriveMode);
-  t.field("angularXDrive", &ConfigurableJoint::angularXDrive);
-  t.field("angularYZDrive", &ConfigurableJoint::angularYZDrive);
-  t.field("slerpDrive", &ConfigurableJoint::slerpDrive);
+  t.field("secondaryAxis", &ConfigurableJoint::secondaryAxis,
+          "the joint frame's y axis in the body's space (x is the joint's axis)");
+  t.field("xMotion", &ConfigurableJoint::xMotion,
+          "movement along the joint's x axis: Locked, Limited (by linearLimit) or Free");
+  t.field("yMotion", &ConfigurableJoint::yMotion,
+          "movement along the joint's y axis: Locked, Limited (by linearLimit) or Free");
+  t.field("zMotion", &ConfigurableJoint::zMotion,
+          "movement along the joint's z axis: Locked, Limited (by linearLimit) or Free");
+  t.field("angularXMotion", &ConfigurableJoint::angularXMotion,
+          "rotation about the joint's x axis: Locked, Limited or Free");
+  t.field("angularYMotion", &ConfigurableJoint::angularYMotion,
+          "rotation about the joint's y axis: Locked, Limited or Free");
+  t.field("angularZMotion", &ConfigurableJoint::angularZMotion,
+          "rotation about the joint's z axis: Locked, Limited or Free");
+  t.field("linearLimit", &ConfigurableJoint::linearLimit, "how far a Limited axis may move from the anchor, metres");
+  t.field("lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit, "lower limit of the rotation about x, degrees");
+  t.field("highAngularXLimit", &ConfigurableJoint::highAngularXLimit, "upper limit of the rotation about x, degrees");
+  t.field("angularYLimit", &ConfigurableJoint::angularYLimit, "rotation allowed either way about y, degrees");
+  t.field("angularZLimit", &ConfigurableJoint::angularZLimit, "rotation allowed either way about z, degrees");
+  t.field("targetRotation", &ConfigurableJoint::targetRotation,
+          "the rotation the drives pull the body towards, in the joint's frame");
+  t.field("targetAngularVelocity", &ConfigurableJoint::targetAngularVelocity,
+          "the angular velocity the drives pull towards, radians per second");
+  t.field("rotationDriveMode", &ConfigurableJoint::rotationDriveMode,
+          "which drives turn the body: XYAndZ (angularXDrive and angularYZDrive) or Slerp (slerpDrive)");
+  t.field("angularXDrive", &ConfigurableJoint::angularXDrive, "the drive of the rotation about x in XYAndZ mode");
+  t.field("angularYZDrive", &ConfigurableJoint::angularYZDrive,
+          "the drive of the rotations about y and z in XYAndZ mode");
+  t.field("slerpDrive", &ConfigurableJoint::slerpDrive, "the drive of the whole rotation in Slerp mode");
 }
 
 ENGINE_COMPONENT(ConfigurableJoint)

@@ -14,10 +14,12 @@ void ConstantForce::FixedUpdate() {
 }
 
 void ConstantForce::Register(TypeBuilder<ConstantForce>& t) {
-  t.field("force", &ConstantForce::force);
-  t.field("relativeForce", &ConstantForce::relativeForce);
-  t.field("torque", &ConstantForce::torque);
-  t.field("relativeTorque", &ConstantForce::relativeTorque);
+  t.field("force", &ConstantForce::force, "force added every physics step in world space, newtons");
+  t.field("relativeForce", &ConstantForce::relativeForce,
+          "force added every physics step in the object's space, newtons");
+  t.field("torque", &ConstantForce::torque, "torque added every physics step in world space, newton metres");
+  t.field("relativeTorque", &ConstantForce::relativeTorque,
+          "torque added every physics step in the object's space, newton metres");
 }
 
 ENGINE_COMPONENT(ConstantForce)

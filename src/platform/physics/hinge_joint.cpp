@@ -49,12 +49,12 @@ JointDesc HingeJoint::describe() const {
 
 void HingeJoint::Register(TypeBuilder<HingeJoint>& t) {
   t.inherit<Joint>();
-  t.field("useLimits", &HingeJoint::useLimits);
-  t.field("limits", &HingeJoint::limits);
-  t.field("useMotor", &HingeJoint::useMotor);
-  t.field("motor", &HingeJoint::motor);
-  t.field("useSpring", &HingeJoint::useSpring);
-  t.field("spring", &HingeJoint::spring);
+  t.field("useLimits", &HingeJoint::useLimits, "hold the hinge's angle within limits");
+  t.field("limits", &HingeJoint::limits, "the angles the hinge may turn between, and its bounce at them");
+  t.field("useMotor", &HingeJoint::useMotor, "turn the hinge with the motor");
+  t.field("motor", &HingeJoint::motor, "target speed and force of the hinge's motor");
+  t.field("useSpring", &HingeJoint::useSpring, "pull the hinge towards the spring's target angle");
+  t.field("spring", &HingeJoint::spring, "stiffness, damping and target angle of the hinge's spring");
 }
 
 ENGINE_COMPONENT(HingeJoint)

@@ -37,14 +37,18 @@ void Joint::rebuild() {
 }
 
 void Joint::Register(TypeBuilder<Joint>& t) {
-  t.field("connectedBody", &Joint::connectedBody);
-  t.field("anchor", &Joint::anchor);
-  t.field("connectedAnchor", &Joint::connectedAnchor);
-  t.field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor);
-  t.field("axis", &Joint::axis);
-  t.field("breakForce", &Joint::breakForce);
-  t.field("breakTorque", &Joint::breakTorque);
-  t.field("enableCollision", &Joint::enableCollision);
+  t.field("connectedBody", &Joint::connectedBody,
+          "the body the joint holds this one to; empty: the joint holds its body to the world");
+  t.field("anchor", &Joint::anchor, "the joint's point in the body's space, metres");
+  t.field("connectedAnchor", &Joint::connectedAnchor,
+          "the joint's point in the connected body's space (or world space without one), metres");
+  t.field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor,
+          "work out connectedAnchor from anchor when the joint is made");
+  t.field("axis", &Joint::axis, "the joint's main axis in the body's space");
+  t.field("breakForce", &Joint::breakForce, "force past which the joint breaks, newtons (the largest float: never)");
+  t.field("breakTorque", &Joint::breakTorque,
+          "torque past which the joint breaks, newton metres (the largest float: never)");
+  t.field("enableCollision", &Joint::enableCollision, "the two joined bodies collide with each other");
 }
 
 ENGINE_COMPONENT(Joint)

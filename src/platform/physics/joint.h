@@ -14,7 +14,8 @@ class Rigidbody;
 
 namespace physics_detail {
 struct JointNative;
-}
+struct Access;  // the simulation's way to its state behind a component
+}  // namespace physics_detail
 
 enum class ConfigurableJointMotion { Locked, Limited, Free };
 enum class RotationDriveMode { XYAndZ, Slerp };
@@ -24,9 +25,10 @@ struct SoftJointLimit {
   float bounciness = 0.0f;
   float contactDistance = 0.0f;
   static void Fields(StructBuilder<SoftJointLimit>& s) {
-    s.field("limit", &SoftJointLimit::limit);
-    s.field("bounciness", &SoftJointLimit::bounciness);
-    s.field("contactDistance", &SoftJointLimit::contactDistance);
+    s.field("limit", &SoftJointLimit::limit, "the limit: degrees for angles, metres for distances");
+    s.field("bounciness", &SoftJointLimit::bounciness, "bounce at the limit: 0 stops dead, 1 bounces back fully, 0..1");
+    s.field("contactDistance", &SoftJointLimit::contactDistance,
+            "distance from the limit at which it starts to act, in the limit's unit");
   }
 };
 
@@ -37,9 +39,10 @@ struct JointDrive {
   float positionDamper = 0.0f;
   float maximumForce = 3.402823e38f;
   static void Fields(StructBuilder<JointDrive>& s) {
-    s.field("positionSpring", &JointDrive::positionSpring);
-    s.field("positionDamper", &JointDrive::positionDamper);
-    s.field("maximumForce", &JointDrive::maximumForce);
+    s.field("positionSpring", &JointDrive::positionSpring, "stiffness of the drive's pull towards its target");
+    s.field("positionDamper", &JointDrive::positionDamper, "damping of the drive against the speed of the motion");
+    s.field("maximumForce", &JointDrive::maximumForce,
+            "the most force or torque the drive applies (the largest float: no cap)");
   }
 };
 
@@ -94,10 +97,8 @@ class Joint : public Component {
   void OnDisable() override;
   static void Register(TypeBuilder<Joint>& t);
 
-  physics_detail::JointNative* native() const { return native_; }
-  void setNative(physics_detail::JointNative* n) { native_ = n; }
-
  private:
+  friend struct physics_detail::Access;
   physics_detail::JointNative* native_ = nullptr;
 };
 

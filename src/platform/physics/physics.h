@@ -34,11 +34,15 @@ struct PhysicMaterial {
   PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
 
   static void Fields(StructBuilder<PhysicMaterial>& s) {
-    s.field("dynamicFriction", &PhysicMaterial::dynamicFriction);
-    s.field("staticFriction", &PhysicMaterial::staticFriction);
-    s.field("bounciness", &PhysicMaterial::bounciness);
-    s.field("frictionCombine", &PhysicMaterial::frictionCombine);
-    s.field("bounceCombine", &PhysicMaterial::bounceCombine);
+    s.field("dynamicFriction", &PhysicMaterial::dynamicFriction,
+            "friction while sliding: 0 ice, 1 rubber, 0..1 and above");
+    s.field("staticFriction", &PhysicMaterial::staticFriction,
+            "friction that holds a resting object in place, 0..1 and above");
+    s.field("bounciness", &PhysicMaterial::bounciness, "share of the speed kept after a bounce, 0..1");
+    s.field("frictionCombine", &PhysicMaterial::frictionCombine,
+            "how the two surfaces' frictions combine: Average, Minimum, Multiply or Maximum");
+    s.field("bounceCombine", &PhysicMaterial::bounceCombine,
+            "how the two surfaces' bounciness combine: Average, Minimum, Multiply or Maximum");
   }
 };
 

@@ -222,17 +222,23 @@ bool Rigidbody::isSleeping() const {
 }
 
 void Rigidbody::Register(TypeBuilder<Rigidbody>& t) {
-  t.property("mass", &Rigidbody::mass, &Rigidbody::setMass);
-  t.property("drag", &Rigidbody::drag, &Rigidbody::setDrag);
-  t.property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag);
-  t.property("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity);
-  t.property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setIsKinematic);
-  t.property("constraints", &Rigidbody::constraints, &Rigidbody::setConstraints);
-  t.property("interpolation", &Rigidbody::interpolation, &Rigidbody::setInterpolation);
-  t.property("maxAngularVelocity", &Rigidbody::maxAngularVelocity, &Rigidbody::setMaxAngularVelocity);
-  t.property("sleepThreshold", &Rigidbody::sleepThreshold, &Rigidbody::setSleepThreshold);
-  t.property("velocity", &Rigidbody::velocity, &Rigidbody::setVelocity);
-  t.property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::setAngularVelocity);
+  t.property("mass", &Rigidbody::mass, &Rigidbody::setMass, "mass of the body, kilograms (finite and positive)");
+  t.property("drag", &Rigidbody::drag, &Rigidbody::setDrag, "slowing of the motion, per second");
+  t.property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag, "slowing of the spin, per second");
+  t.property("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity, "gravity pulls the body");
+  t.property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setIsKinematic,
+             "moved only where game code puts it: pushes dynamic bodies and is never pushed");
+  t.property("constraints", &Rigidbody::constraints, &Rigidbody::setConstraints,
+             "axes frozen against motion, flags: 2 4 8 position x y z, 16 32 64 rotation x y z");
+  t.property("interpolation", &Rigidbody::interpolation, &Rigidbody::setInterpolation,
+             "how the transform follows the body between physics steps: None, Interpolate or Extrapolate");
+  t.property("maxAngularVelocity", &Rigidbody::maxAngularVelocity, &Rigidbody::setMaxAngularVelocity,
+             "the fastest the body may spin, radians per second");
+  t.property("sleepThreshold", &Rigidbody::sleepThreshold, &Rigidbody::setSleepThreshold,
+             "kinetic energy per kilogram below which a resting body may fall asleep");
+  t.property("velocity", &Rigidbody::velocity, &Rigidbody::setVelocity, "starting velocity, metres per second");
+  t.property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::setAngularVelocity,
+             "starting spin, radians per second");
   t.method("Sleep", &Rigidbody::sleep);
   t.method("WakeUp", &Rigidbody::wakeUp);
 }

@@ -13,7 +13,8 @@ namespace engine {
 
 namespace physics_detail {
 struct BodyNative;
-}
+struct Access;  // the simulation's way to its state behind a component
+}  // namespace physics_detail
 
 // Freezes motion along or about world axes; combine with |.
 enum RigidbodyConstraints : int {
@@ -32,7 +33,7 @@ enum RigidbodyConstraints : int {
 // How the transform follows the body between physics steps.
 enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   ~Rigidbody() override;
 
@@ -94,8 +95,6 @@ class Rigidbody : public Component {
   static void Register(TypeBuilder<Rigidbody>& t);
 
   // Physics-module plumbing.
-  physics_detail::BodyNative* native() const { return native_; }
-  void setNative(physics_detail::BodyNative* n) { native_ = n; }
 
  private:
   float mass_ = 1.0f;
@@ -109,6 +108,7 @@ class Rigidbody : public Component {
   float sleepThreshold_ = 0.005f;
   Vector3 velocity_{0.0f};  // kept while the body is out of the world
   Vector3 angularVelocity_{0.0f};
+  friend struct physics_detail::Access;
   physics_detail::BodyNative* native_ = nullptr;
 };
 

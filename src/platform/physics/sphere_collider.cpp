@@ -31,8 +31,9 @@ ShapeDesc SphereCollider::shape() const {
 
 void SphereCollider::Register(TypeBuilder<SphereCollider>& t) {
   t.inherit<Collider>();
-  t.property("center", &SphereCollider::center, &SphereCollider::setCenter);
-  t.property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
+  t.property("center", &SphereCollider::center, &SphereCollider::setCenter,
+             "centre of the sphere in the object's space, metres");
+  t.property("radius", &SphereCollider::radius, &SphereCollider::setRadius, "radius of the sphere, metres (positive)");
 }
 
 ENGINE_COMPONENT(SphereCollider)

@@ -14,10 +14,10 @@ JointDesc SpringJoint::describe() const {
 
 void SpringJoint::Register(TypeBuilder<SpringJoint>& t) {
   t.inherit<Joint>();
-  t.field("spring", &SpringJoint::spring);
-  t.field("damper", &SpringJoint::damper);
-  t.field("minDistance", &SpringJoint::minDistance);
-  t.field("maxDistance", &SpringJoint::maxDistance);
+  t.field("spring", &SpringJoint::spring, "stiffness of the pull that keeps the bodies within the distances");
+  t.field("damper", &SpringJoint::damper, "damping of the spring against the speed of the stretch");
+  t.field("minDistance", &SpringJoint::minDistance, "the spring pushes the bodies apart nearer than this, metres");
+  t.field("maxDistance", &SpringJoint::maxDistance, "the spring pulls the bodies together farther than this, metres");
 }
 
 ENGINE_COMPONENT(SpringJoint)

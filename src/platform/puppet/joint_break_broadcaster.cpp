@@ -14,8 +14,8 @@ void JointBreakBroadcaster::OnJointBreak(float breakForce) {
 }
 
 void JointBreakBroadcaster::Register(TypeBuilder<JointBreakBroadcaster>& t) {
-  t.field("puppetMaster", &JointBreakBroadcaster::puppetMaster);
-  t.field("muscleIndex", &JointBreakBroadcaster::muscleIndex);
+  t.field("puppetMaster", &JointBreakBroadcaster::puppetMaster, "the puppet told when this muscle's joint breaks");
+  t.field("muscleIndex", &JointBreakBroadcaster::muscleIndex, "index of this object's muscle in the puppet's muscles");
 }
 
 ENGINE_COMPONENT(JointBreakBroadcaster)

@@ -14,8 +14,9 @@ void MuscleCollisionBroadcaster::OnCollisionEnter(const Collision& collision) {
 }
 
 void MuscleCollisionBroadcaster::Register(TypeBuilder<MuscleCollisionBroadcaster>& t) {
-  t.field("puppetMaster", &MuscleCollisionBroadcaster::puppetMaster);
-  t.field("muscleIndex", &MuscleCollisionBroadcaster::muscleIndex);
+  t.field("puppetMaster", &MuscleCollisionBroadcaster::puppetMaster, "the puppet told of this muscle's collisions");
+  t.field("muscleIndex", &MuscleCollisionBroadcaster::muscleIndex,
+          "index of this object's muscle in the puppet's muscles");
 }
 
 ENGINE_COMPONENT(MuscleCollisionBroadcaster)

@@ -21,12 +21,12 @@ constexpr float kExplodeLift = 2.0f;
 }  // namespace
 
 void Muscle::Fields(StructBuilder<Muscle>& s) {
-  s.field("body", &Muscle::body);
-  s.field("joint", &Muscle::joint);
-  s.field("target", &Muscle::target);
-  s.field("pinWeight", &Muscle::pinWeight);
-  s.field("muscleWeight", &Muscle::muscleWeight);
-  s.field("mappingWeight", &Muscle::mappingWeight);
+  s.field("body", &Muscle::body, "the muscle's body");
+  s.field("joint", &Muscle::joint, "its joint to the parent muscle (none for the root)");
+  s.field("target", &Muscle::target, "the animated model's bone it follows");
+  s.field("pinWeight", &Muscle::pinWeight, "multiplier of the puppet's pin weight for this muscle, 0..1");
+  s.field("muscleWeight", &Muscle::muscleWeight, "multiplier of the puppet's muscle weight for this muscle, 0..1");
+  s.field("mappingWeight", &Muscle::mappingWeight, "multiplier of the puppet's mapping weight for this muscle, 0..1");
 }
 
 // The bind pose is read when the doll is created, before any animation has moved its bones.
@@ -61,7 +61,8 @@ void Puppet::calibrate() {
   order_.clear();
   for (size_t i = 0; i < muscles.size(); ++i) {
     int depth = 0;
-    for (int p = muscles[i].parent; p >= 0 && depth <= muscleCount(); p = muscles[static_cast<size_t>(p)].parent) ++depth;
+    for (int p = muscles[i].parent; p >= 0 && depth <= muscleCount(); p = muscles[static_cast<size_t>(p)].parent)
+      ++depth;
     muscles[i].depth = depth;
     order_.push_back(static_cast<int>(i));
   }
@@ -83,9 +84,10 @@ void Puppet::calibrate() {
   }
   designedAngularMotion_.clear();
   for (const Muscle& m : muscles) {
-    designedAngularMotion_.push_back(m.joint ? std::array{m.joint->angularXMotion, m.joint->angularYMotion, m.joint->angularZMotion}
-                                             : std::array{ConfigurableJointMotion::Free, ConfigurableJointMotion::Free,
-                                                          ConfigurableJointMotion::Free});
+    designedAngularMotion_.push_back(
+        m.joint
+            ? std::array{m.joint->angularXMotion, m.joint->angularYMotion, m.joint->angularZMotion}
+            : std::array{ConfigurableJointMotion::Free, ConfigurableJointMotion::Free, ConfigurableJointMotion::Free});
   }
   readTargets();
 }
@@ -270,7 +272,8 @@ void Puppet::applyInternalCollisions() {
     for (Collider* c : m.body->gameObject().getComponents<Collider>()) colliders.push_back(c);
   }
   for (size_t a = 0; a < colliders.size(); ++a) {
-    for (size_t b = a + 1; b < colliders.size(); ++b) Physics::ignoreCollision(*colliders[a], *colliders[b], !internalCollisions);
+    for (size_t b = a + 1; b < colliders.size(); ++b)
+      Physics::ignoreCollision(*colliders[a], *colliders[b], !internalCollisions);
   }
 }
 
@@ -285,20 +288,26 @@ void Puppet::applyState() {
 }
 
 void Puppet::Register(TypeBuilder<Puppet>& t) {
-  t.field("muscles", &Puppet::muscles);
-  t.field("pinWeight", &Puppet::pinWeight);
-  t.field("pinPow", &Puppet::pinPow);
-  t.field("pinDistanceFalloff", &Puppet::pinDistanceFalloff);
-  t.field("muscleWeight", &Puppet::muscleWeight);
-  t.field("muscleSpring", &Puppet::muscleSpring);
-  t.field("muscleDamper", &Puppet::muscleDamper);
-  t.field("mappingWeight", &Puppet::mappingWeight);
-  t.field("state", &Puppet::state);
-  t.field("fixTargetTransforms", &Puppet::fixTargetTransforms);
-  t.field("updateJointAnchors", &Puppet::updateJointAnchors);
-  t.field("supportTranslationAnimation", &Puppet::supportTranslationAnimation);
-  t.field("angularLimits", &Puppet::angularLimits);
-  t.field("internalCollisions", &Puppet::internalCollisions);
+  t.field("muscles", &Puppet::muscles,
+          "the physical bodies of the rag doll, each with its joint and the bone it follows");
+  t.field("pinWeight", &Puppet::pinWeight, "how hard the bodies are pulled to the targets' positions, 0..1");
+  t.field("pinPow", &Puppet::pinPow, "pin power: higher values weaken low pin weights further");
+  t.field("pinDistanceFalloff", &Puppet::pinDistanceFalloff,
+          "the pull fades with the square of the distance to the target, times this");
+  t.field("muscleWeight", &Puppet::muscleWeight, "how hard the joints drive towards the targets' rotations, 0..1");
+  t.field("muscleSpring", &Puppet::muscleSpring, "drive stiffness per kilogram of the muscle's body");
+  t.field("muscleDamper", &Puppet::muscleDamper, "drive damping per kilogram of the muscle's body");
+  t.field("mappingWeight", &Puppet::mappingWeight, "how far the model's bones follow the bodies, 0..1");
+  t.field("state", &Puppet::state, "Alive (the muscles follow the animation), Dead (limp) or Frozen");
+  t.field("fixTargetTransforms", &Puppet::fixTargetTransforms,
+          "restore the targets' animated local pose before animation");
+  t.field("updateJointAnchors", &Puppet::updateJointAnchors,
+          "follow translation in the animation of the joint anchors");
+  t.field("supportTranslationAnimation", &Puppet::supportTranslationAnimation,
+          "the muscles also follow the bones' animated translation, not only their rotation");
+  t.field("angularLimits", &Puppet::angularLimits,
+          "the joints keep their angular limits (off: only the drives hold the pose)");
+  t.field("internalCollisions", &Puppet::internalCollisions, "the doll's own bodies collide with each other");
 }
 
 ENGINE_COMPONENT(Puppet)

@@ -34,8 +34,8 @@ struct Muscle {
   int parent = -1;
   int depth = 0;
   bool wasKinematic = false;
-  bool disconnected = false;  // limp: no pin, no drive, the model follows the body
-  bool severed = false;       // its own joint has been removed
+  bool disconnected = false;            // limp: no pin, no drive, the model follows the body
+  bool severed = false;                 // its own joint has been removed
   Quaternion bindRelative{1, 0, 0, 0};  // body rotation relative to the parent body at set-up
   Quaternion targetToBody{1, 0, 0, 0};  // from the target's rotation to the body's
   Vector3 bodyOffsetInTarget{0.0f};     // the body's position in the target's frame, unscaled
@@ -49,7 +49,7 @@ struct Muscle {
   static void Fields(StructBuilder<Muscle>& s);
 };
 
-class Puppet : public Component {
+class Puppet final : public Component {
  public:
   std::vector<Muscle> muscles;
   float pinWeight = 1.0f;           // 0..1: how hard the bodies are pulled to the targets' positions

@@ -36,7 +36,10 @@ void PuppetScale::apply() {
   for (Joint* j : getComponentsInChildren<Joint>(true)) j->rebuild();
 }
 
-void PuppetScale::Register(TypeBuilder<PuppetScale>& t) { t.field("masterScale", &PuppetScale::masterScale); }
+void PuppetScale::Register(TypeBuilder<PuppetScale>& t) {
+  t.field("masterScale", &PuppetScale::masterScale,
+          "scale of the whole puppet: bodies, joints and drives scaled to match");
+}
 
 ENGINE_COMPONENT(PuppetScale)
 

@@ -129,13 +129,14 @@ void Camera::OnDisable() {
 }
 
 void Camera::Register(TypeBuilder<Camera>& t) {
-  t.field("fieldOfView", &Camera::fieldOfView);
-  t.field("nearClipPlane", &Camera::nearClipPlane);
-  t.field("farClipPlane", &Camera::farClipPlane);
-  t.field("backgroundColor", &Camera::backgroundColor);
-  t.field("backgroundTopColor", &Camera::backgroundTopColor);
-  t.field("clearFlags", &Camera::clearFlags);
-  t.field("depth", &Camera::depth);
+  t.field("fieldOfView", &Camera::fieldOfView, "vertical field of view, degrees");
+  t.field("nearClipPlane", &Camera::nearClipPlane, "nearest distance drawn, metres");
+  t.field("farClipPlane", &Camera::farClipPlane, "farthest distance drawn, metres");
+  t.field("backgroundColor", &Camera::backgroundColor, "colour the frame is cleared to (the bottom of a gradient)");
+  t.field("backgroundTopColor", &Camera::backgroundTopColor, "top colour of a Gradient background");
+  t.field("clearFlags", &Camera::clearFlags,
+          "what is drawn behind the scene: Color (or Skybox), Gradient, Depth (keep the colour) or Nothing");
+  t.field("depth", &Camera::depth, "drawing order of several cameras, lowest first");
 }
 
 ENGINE_COMPONENT(Camera)

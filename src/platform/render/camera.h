@@ -12,7 +12,7 @@ namespace engine {
 // `backgroundTopColor` at the top: a sky behind the scene.
 enum class CameraClear { Color, Gradient, Depth, Nothing };
 
-class Camera : public Component {
+class Camera final : public Component {
  public:
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;

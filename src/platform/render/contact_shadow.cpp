@@ -79,11 +79,12 @@ MeshBounds ContactShadow::bounds() const {
 
 void ContactShadow::Register(TypeBuilder<ContactShadow>& t) {
   t.inherit<Renderer>();
-  t.field("target", &ContactShadow::target);
-  t.field("radius", &ContactShadow::radius);
-  t.field("strength", &ContactShadow::strength);
-  t.field("fadeHeight", &ContactShadow::fadeHeight);
-  t.field("lift", &ContactShadow::lift);
+  t.field("target", &ContactShadow::target, "the object the patch lies under; empty: this object");
+  t.field("radius", &ContactShadow::radius, "the patch's radius when the target touches the surface, metres");
+  t.field("strength", &ContactShadow::strength, "darkness at contact, 0 (none) to 1 (black at the centre)");
+  t.field("fadeHeight", &ContactShadow::fadeHeight,
+          "height above the surface at which the patch has faded out, metres");
+  t.field("lift", &ContactShadow::lift, "height above the target's position where the downward look starts, metres");
 }
 
 ENGINE_COMPONENT(ContactShadow)

@@ -26,11 +26,11 @@ void Laser::Update() {
 }
 
 void Laser::Register(TypeBuilder<Laser>& t) {
-  t.field("maxLength", &Laser::maxLength);
-  t.field("width", &Laser::width);
-  t.field("color", &Laser::color);
-  t.field("flicker", &Laser::flicker);
-  t.field("hitTriggers", &Laser::hitTriggers);
+  t.field("maxLength", &Laser::maxLength, "reach of the beam when it hits nothing, metres");
+  t.field("width", &Laser::width, "width of the beam, metres");
+  t.field("color", &Laser::color, "colour of the beam");
+  t.field("flicker", &Laser::flicker, "share of the width that pulses, 0..1");
+  t.field("hitTriggers", &Laser::hitTriggers, "the beam stops at trigger volumes too");
 }
 
 ENGINE_COMPONENT(Laser)

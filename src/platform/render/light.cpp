@@ -18,10 +18,10 @@ Light* Light::main() {
 Vector3 Light::direction() const { return glm::normalize(transform().forward()); }
 
 void Light::Register(TypeBuilder<Light>& t) {
-  t.field("color", &Light::color);
-  t.field("intensity", &Light::intensity);
-  t.field("shadows", &Light::shadows);
-  t.field("shadowStrength", &Light::shadowStrength);
+  t.field("color", &Light::color, "colour of the light");
+  t.field("intensity", &Light::intensity, "brightness multiplier of the colour");
+  t.field("shadows", &Light::shadows, "shadows cast: None, Hard or Soft");
+  t.field("shadowStrength", &Light::shadowStrength, "darkness of the shadows, 0..1");
 }
 
 ENGINE_COMPONENT(Light)

@@ -51,12 +51,12 @@ void LineRenderer::submit(DrawList& list) {
 
 void LineRenderer::Register(TypeBuilder<LineRenderer>& t) {
   t.inherit<Renderer>();
-  t.field("points", &LineRenderer::points);
-  t.field("startWidth", &LineRenderer::startWidth);
-  t.field("endWidth", &LineRenderer::endWidth);
-  t.field("startColor", &LineRenderer::startColor);
-  t.field("endColor", &LineRenderer::endColor);
-  t.field("useWorldSpace", &LineRenderer::useWorldSpace);
+  t.field("points", &LineRenderer::points, "the line's points in order, metres");
+  t.field("startWidth", &LineRenderer::startWidth, "width at the first point, metres");
+  t.field("endWidth", &LineRenderer::endWidth, "width at the last point, metres");
+  t.field("startColor", &LineRenderer::startColor, "colour at the first point");
+  t.field("endColor", &LineRenderer::endColor, "colour at the last point");
+  t.field("useWorldSpace", &LineRenderer::useWorldSpace, "points are in world space; false: in the object's space");
 }
 
 ENGINE_COMPONENT(LineRenderer)

@@ -134,13 +134,14 @@ void MeshExplosion::submit(DrawList& list) {
 
 void MeshExplosion::Register(TypeBuilder<MeshExplosion>& t) {
   t.inherit<Renderer>();
-  t.field("pieces", &MeshExplosion::pieces);
-  t.field("force", &MeshExplosion::force);
-  t.field("spin", &MeshExplosion::spin);
-  t.field("gravityModifier", &MeshExplosion::gravityModifier);
-  t.field("duration", &MeshExplosion::duration);
-  t.field("destroyWhenDone", &MeshExplosion::destroyWhenDone);
-  t.field("explodeOnStart", &MeshExplosion::explodeOnStart);
+  t.field("pieces", &MeshExplosion::pieces, "about how many pieces the mesh breaks into");
+  t.field("force", &MeshExplosion::force, "outward speed of the pieces, metres per second");
+  t.field("spin", &MeshExplosion::spin, "tumbling of the pieces, degrees per second");
+  t.field("gravityModifier", &MeshExplosion::gravityModifier,
+          "share of gravity that pulls the pieces (0: none, 1: full)");
+  t.field("duration", &MeshExplosion::duration, "time until the pieces have faded, seconds");
+  t.field("destroyWhenDone", &MeshExplosion::destroyWhenDone, "destroy the object once the pieces have faded");
+  t.field("explodeOnStart", &MeshExplosion::explodeOnStart, "explode as soon as the component starts");
   t.method("Explode", &MeshExplosion::explode);
 }
 

@@ -100,12 +100,15 @@ void MeshFilter::copyStateFrom(const Component& original) {
 }
 
 void MeshFilter::Register(TypeBuilder<MeshFilter>& t) {
-  t.property("mesh", &MeshFilter::meshName, &MeshFilter::setMeshName);
-  t.field("radius", &MeshFilter::radius_);
-  t.field("height", &MeshFilter::height_);
-  t.field("tube", &MeshFilter::tube_);
-  t.field("size", &MeshFilter::size_);
-  t.property("segments", &MeshFilter::segments, &MeshFilter::setSegments);
+  t.property("mesh", &MeshFilter::meshName, &MeshFilter::setMeshName,
+             "a builtin (cube, sphere, capsule, cylinder, cone, plane, quad, torus) or a model's node "
+             "(\"models/furniture.glb#Crate\")");
+  t.field("radius", &MeshFilter::radius_, "builtin's radius, metres; below 0: the builtin's own");
+  t.field("height", &MeshFilter::height_, "builtin's height, metres; below 0: the builtin's own");
+  t.field("tube", &MeshFilter::tube_, "a torus's tube radius, metres; below 0: the builtin's own");
+  t.field("size", &MeshFilter::size_, "a box's edge lengths, metres; below 0: the builtin's own");
+  t.property("segments", &MeshFilter::segments, &MeshFilter::setSegments,
+             "builtin's segments round; below 1: its own count");
 }
 
 ENGINE_COMPONENT(MeshFilter)

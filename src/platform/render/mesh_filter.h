@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class MeshFilter : public Component {
+class MeshFilter final : public Component {
  public:
   // The mesh, built on first use from the builtin name and sizes.
   std::shared_ptr<Mesh> mesh() const;

@@ -219,29 +219,35 @@ void ParticleSystem::submit(DrawList& list) {
 
 void ParticleSystem::Register(TypeBuilder<ParticleSystem>& t) {
   t.inherit<Renderer>();
-  t.field("duration", &ParticleSystem::duration);
-  t.field("loop", &ParticleSystem::loop);
-  t.field("playOnAwake", &ParticleSystem::playOnAwake);
-  t.field("startLifetime", &ParticleSystem::startLifetime);
-  t.field("startSpeed", &ParticleSystem::startSpeed);
-  t.field("speedVariation", &ParticleSystem::speedVariation);
-  t.field("startSize", &ParticleSystem::startSize);
-  t.field("sizeVariation", &ParticleSystem::sizeVariation);
-  t.field("startColor", &ParticleSystem::startColor);
-  t.field("gravityModifier", &ParticleSystem::gravityModifier);
-  t.field("rateOverTime", &ParticleSystem::rateOverTime);
-  t.field("bursts", &ParticleSystem::bursts);
-  t.field("shape", &ParticleSystem::shape);
-  t.field("angle", &ParticleSystem::angle);
-  t.field("radius", &ParticleSystem::radius);
-  t.field("boxSize", &ParticleSystem::boxSize);
-  t.field("simulationSpace", &ParticleSystem::simulationSpace);
-  t.field("endColor", &ParticleSystem::endColor);
-  t.field("endSize", &ParticleSystem::endSize);
-  t.field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
-  t.field("blendMode", &ParticleSystem::blendMode);
-  t.field("sprite", &ParticleSystem::sprite);
-  t.property("maxParticles", &ParticleSystem::loadedMaxParticles, &ParticleSystem::loadMaxParticles);
+  t.field("duration", &ParticleSystem::duration, "length of one cycle of emission, seconds");
+  t.field("loop", &ParticleSystem::loop, "emission starts over at the end of each cycle");
+  t.field("playOnAwake", &ParticleSystem::playOnAwake, "starts playing when its object becomes active");
+  t.field("startLifetime", &ParticleSystem::startLifetime, "how long each particle lives, seconds");
+  t.field("startSpeed", &ParticleSystem::startSpeed, "speed of each particle at its birth, metres per second");
+  t.field("speedVariation", &ParticleSystem::speedVariation,
+          "each particle's speed is cut by up to this fraction, 0..1");
+  t.field("startSize", &ParticleSystem::startSize, "size of each particle at its birth, metres");
+  t.field("sizeVariation", &ParticleSystem::sizeVariation, "each particle's size is cut by up to this fraction, 0..1");
+  t.field("startColor", &ParticleSystem::startColor, "colour of each particle at its birth");
+  t.field("gravityModifier", &ParticleSystem::gravityModifier,
+          "share of gravity that pulls the particles (0: none, 1: full)");
+  t.field("rateOverTime", &ParticleSystem::rateOverTime, "particles emitted per second");
+  t.field("bursts", &ParticleSystem::bursts, "extra particles emitted at once at given times of the cycle");
+  t.field("shape", &ParticleSystem::shape, "where particles are born: Cone, Sphere or Box");
+  t.field("angle", &ParticleSystem::angle, "cone half angle around the object's +z, degrees");
+  t.field("radius", &ParticleSystem::radius, "radius of the cone's base or of the sphere, metres");
+  t.field("boxSize", &ParticleSystem::boxSize, "edge lengths of the Box shape, metres");
+  t.field("simulationSpace", &ParticleSystem::simulationSpace,
+          "Local: particles move with the object; World: they stay where they were born");
+  t.field("endColor", &ParticleSystem::endColor, "colour at the end of a particle's life");
+  t.field("endSize", &ParticleSystem::endSize, "size at the end of its life, as a multiple of its start size");
+  t.field("colorOverLifetime", &ParticleSystem::colorOverLifetime,
+          "colour keys by age (0..1) that tint the start colour; given, they replace endColor");
+  t.field("blendMode", &ParticleSystem::blendMode, "how particles mix with what is behind them: Alpha or Additive");
+  t.field("sprite", &ParticleSystem::sprite,
+          "what each billboard shows when the material has no texture of its own: Soft, Disc or Square");
+  t.property("maxParticles", &ParticleSystem::loadedMaxParticles, &ParticleSystem::loadMaxParticles,
+             "the most particles alive at once");
   t.method("Play", &ParticleSystem::play);
   t.method("Stop", &ParticleSystem::stop);
   t.method("Clear", &ParticleSystem::clear);

@@ -23,8 +23,8 @@ struct ParticleColorKey {
   float time = 0.0f;
   Color color;
   static void Fields(StructBuilder<ParticleColorKey>& s) {
-    s.field("time", &ParticleColorKey::time);
-    s.field("color", &ParticleColorKey::color);
+    s.field("time", &ParticleColorKey::time, "age of the particle the key applies at, 0..1 of its life");
+    s.field("color", &ParticleColorKey::color, "colour at that age");
   }
 };
 
@@ -32,8 +32,8 @@ struct ParticleBurst {
   float time = 0.0f;
   int count = 10;
   static void Fields(StructBuilder<ParticleBurst>& s) {
-    s.field("time", &ParticleBurst::time);
-    s.field("count", &ParticleBurst::count);
+    s.field("time", &ParticleBurst::time, "time of the burst within the cycle, seconds");
+    s.field("count", &ParticleBurst::count, "particles the burst emits");
   }
 };
 

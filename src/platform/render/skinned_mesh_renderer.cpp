@@ -157,9 +157,11 @@ void SkinnedMeshRenderer::resolveBuiltin() {
 
 void SkinnedMeshRenderer::Register(TypeBuilder<SkinnedMeshRenderer>& t) {
   t.inherit<Renderer>();
-  t.property("mesh", &SkinnedMeshRenderer::meshName, &SkinnedMeshRenderer::setMeshName);
-  t.field("bones", &SkinnedMeshRenderer::bones);
-  t.field("rootBone", &SkinnedMeshRenderer::rootBone);
+  t.property("mesh", &SkinnedMeshRenderer::meshName, &SkinnedMeshRenderer::setMeshName,
+             "the mesh: a builtin name or a model's skinned node (\"models/doll.glb#Doll\")");
+  t.field("bones", &SkinnedMeshRenderer::bones,
+          "the bone objects that move the mesh's vertices, in the mesh's joint order");
+  t.field("rootBone", &SkinnedMeshRenderer::rootBone, "the bone the mesh's bounds follow");
 }
 
 ENGINE_COMPONENT(SkinnedMeshRenderer)

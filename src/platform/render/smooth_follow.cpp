@@ -32,11 +32,11 @@ void SmoothFollow::LateUpdate() {
 }
 
 void SmoothFollow::Register(TypeBuilder<SmoothFollow>& t) {
-  t.field("target", &SmoothFollow::target);
-  t.field("distance", &SmoothFollow::distance);
-  t.field("height", &SmoothFollow::height);
-  t.field("heightDamping", &SmoothFollow::heightDamping);
-  t.field("rotationDamping", &SmoothFollow::rotationDamping);
+  t.field("target", &SmoothFollow::target, "the object followed");
+  t.field("distance", &SmoothFollow::distance, "distance behind the target on the ground plane, metres");
+  t.field("height", &SmoothFollow::height, "height above the target, metres");
+  t.field("heightDamping", &SmoothFollow::heightDamping, "how fast the height catches up, per second");
+  t.field("rotationDamping", &SmoothFollow::rotationDamping, "how fast the turn catches up, per second");
 }
 
 ENGINE_COMPONENT(SmoothFollow)

@@ -82,11 +82,20 @@ EventParameters decode(const std::string& column) {
   return out;
 }
 
-// One prepared statement, finalised on every path.
+// One prepared statement, finalised on every path; or one of the connection's kept statements,
+// reset for another use when done with.
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
-  ~Statement() { sqlite3_finalize(s_); }
+  explicit Statement(sqlite3_stmt* kept) : s_(kept), kept_(true) {}
+  ~Statement() {
+    if (kept_) {
+      sqlite3_reset(s_);
+      sqlite3_clear_bindings(s_);
+    } else {
+      sqlite3_finalize(s_);
+    }
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   explicit operator bool() const { return s_ != nullptr; }
@@ -101,6 +110,7 @@ class Statement {
 
  private:
   sqlite3_stmt* s_ = nullptr;
+  bool kept_ = false;
 };
 
 StoredEvent row(sqlite3_stmt* s) {
@@ -117,12 +127,28 @@ StoredEvent row(sqlite3_stmt* s) {
 
 const char* const kSelect = "SELECT id, time, session, service, name, parameters, exported, token FROM events";
 const char* const kInsert = "INSERT INTO events (time, session, service, name, parameters, token) VALUES (?,?,?,?,?,?)";
+const char* const kGetState = "SELECT value FROM state WHERE key = ?";
+const char* const kHasState = "SELECT 1 FROM state WHERE key = ?";
+const char* const kSetState = "INSERT OR REPLACE INTO state (key, value) VALUES (?, ?)";
 
 }  // namespace
 
 struct EventLog::Impl {
   mutable std::mutex dbMutex;  // the export thread shares the connection
   sqlite3* db = nullptr;
+  // The statements of the calls the game makes while it plays, prepared once when the file is
+  // open, so that an event (many come at a win) does not compile its SQL again.
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_stmt* getState = nullptr;
+  sqlite3_stmt* hasState = nullptr;
+  sqlite3_stmt* setState = nullptr;
+
+  void prepareKept() {
+    for (auto [sql, stmt] : {std::pair{kInsert, &insert}, std::pair{kGetState, &getState},
+                             std::pair{kHasState, &hasState}, std::pair{kSetState, &setState}}) {
+      sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+    }
+  }
 
   std::string collector;
   std::thread exporter;
@@ -142,6 +168,7 @@ struct EventLog::Impl {
     }
     wake.notify_all();
     if (exporter.joinable()) exporter.join();
+    for (sqlite3_stmt* s : {insert, getState, hasState, setState}) sqlite3_finalize(s);
     sqlite3_close(db);
   }
 
@@ -293,6 +320,7 @@ EventLog::EventLog(const std::string& path, const std::string& collectorUrl)
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   }
   if ((path.empty() || !impl_->open(path)) && !impl_->open(":memory:")) return;
+  impl_->prepareKept();
   impl_->collector = collectorUrl;
   if (!collectorUrl.empty()) impl_->exporter = std::thread([impl = impl_.get()] { impl->exportLoop(); });
 }
@@ -303,8 +331,8 @@ void EventLog::record(const std::string& service, const std::string& name, const
                       const std::string& token) {
   {
     std::lock_guard lock(impl_->dbMutex);
-    if (!impl_->db) return;
-    Statement s(impl_->db, kInsert);
+    if (!impl_->insert) return;
+    Statement s(impl_->insert);
     s.bind(1, now());
     s.bind(2, session_);
     s.bind(3, service);
@@ -335,24 +363,24 @@ std::vector<StoredEvent> EventLog::events() const {
 
 std::string EventLog::state(const std::string& key) const {
   std::lock_guard lock(impl_->dbMutex);
-  if (!impl_->db) return {};
-  Statement s(impl_->db, "SELECT value FROM state WHERE key = ?");
+  if (!impl_->getState) return {};
+  Statement s(impl_->getState);
   s.bind(1, key);
   return s.step() ? text(s.get(), 0) : std::string();
 }
 
 bool EventLog::hasState(const std::string& key) const {
   std::lock_guard lock(impl_->dbMutex);
-  if (!impl_->db) return false;
-  Statement s(impl_->db, "SELECT 1 FROM state WHERE key = ?");
+  if (!impl_->hasState) return false;
+  Statement s(impl_->hasState);
   s.bind(1, key);
   return s.step();
 }
 
 void EventLog::setState(const std::string& key, const std::string& value) {
   std::lock_guard lock(impl_->dbMutex);
-  if (!impl_->db) return;
-  Statement s(impl_->db, "INSERT OR REPLACE INTO state (key, value) VALUES (?, ?)");
+  if (!impl_->setState) return;
+  Statement s(impl_->setState);
   s.bind(1, key);
   s.bind(2, value);
   s.run();

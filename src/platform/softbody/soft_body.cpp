@@ -234,17 +234,20 @@ void SoftBody::LateUpdate() {
 }
 
 void SoftBody::Register(TypeBuilder<SoftBody>& t) {
-  t.field("kind", &SoftBody::kind);
-  t.field("solver", &SoftBody::solver);
-  t.field("mass", &SoftBody::mass);
-  t.field("stiffness", &SoftBody::stiffness);
-  t.field("shapeMatching", &SoftBody::shapeMatching);
-  t.field("pressure", &SoftBody::pressure);
-  t.field("volumeStiffness", &SoftBody::volumeStiffness);
-  t.field("damping", &SoftBody::damping);
-  t.field("friction", &SoftBody::friction);
-  t.field("iterations", &SoftBody::iterations);
-  t.field("pinnedParticles", &SoftBody::pinnedParticles);
+  t.field("kind", &SoftBody::kind, "Volume (a closed body kept round by pressure) or Cloth (a sheet)");
+  t.field("solver", &SoftBody::solver,
+          "the solver that steps it; empty: the nearest solver on this object or an ancestor");
+  t.field("mass", &SoftBody::mass, "mass of the body, kilograms, spread evenly over the particles");
+  t.field("stiffness", &SoftBody::stiffness, "stiffness of the springs, 0..1");
+  t.field("shapeMatching", &SoftBody::shapeMatching,
+          "pull back towards the rest shape, 0..1 (above 0 it trembles at rest)");
+  t.field("pressure", &SoftBody::pressure, "inner over-pressure of a volume body: what keeps a ball round");
+  t.field("volumeStiffness", &SoftBody::volumeStiffness, "how hard a volume body keeps its volume");
+  t.field("damping", &SoftBody::damping, "damping of the particles' motion, 0..1");
+  t.field("friction", &SoftBody::friction, "friction against rigid shapes, 0..1");
+  t.field("iterations", &SoftBody::iterations, "spring passes per solver step, 1..64");
+  t.field("pinnedParticles", &SoftBody::pinnedParticles,
+          "indices of the particles held where they start until unpinned");
 }
 
 ENGINE_COMPONENT(SoftBody)

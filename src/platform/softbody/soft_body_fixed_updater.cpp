@@ -27,8 +27,10 @@ void SoftBodyFixedUpdater::FixedUpdate() {
 }
 
 void SoftBodyFixedUpdater::Register(TypeBuilder<SoftBodyFixedUpdater>& t) {
-  t.field("solvers", &SoftBodyFixedUpdater::solvers);
-  t.property("substeps", &SoftBodyFixedUpdater::substeps, &SoftBodyFixedUpdater::setSubsteps);
+  t.field("solvers", &SoftBodyFixedUpdater::solvers,
+          "the solvers stepped with the physics; empty: the solver on this object");
+  t.property("substeps", &SoftBodyFixedUpdater::substeps, &SoftBodyFixedUpdater::setSubsteps,
+             "solver steps per physics step, 1..32");
   t.method("SetSubsteps", &SoftBodyFixedUpdater::setSubsteps);
 }
 

@@ -86,11 +86,15 @@ void SoftBodyParticlePicker::Update() {
 void SoftBodyParticlePicker::OnDisable() { release(); }
 
 void SoftBodyParticlePicker::Register(TypeBuilder<SoftBodyParticlePicker>& t) {
-  t.field("solver", &SoftBodyParticlePicker::solver);
-  t.field("radius", &SoftBodyParticlePicker::radius);
-  t.field("closestDistance", &SoftBodyParticlePicker::closestDistance);
-  t.field("onParticlePicked", &SoftBodyParticlePicker::onParticlePicked);
-  t.field("onParticleReleased", &SoftBodyParticlePicker::onParticleReleased);
+  t.field("solver", &SoftBodyParticlePicker::solver,
+          "the solver whose particles are picked; empty: the solver on this object");
+  t.field("radius", &SoftBodyParticlePicker::radius, "how near the pointer's ray a particle must lie, metres");
+  t.field("closestDistance", &SoftBodyParticlePicker::closestDistance,
+          "squared distance from the last touch's ray to the particle found; the largest float when none lay within "
+          "radius");
+  t.field("onParticlePicked", &SoftBodyParticlePicker::onParticlePicked, "methods called when a particle is picked");
+  t.field("onParticleReleased", &SoftBodyParticlePicker::onParticleReleased,
+          "methods called when the picked particle is let go");
 }
 
 ENGINE_COMPONENT(SoftBodyParticlePicker)

@@ -262,6 +262,9 @@ struct Store::Impl {
 
   std::string path;
   Db db;  // null: memory only
+  // The statements of a save, prepared when the file is attached and kept, so that a save (at a
+  // win, say) does not compile its SQL again; declared after `db`, so finalised before it closes.
+  Stmt upsert, erase;
   std::map<std::string, Value> values;
   // Keys changed since the last save; one that is no longer in `values` is deleted by the save.
   std::set<std::string> pending;
@@ -285,7 +288,11 @@ struct Store::Impl {
       execPatiently(file.get(), "PRAGMA journal_mode=WAL");
       exec(file.get(), "PRAGMA synchronous=NORMAL");
       sqlite3_db_config(file.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+      Stmt put = prepare(file.get(), "INSERT OR REPLACE INTO prefs(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)");
+      Stmt remove = prepare(file.get(), "DELETE FROM prefs WHERE key = ?1");
       db = std::move(file);
+      upsert = std::move(put);
+      erase = std::move(remove);
       values = std::move(loaded);
       return std::nullopt;
     } catch (const SqlError& e) {
@@ -326,8 +333,6 @@ struct Store::Impl {
 
   void writePending() {
     exec(db.get(), "BEGIN IMMEDIATE");
-    Stmt upsert = prepare(db.get(), "INSERT OR REPLACE INTO prefs(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)");
-    Stmt erase = prepare(db.get(), "DELETE FROM prefs WHERE key = ?1");
     for (const std::string& key : pending) {
       const auto it = values.find(key);
       sqlite3_stmt* stmt = it == values.end() ? erase.get() : upsert.get();
@@ -345,6 +350,8 @@ struct Store::Impl {
       try {
         writePending();
       } catch (const SqlError& e) {
+        sqlite3_reset(upsert.get());
+        sqlite3_reset(erase.get());
         if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         // The store's own saving retries every frame: one line while it keeps failing.
         if (problem.empty()) log::error("store " + path + ": save failed, the changes stay pending: " + e.what());

@@ -313,29 +313,33 @@ void Tween::applyAt(float eased, float progress, int loop) {
 }
 
 void Tween::Register(TypeBuilder<Tween>& t) {
-  t.field("id", &Tween::id);
-  t.field("kind", &Tween::kind);
-  t.field("target", &Tween::target);
-  t.field("to", &Tween::to);
-  t.field("color", &Tween::color);
-  t.field("alpha", &Tween::alpha);
-  t.field("path", &Tween::path);
-  t.field("pathType", &Tween::pathType);
-  t.field("orientToPath", &Tween::orientToPath);
-  t.field("vibrato", &Tween::vibrato);
-  t.field("elasticity", &Tween::elasticity);
-  t.field("duration", &Tween::duration);
-  t.field("delay", &Tween::delay);
-  t.field("ease", &Tween::ease);
-  t.field("loops", &Tween::loops);
-  t.field("loopType", &Tween::loopType);
-  t.field("relative", &Tween::relative);
-  t.field("from", &Tween::from);
-  t.field("autoPlay", &Tween::autoPlay);
-  t.field("autoKill", &Tween::autoKill);
-  t.field("ignoreTimeScale", &Tween::ignoreTimeScale);
-  t.field("onComplete", &Tween::onComplete);
-  t.field("onCompleteTarget", &Tween::onCompleteTarget);
+  t.field("id", &Tween::id, "the tween's name, by which game code and data play or kill it");
+  t.field("kind", &Tween::kind,
+          "what is animated: Move, LocalMove, Rotate, LocalRotate, Scale, Color, Fade, Path, punches or shakes");
+  t.field("target", &Tween::target, "the animated object; empty: this one");
+  t.field("to", &Tween::to, "the end value: position (metres), Euler degrees or scale; punch and shake strength");
+  t.field("color", &Tween::color, "Color: the end colour");
+  t.field("alpha", &Tween::alpha, "Fade: the end alpha, 0..1");
+  t.field("path", &Tween::path, "Path: world waypoints after the start position, metres");
+  t.field("pathType", &Tween::pathType, "Path: Linear segments or a CatmullRom curve through the waypoints");
+  t.field("orientToPath", &Tween::orientToPath, "Path: the object turns to face where it is going");
+  t.field("vibrato", &Tween::vibrato, "punch: oscillations; shake: new directions per second");
+  t.field("elasticity", &Tween::elasticity, "punch: how far it swings back past the start, 0..1");
+  t.field("duration", &Tween::duration, "length of one pass, seconds");
+  t.field("delay", &Tween::delay, "wait before the first pass, seconds");
+  t.field("ease", &Tween::ease, "the easing curve of each pass (Linear, InQuad, OutQuad ...)");
+  t.field("loops", &Tween::loops, "number of passes; -1: forever");
+  t.field(
+      "loopType", &Tween::loopType,
+      "how passes follow each other: Restart, Yoyo (back and forth) or Incremental (each from where the last ended)");
+  t.field("relative", &Tween::relative, "to and path are offsets from the start value");
+  t.field("from", &Tween::from, "runs from the given value to the current one");
+  t.field("autoPlay", &Tween::autoPlay, "play when the component starts");
+  t.field("autoKill", &Tween::autoKill, "kill the tween when it completes (otherwise it can be played again)");
+  t.field("ignoreTimeScale", &Tween::ignoreTimeScale, "runs on unscaled time, so a paused game does not stop it");
+  t.field("onComplete", &Tween::onComplete, "a registered method called on completion");
+  t.field("onCompleteTarget", &Tween::onCompleteTarget,
+          "whose first component with the method gets it; empty: this object");
   t.method("Play", &Tween::play);
   t.method("Restart", &Tween::restart);
   t.method("Pause", &Tween::pause);

@@ -136,14 +136,15 @@ void Button::Update() {
 }
 
 void Button::Register(TypeBuilder<Button>& t) {
-  t.field("interactable", &Button::interactable);
-  t.field("normalColor", &Button::normalColor);
-  t.field("pressedColor", &Button::pressedColor);
-  t.field("disabledColor", &Button::disabledColor);
-  t.field("targetGraphic", &Button::targetGraphic);
-  t.field("onClick", &Button::onClick);
-  t.field("pressedScale", &Button::pressedScale);
-  t.field("clickSound", &Button::clickSound);
+  t.field("interactable", &Button::interactable,
+          "the button takes presses; false: drawn in disabledColor and ignores them");
+  t.field("normalColor", &Button::normalColor, "tint of the target graphic at rest");
+  t.field("pressedColor", &Button::pressedColor, "tint of the target graphic while pressed");
+  t.field("disabledColor", &Button::disabledColor, "tint of the target graphic while not interactable");
+  t.field("targetGraphic", &Button::targetGraphic, "the graphic tinted; empty: the graphic on this object");
+  t.field("onClick", &Button::onClick, "methods called, in order, when the button is clicked");
+  t.field("pressedScale", &Button::pressedScale, "scale of the button while pressed; 1: it keeps its size");
+  t.field("clickSound", &Button::clickSound, "its clip is played once at each press; empty: silent");
   t.method("Click", &Button::click);
 }
 

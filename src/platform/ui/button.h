@@ -23,10 +23,11 @@ struct ButtonCall {
   std::string method;
   std::string argument;  // converted to the method's argument kind; empty: none
   static void Fields(StructBuilder<ButtonCall>& s) {
-    s.field("target", &ButtonCall::target);
-    s.field("component", &ButtonCall::component);
-    s.field("method", &ButtonCall::method);
-    s.field("argument", &ButtonCall::argument);
+    s.field("target", &ButtonCall::target, "the object whose component gets the call");
+    s.field("component", &ButtonCall::component,
+            "the component's type; empty: the first component whose type has the method");
+    s.field("method", &ButtonCall::method, "the registered method called");
+    s.field("argument", &ButtonCall::argument, "converted to the method's argument kind; empty: none");
   }
 };
 

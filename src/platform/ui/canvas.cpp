@@ -95,9 +95,9 @@ void drawTree(const GameObject& g, UiDrawList& list, float scale) {
 void Canvas::draw(UiDrawList& list) const { drawTree(gameObject(), list, scaleFactor()); }
 
 void Canvas::Register(TypeBuilder<Canvas>& t) {
-  t.field("referenceResolution", &Canvas::referenceResolution);
-  t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-  t.field("sortingOrder", &Canvas::sortingOrder);
+  t.field("referenceResolution", &Canvas::referenceResolution, "the screen size the layout is made for, canvas units");
+  t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight, "scale by the width (0), the height (1) or between, 0..1");
+  t.field("sortingOrder", &Canvas::sortingOrder, "drawing order of canvases: higher draws later, on top");
 }
 
 ENGINE_COMPONENT(Canvas)

@@ -16,8 +16,8 @@ Color Graphic::drawColor() const {
 }
 
 void Graphic::Register(TypeBuilder<Graphic>& t) {
-  t.field("color", &Graphic::color);
-  t.field("raycastTarget", &Graphic::raycastTarget);
+  t.field("color", &Graphic::color, "colour the graphic is drawn in (its tint)");
+  t.field("raycastTarget", &Graphic::raycastTarget, "the graphic catches pointer presses (false: they pass through)");
 }
 
 ENGINE_COMPONENT(Graphic)

@@ -100,16 +100,25 @@ void Image::copyStateFrom(const Component& original) {
 
 void Image::Register(TypeBuilder<Image>& t) {
   t.inherit<Graphic>();
-  t.field("imageType", &Image::imageType);  // "type" names the component in scene data
-  t.field("fillMethod", &Image::fillMethod);
-  t.field("fillAmount", &Image::fillAmount);
-  t.field("fillOrigin", &Image::fillOrigin);
-  t.field("fillClockwise", &Image::fillClockwise);
-  t.field("cornerRadius", &Image::cornerRadius);
-  t.field("shadowColor", &Image::shadowColor);
-  t.field("shadowOffset", &Image::shadowOffset);
-  t.field("shadowSoftness", &Image::shadowSoftness);
-  t.property("sprite", &Image::spritePath, &Image::setSpritePath);
+  t.field(
+      "imageType", &Image::imageType,
+      "Simple (the whole image) or Filled (only fillAmount of it); \"type\" names the component in data");  // "type"
+                                                                                                            // names the
+                                                                                                            // component
+                                                                                                            // in scene
+                                                                                                            // data
+  t.field("fillMethod", &Image::fillMethod, "Filled: the direction the image fills in: Horizontal, Vertical or radial");
+  t.field("fillAmount", &Image::fillAmount, "Filled: the share shown, 0..1");
+  t.field("fillOrigin", &Image::fillOrigin,
+          "where filling starts: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial: from the top");
+  t.field("fillClockwise", &Image::fillClockwise, "radial fills turn clockwise");
+  t.field("cornerRadius", &Image::cornerRadius,
+          "rounding of the corners, canvas units; 0: sharp, half the short side: a pill or circle");
+  t.field("shadowColor", &Image::shadowColor, "colour of the drop shadow; transparent: no shadow");
+  t.field("shadowOffset", &Image::shadowOffset, "offset of the drop shadow, canvas units");
+  t.field("shadowSoftness", &Image::shadowSoftness, "canvas units over which the shadow fades out");
+  t.property("sprite", &Image::spritePath, &Image::setSpritePath,
+             "the picture: a texture path under the assets; empty: a plain rectangle of the colour");
 }
 
 ENGINE_COMPONENT(Image)

@@ -81,11 +81,13 @@ void RectTransform::setScreenPosition(Vector2 pixels) {
 Canvas* RectTransform::canvas() const { return getComponentInParent<Canvas>(); }
 
 void RectTransform::Register(TypeBuilder<RectTransform>& t) {
-  t.field("anchorMin", &RectTransform::anchorMin);
-  t.field("anchorMax", &RectTransform::anchorMax);
-  t.field("pivot", &RectTransform::pivot);
-  t.field("sizeDelta", &RectTransform::sizeDelta);
-  t.field("anchoredPosition", &RectTransform::anchoredPosition);
+  t.field("anchorMin", &RectTransform::anchorMin, "lower-left anchor as a share of the parent's rectangle, 0..1 each");
+  t.field("anchorMax", &RectTransform::anchorMax, "upper-right anchor as a share of the parent's rectangle, 0..1 each");
+  t.field("pivot", &RectTransform::pivot,
+          "the point the rectangle is placed and scaled about, as a share of its size, 0..1 each");
+  t.field("sizeDelta", &RectTransform::sizeDelta,
+          "size beyond the anchors' span, canvas units (the size itself with joined anchors)");
+  t.field("anchoredPosition", &RectTransform::anchoredPosition, "offset of the pivot from the anchors, canvas units");
 }
 
 ENGINE_COMPONENT(RectTransform)

@@ -42,13 +42,13 @@ void Text::copyStateFrom(const Component& original) {
 
 void Text::Register(TypeBuilder<Text>& t) {
   t.inherit<Graphic>();
-  t.property("text", &Text::text, &Text::setText);
-  t.field("fontSize", &Text::fontSize);
-  t.field("alignment", &Text::alignment);
-  t.field("wrap", &Text::wrap);
-  t.property("font", &Text::font, &Text::setFont);
-  t.field("shadowColor", &Text::shadowColor);
-  t.field("shadowOffset", &Text::shadowOffset);
+  t.property("text", &Text::text, &Text::setText, "the text shown");
+  t.field("fontSize", &Text::fontSize, "height of the letters, canvas units");
+  t.field("alignment", &Text::alignment, "where the text sits in its rectangle: UpperLeft ... LowerRight");
+  t.field("wrap", &Text::wrap, "lines wrap at the rectangle's width");
+  t.property("font", &Text::font, &Text::setFont, "the font by name; empty or unknown: the default font");
+  t.field("shadowColor", &Text::shadowColor, "colour of the drop shadow; transparent: no shadow");
+  t.field("shadowOffset", &Text::shadowOffset, "offset of the drop shadow, canvas units");
 }
 
 ENGINE_COMPONENT(Text)
