@@ -133,5 +133,10 @@ web: web-deps build/web-build/CMakeCache.txt
 web-serve: web
 	python3 tools/web_serve.py --host $(WEB_HOST) --port $(WEB_PORT) build/web
 
+# Plays the page in Debian's headless Chromium by touch (tests/web/play.mjs, with puppeteer-core from
+# npm) and checks its screenshots and store (tests/web/web_test.py). Loopback only. Not part of test.
+web-test: web
+	python3 tests/web/web_test.py
+
 clean:
 	rm -rf build

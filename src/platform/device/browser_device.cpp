@@ -6,15 +6,23 @@
 namespace engine::browser {
 
 namespace {
-EM_JS(int, seams_online, (), { return (typeof navigator === 'undefined' || navigator.onLine !== false) ? 1 : 0; });
+EM_JS(int, seams_online, (), { return (typeof navigator == 'undefined' || navigator.onLine != false) ? 1 : 0; });
 EM_JS(int, seams_open_page, (const char* url), {
-  try { return window.open(UTF8ToString(url), '_blank', 'noopener') ? 1 : 0; } catch (e) { return 0; }
+  try {
+    return window.open(UTF8ToString(url), '_blank', 'noopener') ? 1 : 0;
+  } catch (e) {
+    return 0;
+  }
 });
 EM_JS(int, seams_vibrate, (int ms), {
-  try { return (navigator.vibrate && navigator.vibrate(ms)) ? 1 : 0; } catch (e) { return 0; }
+  try {
+    return (navigator.vibrate && navigator.vibrate(ms)) ? 1 : 0;
+  } catch (e) {
+    return 0;
+  }
 });
 EM_JS(int, seams_device_memory_mb, (), {
-  return (typeof navigator !== 'undefined' && navigator.deviceMemory) ? Math.round(navigator.deviceMemory * 1024) : 0;
+  return (typeof navigator != 'undefined' && navigator.deviceMemory) ? Math.round(navigator.deviceMemory * 1024) : 0;
 });
 }  // namespace
 

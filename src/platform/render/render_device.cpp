@@ -1,7 +1,5 @@
 // The renderer's settings and overlays, the OpenGL device that draws each frame (shadow pass,
 // camera passes, liquids, the background gradient, the interface) and the module that drives it.
-#include "platform/render/gl.h"
-
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,6 +13,7 @@
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"

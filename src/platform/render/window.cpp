@@ -1,12 +1,13 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
-#include "platform/render/gl.h"
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+
+#include "platform/render/gl.h"
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/html5.h>
 #endif

@@ -10,13 +10,19 @@ namespace engine {
 
 // One write-back at a time: a save during a write-back asks for one more after it.
 EM_JS(void, seams_sync_to_indexeddb, (), {
-  if (Module.seamsSyncing) { Module.seamsSyncAgain = true; return; }
+  if (Module.seamsSyncing) {
+    Module.seamsSyncAgain = true;
+    return;
+  }
   Module.seamsSyncing = true;
-  var done = function (error) {
+  var done = function(error) {
     if (error) console.error('progress: cannot keep it in the browser: ' + error);
     Module.seamsSyncing = false;
-    if (Module.seamsSyncAgain) { Module.seamsSyncAgain = false; _seams_sync_again(); }
-    else if (Module.onProgressKept) Module.onProgressKept();
+    if (Module.seamsSyncAgain) {
+      Module.seamsSyncAgain = false;
+      _seams_sync_again();
+    } else if (Module.onProgressKept)
+      Module.onProgressKept();
   };
   FS.syncfs(false, done);
 });
