@@ -91,7 +91,7 @@ function(seams_web_page target)
     ${SEAMS_WEB_FONTS}
     -lidbfs.js -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=2097152 -sFORCE_FILESYSTEM=1
-    -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 --profiling-funcs
+    -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
     # The frame loop waits for the page's animation frames (src/platform/core/frame_loop.cpp),
     # with the stack unwound and rewound around the wait. Calls that may throw go through the
     # page's exception wrappers, which asyncify must see through: it cannot ignore indirect calls.

@@ -196,11 +196,17 @@ class ReachabilityWatch {
   }
 
   void start() {
+#if defined(__EMSCRIPTEN__)
+    return;  // the browser answers at once (and this build has no threads): get() asks it
+#endif
     std::lock_guard lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
 
   NetworkReachability get() {
+#if defined(__EMSCRIPTEN__)
+    return systemReachability();
+#endif
     start();
     std::unique_lock lock(mutex_);
     answered_.wait(lock, [this] { return known_; });
