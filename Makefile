@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps build run test bench soak asan-test fuzz clean levels assets format format-check
+.PHONY: all deps build run test bench soak asan-test fuzz clean levels assets format format-check \
+        web-deps web web-serve web-test
 
 all: build
 
@@ -110,6 +111,32 @@ fuzz: deps build/fuzz/CMakeCache.txt
 	  fi; \
 	done; \
 	if [ -n "$$failed" ]; then echo "fuzz: crashes in:$$failed (inputs in build/fuzz/artifacts)"; exit 1; fi
+
+# The browser build: build/web/ holds the page (index.html, its .js and .wasm, the preloaded assets
+# in index.data). Libraries come from scripts/install-web-deps.sh; emscripten gets its own
+# configuration and cache under build/emscripten. The desktop build is not touched.
+WEB_ENV = EM_CONFIG=$(CURDIR)/build/emscripten/config EM_CACHE=$(CURDIR)/build/emscripten/cache
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+
+web-deps:
+	@JOBS=$(JOBS) bash scripts/install-web-deps.sh
+
+build/web-build/CMakeCache.txt:
+	$(WEB_ENV) cmake --preset web >/dev/null
+
+web: web-deps build/web-build/CMakeCache.txt
+	$(WEB_ENV) cmake --build --preset web -j $(JOBS)
+
+# Serves build/web on WEB_HOST:WEB_PORT (loopback by default; WEB_HOST=0.0.0.0 lets a phone on the
+# same network open it).
+web-serve: web
+	python3 tools/web_serve.py --host $(WEB_HOST) --port $(WEB_PORT) build/web
+
+# Plays the page in Debian's headless Chromium by touch (tests/web/play.mjs, with puppeteer-core from
+# npm) and checks its screenshots and store (tests/web/web_test.py). Loopback only. Not part of test.
+web-test: web
+	python3 tests/web/web_test.py
 
 clean:
 	rm -rf build

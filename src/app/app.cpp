@@ -17,6 +17,7 @@
 #include "app/lint.h"
 #include "core/prefs_keys.h"
 #include "platform/audio/audio_module.h"
+#include "platform/core/frame_loop.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/settings.h"
@@ -259,7 +260,7 @@ int lint(const AppOptions& o) {
   return report.problems.empty() ? 0 : 1;
 }
 
-int run(const AppOptions& o) {
+int run(const AppOptions& o) noexcept {
   engine::log::setConsoleLevel(o.quiet ? engine::log::Level::Warning : engine::log::Level::Info);
   // Before the log file, which a second game would otherwise start afresh under the first.
   std::string holder;
@@ -352,14 +353,15 @@ int run(const AppOptions& o) {
     const double realLimit = o.seconds >= 0 ? o.seconds * 20.0 + 60.0 : -1.0;
     long long frames = 0;
     auto last = std::chrono::steady_clock::now();
-    while (!rt.quitRequested()) {
-      if (maxFrames >= 0 && frames >= maxFrames) break;
-      if (o.seconds >= 0 && rt.clock().time >= o.seconds - 1e-9) break;
+    engine::runFrameLoop([&]() -> bool {
+      if (rt.quitRequested()) return false;
+      if (maxFrames >= 0 && frames >= maxFrames) return false;
+      if (o.seconds >= 0 && rt.clock().time >= o.seconds - 1e-9) return false;
       if (realLimit >= 0 && rt.clock().unscaledTime >= realLimit) {
         engine::log::warning("game time stood still; stopping the run");
-        break;
+        return false;
       }
-      if (window && !window->pumpEvents(rt.input())) break;  // closed: end cleanly, the store is saved below
+      if (window && !window->pumpEvents(rt.input())) return false;  // closed: end cleanly, the store is saved below
       if (o.headless) {
         // A headless screenshot run draws only the frame it saves.
         if (window && !o.screenshotPath.empty()) engine::Rendering::setDrawing(frames + 1 == o.screenshotFrame);
@@ -375,8 +377,9 @@ int run(const AppOptions& o) {
         status = 1;
       }
       if (window) window->swapBuffers();
-      if (!o.headless) paceToTargetFrameRate(last);
-    }
+      if (!o.headless && !engine::framesPacedByHost()) paceToTargetFrameRate(last);
+      return true;
+    });
     std::string scenes;
     for (const auto& s : rt.scenes()) scenes += (scenes.empty() ? "" : ", ") + s->name();
     if (!o.quiet) {

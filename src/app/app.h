@@ -44,8 +44,10 @@ struct AppOptions {
 
 // Parses the command line; returns the exit code to stop with, or -1 to run.
 int parseCommandLine(int argc, char** argv, AppOptions& options);
-// Runs the game; returns the process exit status.
-int run(const AppOptions& options);
+// Runs the game; returns the process exit status. noexcept, as an escaping exception ends the
+// program anyway: calls that cannot throw are plain calls, which the browser build's frame loop
+// needs on its way down from main (src/platform/core/frame_loop.h).
+int run(const AppOptions& options) noexcept;
 // `seams lint`: prints every problem of the assets; 0 when there is none.
 int lint(const AppOptions& options);
 // `seams bench`: plays every level with its solution and prints `figure NAME VALUE UNIT` lines.

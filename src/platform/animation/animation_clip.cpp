@@ -225,8 +225,12 @@ void AnimationClip::preload(const std::string& clip) {
   // the reading thread only reads the registry.
   static const bool typesReady = [] { return !Registry::instance().all().empty(); }();
   (void)typesReady;
-  module->readingClip(path,
-                      std::async(std::launch::async, &AnimationClip::read, Runtime::current().assetPath(path), path));
+#if defined(__EMSCRIPTEN__)
+  constexpr auto kReading = std::launch::deferred;  // no threads in the browser: read when first needed
+#else
+  constexpr auto kReading = std::launch::async;
+#endif
+  module->readingClip(path, std::async(kReading, &AnimationClip::read, Runtime::current().assetPath(path), path));
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::parse(const std::string& text, const std::string& file) {

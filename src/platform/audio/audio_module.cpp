@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if !defined(__EMSCRIPTEN__)
 #include <AL/alext.h>
+#endif
 #include <fcntl.h>
 #include <sndfile.h>
 #include <unistd.h>
@@ -47,6 +49,13 @@ void recordingFailedBecause(const std::string& message) {
   failedRecording() = true;
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser's OpenAL has no loopback device: recordings are made on the desktop.
+using RenderSamples = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+#else
+using RenderSamples = LPALCRENDERSAMPLESSOFT;
+#endif
+
 // One opened device with its context and the buffers of the clips played on it. Each kind is
 // opened at most once per process and kept: opening a sound card is slow and runtimes are
 // created often (every test makes one).
@@ -54,7 +63,7 @@ struct Device {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool tried = false;
-  LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
+  RenderSamples renderSamples = nullptr;
   std::map<std::uint64_t, ALuint> buffers;
 
   ~Device() {
@@ -120,6 +129,10 @@ Device* recorder() {
   static Device d;
   if (!d.tried) {
     d.tried = true;
+#if defined(__EMSCRIPTEN__)
+    log::warning("the browser's OpenAL offers no loopback device: cannot record sound; sound is off");
+    return nullptr;
+#else
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") && open && render) {
@@ -139,6 +152,7 @@ Device* recorder() {
       d.device = nullptr;
       log::warning("OpenAL offers no loopback device: cannot record sound; sound is off");
     }
+#endif
   }
   return d.context ? &d : nullptr;
 }

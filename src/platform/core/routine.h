@@ -140,6 +140,8 @@ struct WaitForEndOfFrame : BasicWait<WaitKind::EndOfFrame> {};
 struct WaitForFixedUpdate : BasicWait<WaitKind::PhysicsStep> {};
 
 struct WaitUntil {
+  // A constructor rather than aggregate initialisation, which clang before 16 cannot do with ().
+  WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
@@ -149,6 +151,8 @@ struct WaitUntil {
 };
 
 struct WaitWhile {
+  // A constructor rather than aggregate initialisation, which clang before 16 cannot do with ().
+  WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return !condition(); }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) {

@@ -1,11 +1,15 @@
 #include "platform/device/device.h"
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include "platform/device/browser_device.h"
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/sysinfo.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -26,7 +30,9 @@
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -111,6 +117,9 @@ void ipv6Defaults(const std::string& table, std::vector<DefaultRoute>& out) {
 
 std::vector<NetworkInterface> systemInterfaces() {
   std::vector<NetworkInterface> out;
+#if defined(__EMSCRIPTEN__)
+  return out;  // the browser shows no interfaces: internetReachability() asks it directly
+#else
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return out;
   for (ifaddrs* a = list; a; a = a->ifa_next) {
@@ -121,6 +130,7 @@ std::vector<NetworkInterface> systemInterfaces() {
   }
   freeifaddrs(list);
   return out;
+#endif
 }
 
 bool isWebAddress(const std::string& url) {
@@ -131,7 +141,7 @@ bool isWebAddress(const std::string& url) {
   return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
-std::string opener() {
+[[maybe_unused]] std::string opener() {  // the browser opens pages itself
   if (!urlOpener.empty()) return urlOpener;
   if (const char* env = std::getenv("SEAMS_URL_OPENER"); env && *env) return env;
   return "xdg-open";
@@ -153,6 +163,9 @@ void applyScreenOn() {
 }
 
 bool rumble() {
+#if defined(__EMSCRIPTEN__)
+  return browser::vibrate(400);  // SDL has no haptics in the browser; the page's vibration, where it has one
+#endif
   static SDL_Haptic* haptic = nullptr;
   static bool tried = false;
   if (!tried) {
@@ -183,11 +196,17 @@ class ReachabilityWatch {
   }
 
   void start() {
+#if defined(__EMSCRIPTEN__)
+    return;  // the browser answers at once (and this build has no threads): get() asks it
+#endif
     std::lock_guard lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
 
   NetworkReachability get() {
+#if defined(__EMSCRIPTEN__)
+    return systemReachability();
+#endif
     start();
     std::unique_lock lock(mutex_);
     answered_.wait(lock, [this] { return known_; });
@@ -243,6 +262,9 @@ const bool registered = registerModule({"device", 950, [](Runtime&) { return std
 namespace Device {
 
 int systemMemorySize() {
+#if defined(__EMSCRIPTEN__)
+  return browser::deviceMemoryMb();
+#else
   struct sysinfo info {};
   if (sysinfo(&info) == 0 && info.totalram > 0) {
     return static_cast<int>(static_cast<unsigned long long>(info.totalram) * info.mem_unit / (1024ull * 1024ull));
@@ -255,6 +277,7 @@ int systemMemorySize() {
     meminfo.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
   return 0;
+#endif
 }
 
 int qualityLevelCount() { return static_cast<int>(levels().size()); }
@@ -328,6 +351,11 @@ NetworkReachability internetReachability() {
 
 namespace {
 NetworkReachability systemReachability() {
+#if defined(__EMSCRIPTEN__)
+  // The browser says only whether it is online, not over what: a phone's browser on mobile data
+  // reads as the local network.
+  return browser::online() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+#endif
   return Device::reachabilityFrom(readFile("/proc/net/route"), readFile("/proc/net/ipv6_route"), systemInterfaces());
 }
 }  // namespace
@@ -342,6 +370,12 @@ bool openURL(const std::string& url) {
     TraceEvent("open_url").str("url", url).flag("opened", false);
     return false;
   }
+#if defined(__EMSCRIPTEN__)
+  const bool opened = browser::openPage(url);
+  TraceEvent("open_url").str("url", url).flag("opened", opened);
+  if (!opened) log::warning("the browser did not open " + url);
+  return opened;
+#else
   const std::string program = opener();
   std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
@@ -354,6 +388,7 @@ bool openURL(const std::string& url) {
   // Reap the opener when it exits so it leaves no zombie behind.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
+#endif
 }
 
 void vibrate() {

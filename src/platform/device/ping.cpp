@@ -1,5 +1,8 @@
 #include "platform/device/ping.h"
 
+#if defined(__EMSCRIPTEN__)
+#include "platform/device/browser_device.h"
+#else
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/icmp6.h>
@@ -8,6 +11,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +20,7 @@
 
 namespace engine {
 
+#if !defined(__EMSCRIPTEN__)
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -127,6 +132,7 @@ Outcome tcpConnect(Address to, int port, Clock::time_point deadline, int& ms) {
 }
 
 }  // namespace
+#endif
 
 struct Ping::State {
   std::atomic<bool> done{false};
@@ -151,6 +157,12 @@ Ping::Ping(std::string address) : ip_(std::move(address)), state_(std::make_shar
     }
     return;
   }
+#if defined(__EMSCRIPTEN__)
+  // A page can send no echo and open no connection of its own: the browser's word on whether
+  // it is online stands for the reply.
+  state_->ms = browser::online() ? 0 : -1;
+  state_->done = true;
+#else
   Address to;
   if (!parseAddress(ip_, to)) {
     state_->done = true;
@@ -171,6 +183,7 @@ Ping::Ping(std::string address) : ip_(std::move(address)), state_(std::make_shar
     state->ms = o == Outcome::Replied ? ms : -1;
     state->done.store(true, std::memory_order_release);
   }).detach();
+#endif
 }
 
 Ping::~Ping() = default;

@@ -1,7 +1,5 @@
 // The renderer's settings and overlays, the OpenGL device that draws each frame (shadow pass,
 // camera passes, liquids, the background gradient, the interface) and the module that drives it.
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,6 +14,7 @@
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
@@ -83,8 +82,22 @@ struct Instance {
   Vector4 color;
 };
 
-GLuint compile(GLenum kind, const std::string& source) {
+// The shaders are written once, in the GLSL that OpenGL 3.3 core and OpenGL ES 3.0 share; only
+// their first line differs. The browser's WebGL 2 takes ES 3.00 with precisions stated.
+std::string forThisDevice(const std::string& source) {
+#if defined(__EMSCRIPTEN__)
+  static const std::string desktop = "#version 330 core\n";
+  if (source.starts_with(desktop)) {
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n" +
+           source.substr(desktop.size());
+  }
+#endif
+  return source;
+}
+
+GLuint compile(GLenum kind, const std::string& shaderSource) {
   GLuint s = glCreateShader(kind);
+  const std::string source = forThisDevice(shaderSource);
   const char* src = source.c_str();
   glShaderSource(s, 1, &src, nullptr);
   glCompileShader(s);
@@ -343,16 +356,30 @@ class Device {
     }
     glBindTexture(GL_TEXTURE_2D, g.handle);
     if (g.version != t->version()) {
+#if defined(__EMSCRIPTEN__)
+      // WebGL 2 has no texture swizzle: a coverage texture goes up as white with the coverage as
+      // alpha, as the swizzle would sample it.
+      const bool coverage = false;
+      std::vector<std::uint8_t> expanded;
+      const std::uint8_t* pixels = t->pixels().data();
+      if (t->singleChannel()) {
+        expanded.resize(t->pixels().size() * 4, 255);
+        for (size_t i = 0; i < t->pixels().size(); ++i) expanded[i * 4 + 3] = t->pixels()[i];
+        pixels = expanded.data();
+      }
+#else
       const bool coverage = t->singleChannel();
+      const std::uint8_t* pixels = t->pixels().data();
+#endif
       const GLenum format = coverage ? GL_RED : GL_RGBA;
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       if (g.width == t->width() && g.height == t->height()) {
         // New contents of the same size (the font atlas gaining glyphs) go into the storage the
         // driver already holds.
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), format, GL_UNSIGNED_BYTE, t->pixels().data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), format, GL_UNSIGNED_BYTE, pixels);
       } else {
         glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, t->width(), t->height(), 0, format,
-                     GL_UNSIGNED_BYTE, t->pixels().data());
+                     GL_UNSIGNED_BYTE, pixels);
         if (coverage) {
           // Sampled as white with the coverage as alpha, as an RGBA texture of the same would be.
           glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);

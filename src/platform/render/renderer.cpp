@@ -2,8 +2,6 @@
 // is in render_device.cpp.
 #include "platform/render/renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,6 +15,7 @@
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh.h"
 #include "platform/render/shaders.h"

@@ -1,12 +1,16 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+
+#include "platform/render/gl.h"
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/html5.h>
+#endif
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -31,6 +35,17 @@ void followFocus(Uint8 event) {
   g_paused = paused;
   if (Runtime* rt = Runtime::currentOrNull()) rt->applicationPause(paused);
 }
+
+#if defined(__EMSCRIPTEN__)
+void pageSize(int& w, int& h) {
+  double cssW = 0.0, cssH = 0.0;
+  if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW >= 1.0 &&
+      cssH >= 1.0) {
+    w = static_cast<int>(cssW);
+    h = static_cast<int>(cssH);
+  }
+}
+#endif
 
 std::string lowerKeyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
@@ -82,9 +97,16 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error,
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+#if defined(__EMSCRIPTEN__)
+  // WebGL 2: OpenGL ES 3.0.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -93,8 +115,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error,
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (!o.offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+  int openW = o.width, openH = o.height;
+#if defined(__EMSCRIPTEN__)
+  // The page is the screen: the window takes the canvas's size in page units, and the
+  // device pixel ratio makes the drawable (SDL follows the canvas as the page resizes).
+  pageSize(openW, openH);
+#endif
   SDL_Window* w =
-      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openW, openH, flags);
   if (!w) {
     error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,5 +1,6 @@
 #include "platform/services/http_client.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <httplib.h>
 
 #include <algorithm>
@@ -172,3 +173,22 @@ Result postJson(const std::string& url, const std::string& body, int timeoutSeco
 }
 
 }  // namespace engine::http
+
+#else
+// The browser build has no threads for these blocking calls to run on, and a page cannot open
+// sockets: requests fail at once and say so. The services keep working from what they stored.
+namespace engine::http {
+
+namespace {
+Result unavailable() {
+  Result r;
+  r.error = "the browser build sends no HTTP requests";
+  return r;
+}
+}  // namespace
+
+Result get(const std::string&, int, size_t) { return unavailable(); }
+Result postJson(const std::string&, const std::string&, int, const Cutoff*) { return unavailable(); }
+
+}  // namespace engine::http
+#endif

@@ -16,6 +16,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include "platform/storage/browser_store.h"
 #include "platform/storage/move_aside.h"
 
 namespace engine {
@@ -359,6 +360,7 @@ struct Store::Impl {
       }
       if (!problem.empty()) log::info("store " + path + ": saved again");
       problem.clear();
+      keepStoreInBrowser();
       TraceEvent("store_written").integer("keys", static_cast<std::int64_t>(pending.size()));
     }
     pending.clear();
