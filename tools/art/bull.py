@@ -15,22 +15,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import style  # noqa: E402
 
 
-def skin(name, points, edges, radii, mat, levels=2):
-    """A skin modifier over a stick skeleton of `points` joined by `edges` (radii across and up),
-    rounded by subdivision."""
-    mesh = bpy.data.meshes.new(name)
-    mesh.from_pydata(points, edges, [])
-    obj = bpy.data.objects.new(name, mesh)
-    bpy.context.scene.collection.objects.link(obj)
-    obj.modifiers.new("Skin", "SKIN")
-    for v, r in zip(mesh.skin_vertices[0].data, radii):
-        v.radius = r
-    mesh.skin_vertices[0].data[0].use_root = True
-    style.subdivide(obj, levels)
-    obj.data.materials.append(mat)
-    return obj
-
-
 def build():
     hide = style.material("BullHide", "#2c2624", 0.7)
     muzzle = style.material("Muzzle", "#b7837a", 0.6)
@@ -45,7 +29,7 @@ def build():
     points += [(-1.0, 0, 0.85), (-1.1, 0, 0.55), (-1.12, 0, 0.45)]
     edges += [(0, tail), (tail, tail + 1), (tail + 1, tail + 2)]
     radii += [(0.04, 0.04), (0.03, 0.03), (0.06, 0.06)]
-    body = [skin("Body", points, edges, radii, hide)]
+    body = [style.skin("Body", points, edges, radii, hide)]
     body.append(style.sphere("Head", 0.24, (0.98, 0, 0.98), hide, scale=(1.15, 1.0, 1.0), segments=20, rings=12))
     body.append(style.sphere("Snout", 0.16, (1.2, 0, 0.86), muzzle, scale=(0.9, 1.15, 0.8), segments=16, rings=10))
     body.append(style.torus("NoseRing", 0.07, 0.014, (1.3, 0, 0.76), gold, rot=(90, 0, 90), segments=16, sides=6))
@@ -61,7 +45,7 @@ def build():
     hoof = style.material("Hoof", "#4a3a2c", 0.6)
     legs = []
     for x, side in ((-0.6, -1), (-0.6, 1), (0.45, -1), (0.45, 1)):
-        legs.append(skin("Leg%d%d" % (round(x * 10), side), [(x, side * 0.18, 0.85), (x + 0.03, side * 0.19, 0.42),
+        legs.append(style.skin("Leg%d%d" % (round(x * 10), side), [(x, side * 0.18, 0.85), (x + 0.03, side * 0.19, 0.42),
                                                             (x, side * 0.19, 0.1)], [(0, 1), (1, 2)],
                          [(0.12, 0.12), (0.08, 0.08), (0.07, 0.07)], hide))
         legs.append(style.cylinder("Hoof%d%d" % (round(x * 10), side), 0.075, 0.1, (x, side * 0.19, 0.05), hoof, round=0.02,

@@ -18,22 +18,6 @@ import style  # noqa: E402
 HINGE = (0.45, 0.0, 0.24)
 
 
-def skin(name, points, edges, radii, mat, levels=2):
-    """A skin modifier over a stick skeleton of `points` joined by `edges` (radii across and up),
-    rounded by subdivision."""
-    mesh = bpy.data.meshes.new(name)
-    mesh.from_pydata(points, edges, [])
-    obj = bpy.data.objects.new(name, mesh)
-    bpy.context.scene.collection.objects.link(obj)
-    obj.modifiers.new("Skin", "SKIN")
-    for v, r in zip(mesh.skin_vertices[0].data, radii):
-        v.radius = r
-    mesh.skin_vertices[0].data[0].use_root = True
-    style.subdivide(obj, levels)
-    obj.data.materials.append(mat)
-    return obj
-
-
 def teeth(prefix, x0, x1, z, down, mat):
     out = []
     for i in range(7):
@@ -61,7 +45,7 @@ def build():
         points += [(hip, side * 0.2, 0.22), (hip + 0.05, side * 0.34, 0.1), (hip + 0.12, side * 0.38, 0.03)]
         edges += [(spine.index((-0.4, 0, 0.26)) if hip < 0 else spine.index((0.0, 0, 0.28)), a), (a, a + 1), (a + 1, a + 2)]
         radii += [(0.07, 0.07), (0.05, 0.05), (0.06, 0.03)]
-    body = [skin("Body", points, edges, radii, hide)]
+    body = [style.skin("Body", points, edges, radii, hide)]
     body.append(style.sphere("Belly", 0.2, (-0.1, 0, 0.14), belly, scale=(2.6, 1.0, 0.45), segments=20, rings=10))
     for side in (-1, 1):
         body.append(style.sphere("Eye%d" % side, 0.06, (0.58, side * 0.09, 0.44), eye, segments=14, rings=9))
@@ -77,7 +61,7 @@ def build():
     style.join("CrocBody", body)
 
     hx, hy, hz = HINGE
-    jaw = [skin("Jaw", [(hx, 0, hz), (0.75, 0, hz - 0.04), (1.0, 0, hz - 0.05)], [(0, 1), (1, 2)],
+    jaw = [style.skin("Jaw", [(hx, 0, hz), (0.75, 0, hz - 0.04), (1.0, 0, hz - 0.05)], [(0, 1), (1, 2)],
                 [(0.1, 0.05), (0.08, 0.04), (0.05, 0.03)], hide)]
     jaw.append(style.sphere("Tongue", 0.07, (0.7, 0, hz - 0.01), mouth, scale=(2.6, 0.9, 0.3), segments=14, rings=8))
     jaw += teeth("Lower", 0.58, 0.97, hz + 0.02, False, tooth)

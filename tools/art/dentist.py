@@ -25,21 +25,6 @@ DRILL_X = 0.05
 LAMP = (-0.75, 0.25, 3.2)
 
 
-def skin(name, points, edges, radii, mat, levels=2):
-    """A skin modifier over a stick skeleton of `points` joined by `edges`, rounded by subdivision."""
-    mesh = bpy.data.meshes.new(name)
-    mesh.from_pydata(points, edges, [])
-    obj = bpy.data.objects.new(name, mesh)
-    bpy.context.scene.collection.objects.link(obj)
-    obj.modifiers.new("Skin", "SKIN")
-    for v, r in zip(mesh.skin_vertices[0].data, radii):
-        v.radius = (r, r)
-    mesh.skin_vertices[0].data[0].use_root = True
-    style.subdivide(obj, levels)
-    obj.data.materials.append(mat)
-    return obj
-
-
 def chair():
     cushion = style.material("Cushion", "#2fb5a8", 0.55)
     cushion_dark = style.material("CushionSide", "#23978c", 0.6)
@@ -104,13 +89,13 @@ def dentist():
     parts = []
     legs = [(0, 0, 0.8), (-0.1, 0, 0.76), (-0.11, 0, 0.4), (-0.11, 0, 0.1), (0.1, 0, 0.76), (0.11, 0, 0.4),
             (0.11, 0, 0.1)]
-    parts.append(skin("Legs", legs, [(0, 1), (1, 2), (2, 3), (0, 4), (4, 5), (5, 6)],
+    parts.append(style.skin("Legs", legs, [(0, 1), (1, 2), (2, 3), (0, 4), (4, 5), (5, 6)],
                       [0.12, 0.09, 0.075, 0.065, 0.09, 0.075, 0.065], trousers))
     left = [(0.2, 0, 1.28), (0.34, -0.04, 1.1), (0.3, -0.14, 0.98)]
     right = [(-0.2, 0, 1.28), (-0.36, -0.06, 1.42), (-0.42, -0.14, 1.6)]
     body = [(0, 0, 0.72), (0, 0, 0.9), (0, 0, 1.1), (0, 0, 1.28), (0, 0, 1.36)] + left + right
     edges = [(0, 1), (1, 2), (2, 3), (3, 4), (3, 5), (5, 6), (6, 7), (3, 8), (8, 9), (9, 10)]
-    parts.append(skin("Scrubs", body, edges, [0.15, 0.16, 0.17, 0.16, 0.07, 0.065, 0.06, 0.055, 0.065, 0.06, 0.055],
+    parts.append(style.skin("Scrubs", body, edges, [0.15, 0.16, 0.17, 0.16, 0.07, 0.065, 0.06, 0.055, 0.065, 0.06, 0.055],
                       scrubs))
     for i, p in enumerate((left[-1], right[-1])):
         parts.append(style.sphere("Glove%d" % i, 0.065, (p[0], p[1], p[2] + 0.04), glove, segments=14, rings=9))

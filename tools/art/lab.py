@@ -23,23 +23,6 @@ from style import lathe  # noqa: E402
 RADIUS, HEIGHT, GOO = 0.85, 0.95, 0.8
 
 
-def skin(name, points, edges, radii, mat, levels=2):
-    """A smooth limb-and-body shape: a skin modifier over a stick skeleton of `points` joined by
-    `edges`, each point as thick as its radius, rounded by subdivision."""
-    mesh = bpy.data.meshes.new(name)
-    mesh.from_pydata(points, edges, [])
-    obj = bpy.data.objects.new(name, mesh)
-    bpy.context.scene.collection.objects.link(obj)
-    obj.modifiers.new("Skin", "SKIN")
-    for v, r in zip(mesh.skin_vertices[0].data, radii):
-        v.radius = (r, r)
-    mesh.skin_vertices[0].data[0].use_root = True
-    style.subdivide(obj, levels)
-    if mat is not None:
-        obj.data.materials.append(mat)
-    return obj
-
-
 def vat():
     metal = style.material("VatSteel", "#6f8a99", 0.4, metallic=0.5)
     band = style.material("VatBands", "#4d6470", 0.45, metallic=0.5)
@@ -91,7 +74,7 @@ def scientist(name, cheering):
     # Legs in trousers, from the hips to the ankles.
     legs = [(0, 0, 0.78), (-0.1, 0, 0.74), (-0.11, 0, 0.4), (-0.11, 0, 0.1), (0.1, 0, 0.74), (0.11, 0, 0.4),
             (0.11, 0, 0.1)]
-    parts.append(skin("Legs", legs, [(0, 1), (1, 2), (2, 3), (0, 4), (4, 5), (5, 6)],
+    parts.append(style.skin("Legs", legs, [(0, 1), (1, 2), (2, 3), (0, 4), (4, 5), (5, 6)],
                       [0.12, 0.09, 0.075, 0.065, 0.09, 0.075, 0.065], trousers))
     # The coat: a flared skirt, the body, and the sleeves (arms raised when cheering).
     if cheering:
@@ -103,7 +86,7 @@ def scientist(name, cheering):
         left = [(0.2, 0, 1.24), (0.32, -0.02, 1.02), (0.2, -0.06, 0.9)]
     body = [(0, 0, 0.62), (0, 0, 0.82), (0, 0, 1.05), (0, 0, 1.24), (0, 0, 1.32)] + left + right
     body_edges = [(0, 1), (1, 2), (2, 3), (3, 4), (3, 5), (5, 6), (6, 7), (3, 8), (8, 9), (9, 10)]
-    parts.append(skin("Coat", body, body_edges, [0.2, 0.17, 0.18, 0.16, 0.07, 0.065, 0.06, 0.055, 0.065, 0.06, 0.055],
+    parts.append(style.skin("Coat", body, body_edges, [0.2, 0.17, 0.18, 0.16, 0.07, 0.065, 0.06, 0.055, 0.065, 0.06, 0.055],
                       coat))
     for i, p in enumerate((left[-1], right[-1])):
         parts.append(style.sphere("Glove%d" % i, 0.07, (p[0], p[1], p[2] + 0.05), glove, segments=14, rings=9))

@@ -120,6 +120,24 @@ def subdivide(obj, levels=2):
     return obj
 
 
+def skin(name, points, edges, radii, mat=None, levels=2):
+    """A smooth creature or limb: a skin modifier over a stick skeleton of `points` joined by
+    `edges`, each point as thick as its radius (a number, or a pair across and up), rounded by
+    subdivision."""
+    mesh = bpy.data.meshes.new(name)
+    mesh.from_pydata(points, edges, [])
+    obj = bpy.data.objects.new(name, mesh)
+    bpy.context.scene.collection.objects.link(obj)
+    obj.modifiers.new("Skin", "SKIN")
+    for v, r in zip(mesh.skin_vertices[0].data, radii):
+        v.radius = r if isinstance(r, (tuple, list)) else (r, r)
+    mesh.skin_vertices[0].data[0].use_root = True
+    subdivide(obj, levels)
+    if mat is not None:
+        obj.data.materials.append(mat)
+    return obj
+
+
 def box(name, size, at=(0, 0, 0), mat=None, round=0.04, segments=3, rot=(0, 0, 0)):
     """A box with rounded edges, `size` its full extent, centred on `at`."""
     bm = bmesh.new()
