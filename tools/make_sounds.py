@@ -1389,3 +1389,107 @@ CLIPS.update({
     "mower": mower_engine,
     "wind": breeze,
 })
+
+
+# --- the star, the pool table, the wrestling ring and the window cleaner -----------------------
+
+def squeegee(rng):
+    """A window cleaner at work high up: a rubber blade squeaking over wet glass twice a stroke,
+    over the wind and the far hum of the street; loops on the scrub's 1.6 s."""
+    n = 1.6
+    out = silence(n + 0.05)
+    mix_into(out, bandpass(noise(n + 0.05, rng), 350.0, 0.6), 0.0, 0.35)
+    for t0, f in ((0.15, 1500.0), (0.95, 1250.0)):
+        streak = tone(0.32, lambda t, f=f: f + 500.0 * math.sin(math.pi * t / 0.32) + 40.0 * math.sin(TAU * 28.0 * t),
+                      ((1, 1.0), (2, 0.45), (3, 0.25)))
+        mix_into(out, adsr(streak, 0.03, 0.05, 0.7, 0.08), t0, 0.35)
+    return normalise(make_loop(out, n), 0.5)
+
+
+def star_chime(rng):
+    """A star twinkling: soft high bell notes now and then over a faint shimmer; loops."""
+    n = 3.0
+    out = silence(n + 0.05)
+    shimmer = bandpass(noise(n + 0.05, rng), 6000.0, 4.0)
+    mix_into(out, [v * (0.5 + 0.5 * math.sin(TAU * 0.5 * i / RATE)) for i, v in enumerate(shimmer)], 0.0, 0.12)
+    for t0, note in ((0.1, "E6"), (0.7, "B6"), (1.5, "G#6"), (2.2, "E7")):
+        f = note_hz(note)
+        bell_note = envelope(tone(0.8, f, ((1, 1.0), (2.76, 0.3), (5.4, 0.1))), 0.003, 0.25)
+        mix_into(out, bell_note, t0, 0.4, wrap=True)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def star_crash(rng):
+    """A star shooting down: a bright rising whoosh, then a sparkling boom where it lands."""
+    n = 1.8
+    out = silence(n)
+    whoosh_in = bandpass(noise(0.6, rng), lambda t: 800.0 + 3000.0 * t, 1.0)
+    mix_into(out, [v * (i / len(whoosh_in)) ** 2 for i, v in enumerate(whoosh_in)], 0.0, 0.8)
+    boom = envelope(tone(0.7, lambda t: 70.0 + 60.0 * math.exp(-t * 10.0), ((1, 1.0), (2, 0.5), (3, 0.2))), 0.003, 0.25)
+    mix_into(out, boom, 0.6, 1.0)
+    mix_into(out, envelope(lowpass(noise(0.5, rng), 1200.0), 0.002, 0.15), 0.6, 0.8)
+    for k in range(10):
+        f = 2500.0 + 300.0 * k
+        mix_into(out, envelope(tone(0.3, f, ((1, 1.0), (2.4, 0.3))), 0.002, 0.08), 0.62 + 0.07 * k, 0.18)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def pool_clack(rng):
+    """A hard break at the pool table: the cue's knock, then balls clacking into each other."""
+    n = 1.4
+    out = silence(n)
+    knock = envelope(tone(0.08, lambda t: 600.0 - 1500.0 * t, ((1, 1.0), (2.3, 0.4))), 0.0005, 0.02)
+    mix_into(out, knock, 0.0, 0.8)
+    for k, t0 in enumerate((0.12, 0.2, 0.24, 0.31, 0.4, 0.47, 0.6, 0.78)):
+        f = 2200.0 + 350.0 * (k % 4)
+        clack = envelope(tone(0.06, f, ((1, 1.0), (1.9, 0.5), (3.1, 0.25))), 0.0003, 0.012)
+        mix_into(out, clack, t0, 1.0 - 0.08 * k)
+        mix_into(out, envelope(bandpass(noise(0.02, rng), 4000.0, 1.5), 0.0002, 0.005), t0, 0.5)
+    return fade_edges(normalise(out), 0.01)
+
+
+def crowd(rng):
+    """A crowd round a wrestling ring: a busy murmur that swells, with a whistle now and then; loops."""
+    n = 3.0
+    out = silence(n + 0.05)
+    for k, centre in enumerate((500.0, 900.0, 1500.0)):
+        voices = bandpass(noise(n + 0.05, rng), centre, 1.2)
+        mix_into(out, [v * (0.6 + 0.4 * math.sin(TAU * (0.33 + 0.2 * k) * i / RATE + k)) for i, v in enumerate(voices)],
+                 0.0, 0.5)
+    whistle = adsr(tone(0.4, lambda t: 2200.0 + 400.0 * math.sin(math.pi * t / 0.4), ((1, 1.0),)), 0.03, 0.05, 0.8, 0.1)
+    mix_into(out, whistle, 1.7, 0.15)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def ring_slam(rng):
+    """A wrestler landing on the canvas: a huge boomy slam, the ropes twanging and the crowd roaring."""
+    n = 2.0
+    out = silence(n)
+    slam = envelope(tone(0.5, lambda t: 55.0 + 70.0 * math.exp(-t * 14.0), ((1, 1.0), (2, 0.5), (3, 0.3))), 0.001, 0.16)
+    mix_into(out, slam, 0.0, 1.0)
+    mix_into(out, envelope(lowpass(noise(0.25, rng), 1500.0), 0.0005, 0.06), 0.0, 0.9)
+    twang = envelope(tone(0.7, lambda t: 95.0 + 4.0 * math.sin(TAU * 6.0 * t), ((1, 1.0), (2, 0.6), (3, 0.3))), 0.002, 0.25)
+    mix_into(out, twang, 0.02, 0.35)
+    roar = bandpass(noise(1.7, rng), 900.0, 0.8)
+    mix_into(out, [v * min(1.0, i / (0.3 * RATE)) * max(0.0, 1.0 - i / (1.7 * RATE)) for i, v in enumerate(roar)], 0.2, 0.6)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def lamp_hum(rng):
+    """A pool room: the warm mains hum of the lamp over the table and the faint buzz of its bulb; loops."""
+    n = 2.0
+    out = [0.0] * int((n + 0.05) * RATE)
+    mix_into(out, tone(n + 0.05, 100.0, ((1, 1.0), (2, 0.35), (3, 0.2))), 0.0, 0.3)
+    mix_into(out, bandpass(noise(n + 0.05, rng), 3000.0, 3.0), 0.0, 0.05)
+    return normalise(make_loop(out, n), 0.3)
+
+
+CLIPS.update({
+    "lamp_hum": lamp_hum,
+    "squeegee": squeegee,
+    "star_chime": star_chime,
+    "star_crash": star_crash,
+    "pool_clack": pool_clack,
+    "crowd": crowd,
+    "ring_slam": ring_slam,
+})
