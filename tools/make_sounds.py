@@ -1230,9 +1230,6 @@ CLIPS.update({
 })
 
 
-if __name__ == "__main__":
-    main()
-
 
 # --- joint-break levels ------------------------------------------------------------------------
 
@@ -1493,3 +1490,9 @@ CLIPS.update({
     "crowd": crowd,
     "ring_slam": ring_slam,
 })
+
+
+# Last in the file, after every block has added its clips: run earlier, the clips defined below the
+# call were never written.
+if __name__ == "__main__":
+    main()

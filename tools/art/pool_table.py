@@ -3,8 +3,8 @@
 Nodes: "PoolTable" (a table 5.6 m long, 1.8 m deep, its green cloth 0.9 m up inside wooden
 cushions, six pockets, four turned legs; pivot bottom centre), "CueBall" (a white ball 0.6 m
 across; pivot at its middle), "BallRed", "BallYellow" and "BallBlue" (the racked balls, the
-same size, each with a white spot on its front; pivot at the middle), "Cue" (a tapered cue 2.4 m long lying along +X, its tip at the pivot's right,
-pivot at its middle) and "PoolLamp" (a green lamp shade on its cord; pivot at the shade's
+same size, each with a white spot on its front; pivot at the middle), "Cue" (a tapered cue 2.4 m
+long lying along +X, its tip at the pivot's right, pivot at its middle) and "PoolLamp" (a green lamp shade on its cord; pivot at the shade's
 bottom middle, the cord rising 3 m).
 """
 import os
