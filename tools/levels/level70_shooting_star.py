@@ -12,8 +12,8 @@ def build():
                           "a string runs from it to the doll's chest",
                    components="`ShootingStarController` on the star (the doll's tether, 1000 N, round its chest; it "
                               "fires only for a pull past the tether's own break force): the snap stops the star's "
-                              "twinkle (a `Tween` on its face), swells it to 1.3 and plays its flight's `Tween`, which "
-                              "shoots it down trailing sparkles; its `BreakRagdollWithTimeForceAndChangeColor` volume "
+                              "twinkle (a `Tween` pulsing its face), swells it to 1.3 and plays its flight's `Tween`, "
+                              "which shoots it down trailing sparkles; its `BreakRagdollWithTimeForceAndChangeColor` volume "
                               "(burnt black, break after 0.15 s with a push) catches the doll with a sparkling boom and "
                               "the camera's jolt, `LevelManager`",
                    won="pull the doll away to the right by its hips until the string snaps, and keep it in the star's way")

@@ -1,5 +1,5 @@
-"""Window cleaner: the doll stands in a window cleaner's cradle high on a tower block, on a safety
-line; pull it out of the cradle until the line snaps, and it drops to the pavement far below."""
+"""Window cleaner: the doll stands in a window cleaner's cradle hanging on a tower block, on a safety
+line; pull it out of the cradle until the line snaps, and it drops to the pavement below."""
 import arena_props
 import kit
 import props
@@ -8,8 +8,8 @@ from solution import Solution
 
 def build():
     lv = kit.Level("Window cleaner", "#b9b4ad", "#cfe6f7", camera=kit.framed(-2.7, 2.9, 0, 5.7),
-                   hazard="a window cleaner's yellow cradle high on the face of a tower block, the cleaner scrubbing a "
-                          "window in it; the doll stands beside him on a safety line, the pavement far below",
+                   hazard="a window cleaner's yellow cradle hanging on the face of a tower block, the cleaner scrubbing a "
+                          "window in it; the doll stands beside him on a safety line, the pavement three metres below",
                    components="`WindowCleaner` on the safety line's hook (the doll's tether, 1000 N, round its chest): "
                               "the snap kills the `Tween` that creeps the cradle along the wall, its parent, so the "
                               "cradle stops; impact breaking: the pavement is \"ground\" and the doll's parts give way "
