@@ -7,7 +7,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Window cleaner", "#b9b4ad", "#cfe6f7", camera=kit.framed(-2.7, 2.9, 0, 5.7),
+    lv = kit.Level("Window cleaner", "#9a958f", "#cfe6f7", camera=kit.framed(-2.7, 2.9, 0, 5.7),
                    hazard="a window cleaner's yellow cradle hanging on the face of a tower block, the cleaner scrubbing a "
                           "window in it; the doll stands beside him on a safety line, the pavement three metres below",
                    components="`WindowCleaner` on the safety line's hook (the doll's tether, 1000 N, round its chest): "
