@@ -24,7 +24,7 @@ def reed(name, x, y, h, stem, head, i):
 
 def build():
     mud = style.material("BankMud", "#6b4f35", 0.9)
-    bog = style.material("Bog", "#5d7a2a", 0.25)
+    bog = style.material("Bog", "#4b5a1e", 0.2)
     stem = style.material("ReedStem", "#6f9a3a", 0.7)
     head = style.material("Cattail", "#5a3a22", 0.8)
     pad = style.material("LilyPad", "#3f9a44", 0.5)

@@ -7,7 +7,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Oxygen mask", "#9fcabd", "#e4f0ec", camera=kit.framed(-2.2, 2.3, 0, 2.75),
+    lv = kit.Level("Oxygen mask", "#86b3a6", "#e4f0ec", camera=kit.framed(-2.2, 2.3, 0, 2.75),
                    hazard="a heart monitor on a wheeled stand beeping its green trace, an oxygen tank beside it; the "
                           "doll wears an oxygen mask hanging on its hose from the ceiling",
                    components="`OxygenMaskController` on the mask (the doll's tether, 1000 N, round its chest): the snap "

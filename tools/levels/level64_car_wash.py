@@ -7,7 +7,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Car wash", "#b9c3cc", "#e6f2fb", camera=kit.framed(-2.2, 2.2, 0, 3.5),
+    lv = kit.Level("Car wash", "#8d9aa6", "#dcebf6", camera=kit.framed(-2.2, 2.2, 0, 3.5),
                    hazard="a blue car-wash portal spraying water, a tall striped brush spinning either side; two straps "
                           "hold the doll in the middle, one round its chest, one round its hips",
                    components="`BrushesController` on the wash bay (two tethers, 1000 N each: the chest's is the right "

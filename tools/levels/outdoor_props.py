@@ -188,13 +188,14 @@ def golf_cart(at, chest, flag_at, oid="golfcart"):
 
 # --- the car wash: the doll strapped between two brushes ---------------------------------------
 
-def car_wash(centre, spot, chest, hand, out=1.55, reach=1.85):
+def car_wash(centre, spot, chest, hand, out=1.55, reach=1.0):
     """A car-wash portal at `centre` with a spinning brush either side of the doll (standing at
     `spot`), each on its trolley under the portal's rail. The doll is held by two straps from the
     wash bay: round its chest (the right brush's joint) and round its wrist (the left brush's:
     the arm gives, so a pull snaps the chest's first).
     BrushesController sends in the brush whose strap gave (its tween rolls it `reach` metres
-    towards the middle); the brush's bristles scrub the doll blue and break it, the foam flies."""
+    towards the middle, to stop beside the doll); its bristles scrub the doll blue and break it, the
+    foam flies."""
     cx, cy, cz = centre
     gantry = props.sounding(kit.grounded(props.part("Car Wash", [cx, 0, cz], "car_wash", "CarWashGantry"), 1.2, 0.25),
                             "car_wash", 0.4)
@@ -205,7 +206,9 @@ def car_wash(centre, spot, chest, hand, out=1.55, reach=1.85):
                                    "endSize": 0.3, "startLifetime": 0.8, "gravityModifier": 0.6})
 
     def brush(name, side):
-        scrub = quiet_volume(name + " Bristles", [0, 0, 0], [0.95, 1.9, 1.0], [0.35, 0.55, 0.95, 1], break_after=0.2, push=3.0)
+        # The bristles reach past the brush's side: it stops beside the doll, scrubbing it in view.
+        scrub = quiet_volume(name + " Bristles", [-side * 0.3, 0, 0], [1.2, 1.9, 1.0], [0.35, 0.55, 0.95, 1], break_after=0.2,
+                             push=3.0)
         oid = name.lower().replace(" ", "")
         return {"id": oid, "name": name, "position": [round(cx + side * out, 3), 1.15, 0], "components": [
             {"type": "Tween", "kind": "Move", "to": [round(-side * reach, 3), 0, 0], "relative": True, "duration": 0.55,
