@@ -4,8 +4,10 @@ Nodes: "IcuMachine" (a heart monitor on a wheeled stand, 1.9 m to its top: its f
 the casing, its second the screen, a quad with the whole texture across it showing a steady green
 trace; pivot on the floor under the pole), "OxygenTank" (a green oxygen cylinder 1.2 m tall with
 a gauge and a valve; pivot bottom centre), "OxygenMask" (a clear green mask cup with its rim and
-a silver strap buckle, facing the viewer; pivot at the cup's back, where it meets the face) and
-"MaskHose" (1 m of ribbed clear hose hanging down from its pivot at the top).
+a silver strap buckle, facing the viewer; pivot at the cup's back, where it meets the face),
+"HospitalBed" (a ward bed 1.9 m long, side on, with a blue blanket, a pillow at its left end and a
+side rail; pivot on the floor under its middle) and "MaskHose" (1 m of ribbed clear hose hanging
+down from its pivot at the top).
 """
 import math
 import os
@@ -80,6 +82,25 @@ def build():
             style.box("StrapL", (0.1, 0.02, 0.025), (-0.12, 0.02, 0.03), rim, 0.008),
             style.box("StrapR", (0.1, 0.02, 0.025), (0.12, 0.02, 0.03), rim, 0.008)]
     style.join("OxygenMask", mask)
+
+    frame = style.material("BedFrame", "#d9dee3", 0.35, metallic=0.5)
+    sheet = style.material("BedSheet", "white", 0.7)
+    blanket = style.material("BedBlanket", "#5fb3c9", 0.8, texture="fabric.png")
+    bed = [style.box("Mattress", (1.9, 0.86, 0.2), (0, 0, 0.62), sheet, 0.08),
+           style.box("Blanket", (1.25, 0.9, 0.06), (0.3, 0, 0.73), blanket, 0.03),
+           style.box("Pillow", (0.38, 0.6, 0.14), (-0.7, 0, 0.78), sheet, 0.07),
+           style.box("Base", (1.9, 0.8, 0.08), (0, 0, 0.48), frame, 0.03),
+           style.box("Headboard", (0.08, 0.86, 0.6), (-1.0, 0, 0.8), frame, 0.04),
+           style.box("Footboard", (0.08, 0.86, 0.4), (1.0, 0, 0.7), frame, 0.04)]
+    for x in (-0.95, 0.95):
+        for y in (-0.38, 0.38):
+            bed.append(style.cylinder("Leg%d%d" % (round(x * 10), round(y * 10)), 0.025, 0.42, (x, y, 0.27), frame, round=0.008,
+                                      vertices=10))
+            bed.append(style.sphere("Caster%d%d" % (round(x * 10), round(y * 10)), 0.045, (x, y, 0.045), rubber, segments=10,
+                                    rings=6))
+    bed.append(style.shape("Rail", style.tube([(-0.55, -0.45, 0.7), (-0.55, -0.45, 0.92), (0.35, -0.45, 0.92), (0.35, -0.45, 0.7)],
+                                              0.02, 8), frame))
+    style.join("HospitalBed", bed)
 
     hose = []
     for i in range(14):

@@ -53,6 +53,7 @@ def oxygen_ward(machine_at, face, chest, outlet_y=2.55, oid="icu"):
     monitor = props.sounding(kit.grounded(props.part("Heart Monitor", machine_at, "icu", "IcuMachine", oid=oid), 0.35, 0.3),
                              "monitor", 0.35)
     monitor["scale"] = [1.25, 1.25, 1.25]
+    bed = kit.grounded(props.part("Hospital Bed", [face[0] + 1.05, 0, 1.1], "icu", "HospitalBed"), 0.9, 0.25)
     tank = kit.grounded(props.part("Oxygen Tank", [machine_at[0] - 0.55, 0, machine_at[2] + 0.25], "icu", "OxygenTank"),
                         0.22, 0.3)
     still = quiet_volume("Suffocation", [face[0], 1.0, 0], [0.1, 0.1, 0.1], [0.4, 0.5, 0.82, 1], break_after=1.1, push=1.5)
@@ -68,7 +69,7 @@ def oxygen_ward(machine_at, face, chest, outlet_y=2.55, oid="icu"):
          "iCUMachine": {"ref": oid, "component": "MeshRenderer"}, "heartBeat": "textures/heartbeat.png", "hand": "@hand"}])
     hose = rope("Mask Hose", [face[0], outlet_y, face[2]], [face[0], face[1] + 0.12, face[2]], "icu", "MaskHose")
     outlet = kit.box("Oxygen Outlet", [face[0], outlet_y + 0.06, face[2]], [0.3, 0.14, 0.22], "#dfe7ea", collider=False)
-    return [monitor, tank, mask], [hose, outlet, still]
+    return [monitor, tank, mask], [bed, hose, outlet, still]
 
 
 # --- the swamp: the doll hangs from a tree over a bog; a raft of reeds floats under it -----------
