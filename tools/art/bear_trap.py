@@ -5,7 +5,7 @@ stake; 1.1 m across, lying on the ground; pivot on the ground at its middle), "T
 "TrapJawBack" (its two toothed half-rings, lying open flat in front of and behind the pan; each
 pivot on its hinge, the line through the pan's middle from left to right, so that a turn of 90
 degrees about X stands it up to meet the other) and "TrapFrame" (a frame of two crossed log legs
-each side and a log across the top, 3.3 m high and 2.6 m wide, with a pulley under its middle;
+each side and a log across the top, 3.4 m high and 3 m wide, with a pulley under its middle;
 pivot on the ground at its middle).
 """
 import math

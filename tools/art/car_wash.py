@@ -1,6 +1,6 @@
 """assets/models/car_wash.glb: the car wash.
 
-Nodes: "CarWashGantry" (a blue portal 4.2 m wide and 3.4 m high: two pillars, a yellow top beam with
+Nodes: "CarWashGantry" (a blue portal 4.5 m wide and 3.5 m high: two pillars, a yellow top beam with
 a rail under it, a row of water jets and a striped sign board; pivot on the floor at its middle),
 "WashBrush" (a tall round brush 1.9 m high and 0.9 m across: stacked rings of bristles in blue,
 white and red round a steel axle, with a hub at the top; pivot on its axle at its middle, so that

@@ -1,6 +1,6 @@
 """assets/models/swamp.glb: the swamp of the rescue level.
 
-Nodes: "Swamp" (a murky green bog 3.4 m wide in a muddy bank, with reeds, cattails, lily pads and a
+Nodes: "Swamp" (a murky green bog 3.9 m wide in a muddy bank, with reeds, cattails, lily pads and a
 rotten stump; its surface 0.12 m above the floor; pivot on the floor at its middle), "SwampMud"
 (the bog's bubbling surface alone, a disc that a clip can heave; same pivot) and "ReedMat" (a
 floating raft of bundled reeds with two lily pads, 1.4 m wide; pivot at its middle, on the water).
