@@ -86,12 +86,15 @@ def swamp_rescue(centre, chest, top, the_doll="doll", oid="swampraft"):
     bog = props.sounding(kit.grounded(props.part("Swamp", centre, "swamp", "Swamp", children=[
         props.part("Swamp Mud", [0, 0, 0], "swamp", "SwampMud", components=[
             clips.clip("SwampMudHeaves", 3.0, [clips.heave("", [0, 0, 0], 0.015, 3.0)])])]), 1.6, 0.25), "swamp", 0.3)
-    gulp = quiet_volume("Bog", [cx, cy + 0.45, 0], [3.0, 0.9, 1.4], [0.36, 0.5, 0.16, 1], break_after=0.5, push=1.2)
+    # The bog's volume comes on at the snap; its gulp and splash wait for the doll to land in it.
+    gulp = kit.fading_hazard("Bog", [cx, cy + 0.45, 0], [3.0, 0.9, 1.4], [0.36, 0.5, 0.16, 1], break_after=0.5, push=1.2,
+                             extra_objects=["mudsplash"], sound_clip="swamp_gulp", sound_volume=0.0)
+    gulp["components"].pop()
     gulp.update({"id": "bogvolume", "active": False})
-    splash = embers("Mud Splash", [0, -0.3, 0], "#6b5a2a", burst=40, sprite="Disc")
-    splash.pop("id")
+    splash = embers("Mud Splash", [0, -0.15, 0], "#6b5a2a", burst=40, sprite="Disc")
+    splash.update({"id": "mudsplash", "active": False})
     splash["components"][0].update({"startSpeed": 2.5, "gravityModifier": 1.0, "startLifetime": 0.8})
-    gulp["components"] += [sound("swamp_gulp", 0.9, loop=False)]
+    splash["components"].append(sound("swamp_gulp", 0.9, loop=False))
     gulp["children"] = [splash]
     knot = [chest[i] for i in range(3)]
     mat_local = [cx - knot[0], raft_y - knot[1], 0 - knot[2]]
