@@ -61,8 +61,8 @@ def build():
            style.cylinder("Cup", 0.07, 0.02, (0, 0, 0.005), cup, round=0.0, vertices=20)]
     style.join("FlagPin", pin)
 
-    green = style.material("Green", "#6fcf5a", 0.7)
-    fringe = style.material("Fringe", "#4fae44", 0.8)
+    green = style.material("Green", "#b4ea86", 0.7)
+    fringe = style.material("Fringe", "#3f9a3a", 0.8)
     ball = style.material("GolfBall", "white", 0.3)
     grass = [style.shape("GreenTop", style.lathe((0, 0, 0), (0, 0, 1), [(0.0, 1.3), (0.025, 1.3), (0.03, 0)], segments=40,
                                                  squash=(0.5, 1.0)), green),

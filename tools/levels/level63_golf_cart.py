@@ -6,7 +6,7 @@ from solution import Solution
 
 
 def build():
-    lv = kit.Level("Golf cart", "#8fd07a", "#def3ff", camera=kit.framed(-2.6, 2.6, 0, 2.8),
+    lv = kit.Level("Golf cart", "#6fbb58", "#d6ecff", camera=kit.framed(-2.6, 2.6, 0, 2.8),
                    hazard="a white golf cart with a green canopy and a bag of clubs, parked by a putting green with its "
                           "red flag; a rope runs from the cart's bumper to the doll's chest",
                    components="`GolfController` on the cart's tow hook (the doll's tether, 1000 N, round its chest): the "
