@@ -127,7 +127,7 @@ def bear_trap(base, chest, top, oid="beartrap"):
     bite = quiet_volume("Bite", [0, 0.35, 0], [1.1, 0.8, 1.1], [0.85, 0.1, 0.1, 1], break_after=0.15, push=2.5)
     bite["active"] = False
     bite["components"].append(sound("trap_snap", 0.9, loop=False))
-    trap = {"id": oid, "name": "Bear Trap", "position": [0, 0, 0], "components": [
+    trap = {"id": oid, "name": "Bear Trap", "position": [0, 0, 0], "scale": [1.3, 1.3, 1.3], "components": [
         {"type": "Rigidbody", "mass": 12}, {"type": "BoxCollider", "center": [0, 0.03, 0], "size": [1.4, 0.06, 1.0]},
         snap, {"type": "CamShakeOnEnable"}],
         "children": [props.part("Trap Base", [0, 0, 0], "bear_trap", "TrapBase"),
