@@ -1,6 +1,8 @@
 """Props of the household joint-break levels: the delivery boy's parcels, the basketball hoop, the
 big baby's crib and the piano on the crane. Each builder returns the objects of its prop placed
 where the level says, with the doll's tether on the prop that sets the hazard off."""
+import math
+
 import clips
 import kit
 import props
@@ -39,3 +41,52 @@ def piano_on_crane(x, held_at, part="Spine1"):
         {"type": "PianoController", "pianoStic": {"ref": "piano", "component": "Rigidbody"}},
         tether_props.snapping(rope, "pianorope", fast_to="piano")]}
     return piano, [crane, hook_block], rope, knot
+
+
+CRIB_HANDLE = (1.04, 1.2, -0.45)  # the pull handle on the crib's right-hand front post (tools/art/crib.py)
+CRIB_MATTRESS = 0.58
+
+
+def crib_and_baby(pos, held_at, land_at, part="Spine1"):
+    """A crib at `pos` with a giant baby sitting up in it, babbling and rocking ("Idle"), and a rope
+    from the crib's pull handle to the doll's `part` (at `held_at`): its knot carries the tether
+    and CribHandleController. When it snaps the baby plays "BabyWrestlingJump": it crouches,
+    leaps out over the rail with a gleeful squeal and belly-flops on the floor round `land_at`
+    (x), its body's volume breaking the doll in its way, with a thud, dust and the camera's jolt."""
+    x, y, z = pos
+    crib = kit.grounded(props.part("Crib", pos, "crib", "Crib"), 1.0, 0.3)
+    crib["children"].append(props.solid("Crib Box", [0, 0.65, 0], [1.9, 1.3, 0.95]))
+    # It lands on its side, head to the right: its belly, 0.85 m up from its seat, comes down on `land_at`.
+    dx = round(land_at - 0.85 - x, 3)
+    clips.timeline("BabyRocks", 1.6, tracks=[{"path": "Body", "rotation": [[0.0, [0, 0, 0]], [0.4, [0, 0, 5]], [0.8, [0, 0, 0]],
+                                                                           [1.2, [0, 0, -5]], [1.6, [0, 0, 0]]],
+                                               "position": [[0.0, [0, 0, 0]], [0.4, [0, 0.05, 0]], [0.8, [0, 0, 0]],
+                                                            [1.2, [0, 0.05, 0]], [1.6, [0, 0, 0]]]}], wrap="loop")
+    clips.timeline("BabyJump", 1.1, tracks=[
+        {"path": "Body", "position": [[0.0, [0, 0, 0]], [0.2, [0, -0.12, 0]], [0.45, [round(dx * 0.35, 3), 1.3, -0.2]],
+                                      [0.65, [round(dx * 0.7, 3), 1.1, -0.4]], [0.85, [dx, -0.4, -z]], [1.1, [dx, -0.4, -z]]],
+         "rotation": [[0.0, [0, 0, 0]], [0.2, [0, 0, 8]], [0.45, [0, 0, -30]], [0.85, [0, 0, -88]], [1.1, [0, 0, -88]]]}],
+        active={"Baby Squeal": [[0.0, False], [0.3, True]], "Slam Dust": [[0.0, False], [0.85, True]]},
+        events=[[0.85, "CameraShake"]])
+    squeal = {"name": "Baby Squeal", "active": False, "components": [sound("baby_slam", 0.9, loop=False)]}
+    dust = embers("Slam Dust", [dx + 0.85, 0.1, -z], "#e8dcc8", burst=50)
+    dust.pop("id")
+    dust["active"] = False
+    body = kit.fading_hazard("Baby Belly", [0, 0.85, 0], [1.2, 1.7, 1.0], [0.85, 0.1, 0.1, 1], break_after=0.2, push=3.0,
+                             sound_clip="baby_slam", sound_volume=0.0)
+    body["components"].pop()
+    baby = props.sounding({"id": "baby", "name": "Baby", "position": [x, y + CRIB_MATTRESS, z], "components": [
+        {"type": "Animator", "states": [{"name": "Idle", "clip": "BabyRocks", "loop": True},
+                                        {"name": "BabyWrestlingJump", "clip": "BabyJump"}], "defaultState": "Idle"},
+        {"type": "CamShakeOnEnable"}],
+        "children": [props.part("Body", [0, 0, 0], "crib", "Baby", children=[body]), squeal, dust]}, "baby_giggle", 0.35)
+    handle = [x + CRIB_HANDLE[0], y + CRIB_HANDLE[1], z + CRIB_HANDLE[2]]
+    d = [held_at[0] - handle[0], held_at[1] - handle[1]]
+    rope = props.part("Crib Rope", handle, "vault", "Rope", rot=[0, 0, round(math.degrees(math.atan2(d[0], -d[1])), 2)])
+    rope["scale"] = [1, round(math.hypot(*d), 3), 1]
+    crib["id"] = "crib"
+    knot = {"id": "cribknot", "name": "Crib Rope Knot", "position": list(held_at), "components": [
+        {"type": "Rigidbody", "isKinematic": True}, kit.tether_joint(part),
+        {"type": "CribHandleController", "baby": {"ref": "baby", "component": "Animator"}},
+        tether_props.snapping(rope, "cribrope", fast_to="crib")]}
+    return [crib, baby], rope, knot
