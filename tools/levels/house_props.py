@@ -90,3 +90,36 @@ def crib_and_baby(pos, held_at, land_at, part="Spine1"):
         {"type": "CribHandleController", "baby": {"ref": "baby", "component": "Animator"}},
         tether_props.snapping(rope, "cribrope", fast_to="crib")]}
     return [crib, baby], rope, knot
+
+
+HOOP_RIM = (1.0, 3.0, -0.35)  # the rim's centre from the hoop's base (tools/art/basketball.py)
+HOOP_RIM_RADIUS = 0.3
+
+
+def basketball_hoop(pos, held_at, part="Spine1"):
+    """A basketball hoop on its stand at `pos`, the doll hanging from its rim by a cord of the net
+    tied round its `part` (at `held_at`): the cord's knot carries the tether and
+    BasketBallController, which takes the hint away when it snaps; the court is hard, and slams
+    the doll to pieces."""
+    x, y, z = pos
+    hoop = kit.grounded(props.part("Hoop", pos, "basketball", "Hoop"), 0.6, 0.35)
+    hoop["children"] += [props.solid("Hoop Post", [0, 1.8, 0.2], [0.3, 3.6, 0.3]),
+                         props.solid("Backboard", [HOOP_RIM[0], HOOP_RIM[1] + 0.35, 0.08], [1.5, 1.0, 0.1])]
+    top = [held_at[0], y + HOOP_RIM[1], held_at[2]]
+    rope = props.part("Net Cord", top, "vault", "Rope")
+    rope["scale"] = [1, round(top[1] - held_at[1], 3), 1]
+    hoop["id"] = "hoop"
+    knot = {"id": "netknot", "name": "Net Cord Knot", "position": list(held_at), "components": [
+        {"type": "Rigidbody", "isKinematic": True}, kit.tether_joint(part),
+        {"type": "BasketBallController", "hand": "@hand"},
+        tether_props.snapping(rope, "netcord", fast_to="hoop")]}
+    return hoop, rope, knot
+
+
+def bouncing_ball(pos, height=0.8):
+    """A basketball dribbling by itself on the court at `pos`, bouncing twice a second."""
+    ball = props.part("Basketball", [pos[0], pos[1] + 0.12, pos[2]], "basketball", "Basketball", components=[
+        {"type": "Tween", "kind": "LocalMove", "to": [0, height, 0], "relative": True, "duration": 0.25, "ease": "OutQuad",
+         "loops": -1, "loopType": "Yoyo"}])
+    ball["scale"] = [1.3, 1.3, 1.3]
+    return kit.grounded(props.sounding(ball, "dribble", 0.35), 0.2, 0.3)
