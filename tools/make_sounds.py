@@ -1475,7 +1475,21 @@ def crane_creak(rng):
     return normalise(make_loop(out, n), 0.45)
 
 
+def cardboard_creak(rng):
+    """A tall tower of parcels swaying: dry cardboard creaks and a faint papery rustle; loops."""
+    n = 2.6
+    out = silence(n + 0.3)
+    for at, f in ((0.2, 180.0), (1.1, 150.0), (1.9, 210.0)):
+        creak = tone(0.4, lambda t, f=f: f * (1.0 - 0.2 * t), ((1, 1.0), (2, 0.6), (3, 0.4), (4, 0.3)))
+        grain = [c * (0.4 + 0.6 * abs(math.sin(TAU * 55.0 * i / RATE))) for i, c in enumerate(creak)]
+        mix_into(out, adsr(bandpass(grain, 700.0, 1.0), 0.06, 0.1, 0.6, 0.15), at, 0.9)
+    rustle = bandpass(noise(n + 0.3, rng), 2500.0, 0.7)
+    mix_into(out, [r * 0.04 for r in rustle], 0.0, 1.0)
+    return normalise(make_loop(out, n), 0.45)
+
+
 CLIPS.update({
+    "cardboard_creak": cardboard_creak,
     "crane_creak": crane_creak,
     "parcels_tumble": parcels_tumble,
     "dribble": dribble,

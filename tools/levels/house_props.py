@@ -123,3 +123,49 @@ def bouncing_ball(pos, height=0.8):
          "loops": -1, "loopType": "Yoyo"}])
     ball["scale"] = [1.3, 1.3, 1.3]
     return kit.grounded(props.sounding(ball, "dribble", 0.35), 0.2, 0.3)
+
+
+PARCELS = {"Parcel": (0.6, 0.5, 0.5), "ParcelLong": (0.9, 0.35, 0.45)}  # their sizes (tools/art/delivery.py)
+
+
+def delivery_boy(pos, tower, held_at, part="Spine1"):
+    """The delivery boy at `pos`, his arms up under a leaning tower of parcels: `tower` lists each
+    parcel's node and the x of its centre, from the one in his hands up, each set on the one
+    below. A strap from the tower runs down to the doll's `part` (at `held_at`); its knot carries
+    the tether and DeliveryBoyController. When it snaps the parcels over his hands are let go
+    (`boxes`): the tower topples and comes down, creaking and thumping, and each parcel is a
+    "breaker" whose blow breaks the doll."""
+    x, y, z = pos
+    sway = {"type": "Tween", "kind": "LocalRotate", "to": [0, 0, 3], "relative": True, "duration": 0.9, "ease": "InOutSine",
+            "loops": -1, "loopType": "Yoyo"}
+    boy = kit.grounded({"name": "Delivery Boy", "position": list(pos), "children": [
+        props.part("Delivery Boy Body", [0, 0, 0], "delivery", "DeliveryBoy", components=[sway]),
+        props.solid("Delivery Boy Box", [0, 0.95, 0], [0.6, 1.9, 0.4])]}, 0.4, 0.35)
+    parcels, ids = [], []
+    top = y + 2.02
+    for i, (node, px) in enumerate(tower):
+        w, h, d = PARCELS[node]
+        centre = [px, round(top + h / 2, 3), z]
+        top += h
+        oid = "parcel%d" % i
+        comps = [{"type": "Rigidbody", "isKinematic": True, "mass": 12}, {"type": "BoxCollider", "size": [w, h, d]}]
+        if i == len(tower) - 1:
+            comps += [sound("parcels_tumble", 0.9, loop=False, play_on_awake=False),
+                      {"type": "SpeedBasedSoundEffect", "audioSource": {"ref": oid, "component": "AudioSource"},
+                       "speedToPitchMultiplier": 0.0, "maxPitch": 1.0, "minSpeedThreshold": 1.5}]
+        if i == len(tower) // 2:
+            comps.append(sound("cardboard_creak", 0.35))
+        parcels.append(props.part("Parcel %d" % i, centre, "delivery", node, components=comps, oid=oid, tag="breaker"))
+        if i > 0:
+            ids.append(oid)
+    strap_from = "parcel%d" % (len(tower) // 2)
+    anchor = next(p for p in parcels if p["id"] == strap_from)["position"]
+    start = [anchor[0], anchor[1] - PARCELS[tower[len(tower) // 2][0]][1] / 2, z]
+    dv = [held_at[0] - start[0], held_at[1] - start[1]]
+    strap = props.part("Parcel Strap", start, "vault", "Rope", rot=[0, 0, round(math.degrees(math.atan2(dv[0], -dv[1])), 2)])
+    strap["scale"] = [1, round(math.hypot(*dv), 3), 1]
+    knot = {"id": "strapknot", "name": "Strap Knot", "position": list(held_at), "components": [
+        {"type": "Rigidbody", "isKinematic": True}, kit.tether_joint(part),
+        {"type": "DeliveryBoyController", "boxes": [{"ref": i, "component": "Rigidbody"} for i in ids]},
+        tether_props.snapping(strap, "parcelstrap", fast_to=strap_from)]}
+    return boy, parcels, strap, knot
