@@ -22,10 +22,11 @@ def build():
     eye = style.material("BoyEye", "#1b1b22", 0.2)
     hair = style.material("BoyHair", "#5a3a22", 0.8)
     # Torso, then the legs and the raised arms.
-    torso = [(0, 0, 0.95), (0, 0, 1.2), (0, 0, 1.42)]
-    t_r = [(0.2, 0.14), (0.22, 0.15), (0.24, 0.15)]
+    torso = [(0, 0, 0.9), (0, 0, 1.15), (0, 0, 1.42)]
+    t_r = [(0.17, 0.12), (0.18, 0.12), (0.21, 0.12)]
     body = [style.skin("Torso", torso, [(0, 1), (1, 2)], t_r, shirt)]
-    body.append(style.sphere("Belt", 0.21, (0, 0, 0.9), trim, scale=(1.0, 0.7, 0.22), segments=20, rings=10))
+    body.append(style.cylinder("Belt", 0.185, 0.07, (0, 0, 0.93), style.material("BoyBelt", "#5a3a22", 0.6), round=0.02,
+                               vertices=20, rot=(0, 0, 0)))
     for s in (-1, 1):
         body.append(style.skin("Thigh%d" % s, [(s * 0.11, 0, 0.9), (s * 0.13, 0, 0.62)], [(0, 1)], [0.1, 0.09], shorts))
         body.append(style.skin("Shin%d" % s, [(s * 0.13, 0, 0.62), (s * 0.14, 0, 0.1)], [(0, 1)], [0.065, 0.055], skin))
@@ -36,7 +37,7 @@ def build():
         body.append(style.sphere("Hand%d" % s, 0.07, (s * 0.29, -0.13, 2.02), skin, segments=10, rings=6))
         body.append(style.sphere("Eye%d" % s, 0.035, (s * 0.07, -0.19, 1.66), eye, segments=10, rings=6))
         body.append(style.sphere("Ear%d" % s, 0.04, (s * 0.19, 0.0, 1.62), skin, scale=(0.5, 0.8, 1), segments=8, rings=5))
-    body.append(style.box("Stripe", (0.47, 0.31, 0.05), (0, 0, 1.3), trim, 0.02))
+    body.append(style.box("Stripe", (0.1, 0.02, 0.3), (0, -0.13, 1.2), trim, 0.01))
     body.append(style.sphere("Head", 0.2, (0, 0, 1.64), skin, scale=(1.0, 0.95, 1.05), segments=20, rings=12))
     body.append(style.sphere("Nose", 0.035, (0, -0.2, 1.6), skin, segments=8, rings=5))
     body.append(style.sphere("Hair", 0.205, (0, 0.03, 1.67), hair, scale=(1.0, 0.95, 0.9), segments=20, rings=12))
