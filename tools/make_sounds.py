@@ -1454,10 +1454,6 @@ CLIPS.update({
 })
 
 
-if __name__ == "__main__":
-    main()
-
-
 # --- household joint-break levels: parcels, the hoop, the big baby, the falling piano ----------
 
 def parcels_tumble(rng):
@@ -1564,3 +1560,7 @@ CLIPS.update({
     "baby_slam": baby_slam,
     "piano_fall": piano_fall,
 })
+
+
+if __name__ == "__main__":
+    main()
