@@ -206,12 +206,20 @@ class Device {
     return fbo;
   }
 
-  // Binds what the cameras draw into; returns false when that is the window itself.
-  bool beginScene(int width, int height) {
+  // Binds what the cameras draw into; returns false when that is the window itself. A scene with
+  // nothing in it (the splash) is only its cameras' clears, the same in the window at full size as
+  // resolved from the samples: it is drawn straight in, which spares a software rasteriser the
+  // clear and the resolve of every sample in each of those frames. The target is kept for later.
+  bool beginScene(int width, int height, bool empty) {
     const float scale = RenderSettings::renderScale();
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     const int samples = std::clamp(RenderSettings::antiAliasing(), 1, std::max(1, maxSamples_));
+    if (empty && w == width && h == height) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+      return false;
+    }
     if (samples == 1 && w == width && h == height) {
       if (target_.fbo) releaseTarget();
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -756,7 +764,7 @@ void Device::drawFrame(int width, int height, float time) {
   std::erase_if(list.items, [](const DrawItem& d) { return !d.mesh || !d.material; });
   const Light* light = Light::main();
   shadowPass(list.items, light);
-  const bool offWindow = beginScene(width, height);
+  const bool offWindow = beginScene(width, height, list.items.empty());
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) {
     glClearColor(0, 0, 0, 1);
