@@ -32,7 +32,32 @@ namespace {
 
 // OpenAL is opened with the first device: a headless run, which plays nothing, never maps it
 // nor the sound servers' libraries it brings. In the browser it is part of the page.
-#define SEAMS_AL_FUNCTIONS(X) X(alBufferData) X(alDeleteBuffers) X(alDeleteSources) X(alGenBuffers) X(alGenSources) X(alGetError) X(alGetSourcei) X(alListener3f) X(alListenerf) X(alListenerfv) X(alSource3f) X(alSourcePause) X(alSourcePlay) X(alSourceStop) X(alSourcef) X(alSourcei) X(alcCloseDevice) X(alcCreateContext) X(alcDestroyContext) X(alcGetProcAddress) X(alcIsExtensionPresent) X(alcMakeContextCurrent) X(alcOpenDevice)
+// clang-format off
+#define SEAMS_AL_FUNCTIONS(X) \
+  X(alBufferData) \
+  X(alDeleteBuffers) \
+  X(alDeleteSources) \
+  X(alGenBuffers) \
+  X(alGenSources) \
+  X(alGetError) \
+  X(alGetSourcei) \
+  X(alListener3f) \
+  X(alListenerf) \
+  X(alListenerfv) \
+  X(alSource3f) \
+  X(alSourcePause) \
+  X(alSourcePlay) \
+  X(alSourceStop) \
+  X(alSourcef) \
+  X(alSourcei) \
+  X(alcCloseDevice) \
+  X(alcCreateContext) \
+  X(alcDestroyContext) \
+  X(alcGetProcAddress) \
+  X(alcIsExtensionPresent) \
+  X(alcMakeContextCurrent) \
+  X(alcOpenDevice)
+// clang-format on
 
 struct OpenAl {
 #define SEAMS_AL_POINTER(name) decltype(&::name) name = nullptr;
@@ -56,12 +81,12 @@ const OpenAl* openAl() {
       log::warning(std::string("cannot open OpenAL: ") + (error ? error : kLibrary));
       return nullptr;
     }
-#define SEAMS_AL_SYMBOL(name)                                                  \
-    api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));     \
-    if (!api.name) {                                                           \
-      log::warning(std::string("OpenAL (") + kLibrary + ") has no " #name);    \
-      return nullptr;                                                          \
-    }
+#define SEAMS_AL_SYMBOL(name)                                             \
+  api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));  \
+  if (!api.name) {                                                        \
+    log::warning(std::string("OpenAL (") + kLibrary + ") has no " #name); \
+    return nullptr;                                                       \
+  }
     SEAMS_AL_FUNCTIONS(SEAMS_AL_SYMBOL)
 #undef SEAMS_AL_SYMBOL
 #endif
@@ -72,7 +97,6 @@ const OpenAl* openAl() {
 
 // Every call below but the openings comes with a device, so after openAl() succeeded.
 const OpenAl& al() { return *openAl(); }
-
 
 std::string& outputPath() {
   static std::string path;
@@ -131,7 +155,7 @@ struct Device {
     al().alGenBuffers(1, &b);
     const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     al().alBufferData(b, format, clip.data().data(), static_cast<ALsizei>(clip.data().size() * sizeof(std::int16_t)),
-                 clip.frequency());
+                      clip.frequency());
     if (al().alGetError() != AL_NO_ERROR) {
       al().alDeleteBuffers(1, &b);
       b = 0;
@@ -184,7 +208,8 @@ Device* recorder() {
       log::warning("cannot record sound without OpenAL; sound is off");
       return nullptr;
     }
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(al().alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto open =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(al().alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(al().alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (al().alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") && open && render) {
       d.device = open(nullptr);

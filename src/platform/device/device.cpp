@@ -23,12 +23,12 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/render/sdl_library.h"
 #include "platform/core/runtime.h"
 #include "platform/core/settings.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sdl_library.h"
 
 #if !defined(__EMSCRIPTEN__)
 extern char** environ;

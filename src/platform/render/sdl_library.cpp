@@ -34,11 +34,11 @@ Opened open() {
     o.why = std::string("cannot open SDL: ") + (error ? error : kLibrary);
     return o;
   }
-#define SEAMS_SDL_SYMBOL(name)                                                      \
-  o.api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));          \
-  if (!o.api.name) {                                                                \
-    o.why = std::string("SDL (") + kLibrary + ") has no " #name;                    \
-    return o;                                                                       \
+#define SEAMS_SDL_SYMBOL(name)                                             \
+  o.api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+  if (!o.api.name) {                                                       \
+    o.why = std::string("SDL (") + kLibrary + ") has no " #name;           \
+    return o;                                                              \
   }
   SEAMS_SDL_FUNCTIONS(SEAMS_SDL_SYMBOL)
 #undef SEAMS_SDL_SYMBOL

@@ -9,15 +9,40 @@
 
 namespace engine::sdl {
 
-#define SEAMS_SDL_FUNCTIONS(X)                                                                        \
-  X(SDL_CreateWindow) X(SDL_DestroyWindow) X(SDL_DisableScreenSaver) X(SDL_EnableScreenSaver)         \
-  X(SDL_GL_CreateContext) X(SDL_GL_DeleteContext) X(SDL_GL_GetDrawableSize) X(SDL_GL_MakeCurrent)     \
-  X(SDL_GL_SetAttribute) X(SDL_GL_SetSwapInterval) X(SDL_GL_SwapWindow) X(SDL_GetCurrentDisplayMode)  \
-  X(SDL_GetCurrentVideoDriver) X(SDL_GetError) X(SDL_GetKeyName) X(SDL_GetRelativeMouseMode)          \
-  X(SDL_GetWindowFlags) X(SDL_GetWindowSize) X(SDL_HapticClose) X(SDL_HapticOpen)                     \
-  X(SDL_HapticRumbleInit) X(SDL_HapticRumblePlay) X(SDL_InitSubSystem) X(SDL_NumHaptics)              \
-  X(SDL_PollEvent) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_SetHintWithPriority)                     \
-  X(SDL_SetRelativeMouseMode) X(SDL_SetWindowFullscreen) X(SDL_WasInit)
+// clang-format off
+#define SEAMS_SDL_FUNCTIONS(X) \
+  X(SDL_CreateWindow) \
+  X(SDL_DestroyWindow) \
+  X(SDL_DisableScreenSaver) \
+  X(SDL_EnableScreenSaver) \
+  X(SDL_GL_CreateContext) \
+  X(SDL_GL_DeleteContext) \
+  X(SDL_GL_GetDrawableSize) \
+  X(SDL_GL_MakeCurrent) \
+  X(SDL_GL_SetAttribute) \
+  X(SDL_GL_SetSwapInterval) \
+  X(SDL_GL_SwapWindow) \
+  X(SDL_GetCurrentDisplayMode) \
+  X(SDL_GetCurrentVideoDriver) \
+  X(SDL_GetError) \
+  X(SDL_GetKeyName) \
+  X(SDL_GetRelativeMouseMode) \
+  X(SDL_GetWindowFlags) \
+  X(SDL_GetWindowSize) \
+  X(SDL_HapticClose) \
+  X(SDL_HapticOpen) \
+  X(SDL_HapticRumbleInit) \
+  X(SDL_HapticRumblePlay) \
+  X(SDL_InitSubSystem) \
+  X(SDL_NumHaptics) \
+  X(SDL_PollEvent) \
+  X(SDL_QuitSubSystem) \
+  X(SDL_SetHint) \
+  X(SDL_SetHintWithPriority) \
+  X(SDL_SetRelativeMouseMode) \
+  X(SDL_SetWindowFullscreen) \
+  X(SDL_WasInit)
+// clang-format on
 
 // The functions the engine calls, under their own names.
 struct Api {

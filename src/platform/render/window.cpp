@@ -201,7 +201,8 @@ bool Window::pumpEvents(InputState& input) {
     return Vector2(x * static_cast<float>(width()), (1.0f - y) * static_cast<float>(height()));
   };
   const bool locked = input.cursorLocked();
-  if ((api().SDL_GetRelativeMouseMode() == SDL_TRUE) != locked) api().SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+  if ((api().SDL_GetRelativeMouseMode() == SDL_TRUE) != locked)
+    api().SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
   SDL_Event e;
   while (api().SDL_PollEvent(&e)) {
     switch (e.type) {

@@ -129,7 +129,6 @@ class Watchdog {
   std::thread thread_;  // last: it uses the members above
 };
 
-
 Result sendGet(const std::string& url, int timeoutSeconds, size_t maxBytes) {
   Address a;
   Result out;
@@ -220,4 +219,3 @@ extern "C" __attribute__((visibility("default"))) const engine::http::Library* s
                                              &engine::http::sendJson, &engine::http::serve};
   return &library;
 }
-
