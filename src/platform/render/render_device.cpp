@@ -734,6 +734,14 @@ void Device::overlayPass(int width, int height) {
   ui_list_.clear();
   for (const Overlay& o : std::vector<Overlay>(overlays())) o.draw(ui_list_, width, height);
   if (ui_list_.vertices.empty()) return;
+  // A screen's opaque background (the splash's) is one colour in every pixel: cleared in rather
+  // than shaded, which on a software rasteriser is most of such a screen's interface work.
+  Color background;
+  const std::size_t cleared = ui_list_.opaqueBackground(width, height, background);
+  if (cleared) {
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -746,8 +754,15 @@ void Device::overlayPass(int width, int height) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_list_.vertices.size() * sizeof(UiVertex)),
                ui_list_.vertices.data(), GL_STREAM_DRAW);
   for (const UiDrawList::Batch& b : ui_list_.batches) {
+    std::size_t first = b.first, count = b.count;
+    if (first < cleared) {
+      const std::size_t skip = std::min(count, cleared - first);
+      first += skip;
+      count -= skip;
+    }
+    if (count == 0) continue;
     bindTexture(b.texture, 0);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     ++g_stats.drawCalls;
   }
   glBindVertexArray(0);
