@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <span>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -335,7 +336,8 @@ struct PhysicsWorld::Impl {
 
   // --- pairing ----------------------------------------------------------------------------------
   bool shouldPair(const btCollisionObject* o0, const btCollisionObject* o1) const;
-  std::vector<ColliderNative*> collidersOf(const btCollisionObject* o) const;
+  // A body's parts, or an object's own collider (held in `single`).
+  std::span<ColliderNative* const> collidersOf(const btCollisionObject* o, ColliderNative*& single) const;
   bool allIgnored(const btCollisionObject* o0, const btCollisionObject* o1) const;
   static std::pair<std::uint64_t, std::uint64_t> idPair(const Collider& a, const Collider& b);
   bool isIgnored(const Collider& a, const Collider& b) const;

@@ -206,12 +206,20 @@ class Device {
     return fbo;
   }
 
-  // Binds what the cameras draw into; returns false when that is the window itself.
-  bool beginScene(int width, int height) {
+  // Binds what the cameras draw into; returns false when that is the window itself. A scene with
+  // nothing in it (the splash) is only its cameras' clears, the same in the window at full size as
+  // resolved from the samples: it is drawn straight in, which spares a software rasteriser the
+  // clear and the resolve of every sample in each of those frames. The target is kept for later.
+  bool beginScene(int width, int height, bool empty) {
     const float scale = RenderSettings::renderScale();
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     const int samples = std::clamp(RenderSettings::antiAliasing(), 1, std::max(1, maxSamples_));
+    if (empty && w == width && h == height) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+      return false;
+    }
     if (samples == 1 && w == width && h == height) {
       if (target_.fbo) releaseTarget();
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -845,6 +853,14 @@ void Device::overlayPass(int width, int height) {
   ui_list_.clear();
   for (const Overlay& o : std::vector<Overlay>(overlays())) o.draw(ui_list_, width, height);
   if (ui_list_.vertices.empty()) return;
+  // A screen's opaque background (the splash's) is one colour in every pixel: cleared in rather
+  // than shaded, which on a software rasteriser is most of such a screen's interface work.
+  Color background;
+  const std::size_t cleared = ui_list_.opaqueBackground(width, height, background);
+  if (cleared) {
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -857,8 +873,15 @@ void Device::overlayPass(int width, int height) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_list_.vertices.size() * sizeof(UiVertex)),
                ui_list_.vertices.data(), GL_STREAM_DRAW);
   for (const UiDrawList::Batch& b : ui_list_.batches) {
+    std::size_t first = b.first, count = b.count;
+    if (first < cleared) {
+      const std::size_t skip = std::min(count, cleared - first);
+      first += skip;
+      count -= skip;
+    }
+    if (count == 0) continue;
     bindTexture(b.texture, 0);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     ++g_stats.drawCalls;
   }
   glBindVertexArray(0);
@@ -875,7 +898,7 @@ void Device::drawFrame(int width, int height, float time) {
   std::erase_if(list.items, [](const DrawItem& d) { return !d.mesh || !d.material; });
   const Light* light = Light::main();
   shadowPass(list.items, light);
-  const bool offWindow = beginScene(width, height);
+  const bool offWindow = beginScene(width, height, list.items.empty());
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) {
     glClearColor(0, 0, 0, 1);
