@@ -82,3 +82,58 @@ def stepladder(x, held_at, floor_to, part="Spine1"):
     hook = [x - 0.36, 3.05, 0]  # the handrail's hook (ladder.glb)
     line = loose_rope("Safety Line", hook, held_at, "safetyline")
     return [kit.grounded(ladder, 0.55, 0.3), tin, tray], [floor, splash, line]
+
+
+# --- the guard dog on its lead ---------------------------------------------------------------
+
+def guard_dog(at, run, held_at, part="Spine1"):
+    """A guard dog sitting by its kennel at `at`, facing right, growling, its lead running from its
+    collar to the doll's `part` (at `held_at`): the lead carries the tether and DogController. When
+    the lead snaps it drops, and the dog runs `run` metres at the doll ("Run": galloping legs, a
+    bark) and at the end of its run the tween calls AttackDog, which leaps ("AttackJump"): its bite
+    volume fades the doll red and breaks it, with the camera's jolt."""
+    x, y, z = at
+    collar = [0.55, 1.0, 0.0]
+    collar_world = [x + collar[0], y + collar[1], z + collar[2]]
+    still = [[0.0, [0, 0, 0]]]
+    clips.timeline("DogIdle", 1.2, tracks=[
+        {"path": "Tail", "rotation": [[0.0, [0, -25, 0]], [0.3, [0, 25, 0]], [0.6, [0, -25, 0]], [0.9, [0, 25, 0]],
+                                      [1.2, [0, -25, 0]]]},
+        {"path": "Body", "scale": [[0.0, [1, 1, 1]], [0.6, [1.0, 1.03, 1.03]], [1.2, [1, 1, 1]]]}], wrap="loop")
+    clips.timeline("DogRuns", 0.36, tracks=[
+        {"path": "Body", "position": [[0.0, [0, 0, 0]], [0.18, [0, 0.08, 0]], [0.36, [0, 0, 0]]]},
+        {"path": "Tail", "position": [[0.0, [0, 0, 0]], [0.18, [0, 0.08, 0]], [0.36, [0, 0, 0]]],
+         "rotation": [[0.0, [0, 0, 20]], [0.36, [0, 0, 20]]]},
+        {"path": "Legs", "rotation": [[0.0, [0, 0, -14]], [0.18, [0, 0, 14]], [0.36, [0, 0, -14]]]}],
+        active={"Bark": [[0.0, True]]}, wrap="loop")
+    leap = [[0.0, [0, 0, 0]], [0.22, [0.45, 0.55, 0]], [0.45, [0.7, 0.35, 0]], [0.7, [0.7, 0.0, 0]]]
+    tilt = [[0.0, [0, 0, 0]], [0.2, [0, 0, 28]], [0.45, [0, 0, 10]], [0.7, [0, 0, 0]]]
+    clips.timeline("DogLeaps", 0.7, tracks=[{"path": p, "position": leap, "rotation": tilt} for p in ("Body", "Legs", "Tail")],
+                   active={"Bite": [[0.0, False], [0.12, True]]})
+    bite = _quiet(kit.fading_hazard("Bite", [1.2, 1.15, 0], [1.5, 1.9, 1.2], [0.85, 0.1, 0.1, 1], break_after=0.2,
+                                    push=3.0, sound_clip="dog_bark", sound_volume=0.0))
+    bite.update({"active": False})
+    bite["components"] += [clips.timeline("DogBites", 0.3, events=[[0.05, "CameraShake"]]), {"type": "CamShakeOnEnable"}]
+    bark = {"name": "Bark", "active": False, "position": [1.0, 1.1, 0], "components": [sound("dog_bark", 0.9, loop=False)]}
+    lead = loose_rope("Dog Lead", collar, [held_at[i] - at[i] for i in range(3)], "doglead")
+    lead["components"] += [kit.tether_joint(part, anchor=_offset(held_at, collar_world)),
+                           {"type": "DogController", "upperBones": [{"ref": "doglead", "component": "Rigidbody"}],
+                            "dog": {"ref": "dog", "component": "Animator"}}]
+    dog = props.sounding({"id": "dog", "name": "Guard Dog", "position": list(at), "components": [
+        {"type": "Tween", "kind": "Move", "to": [run, 0, 0], "relative": True, "duration": 0.8, "ease": "InQuad",
+         "autoPlay": False, "onComplete": "AttackDog", "onCompleteTarget": "@doglead"},
+        {"type": "Animator", "states": [{"name": "Idle", "clip": "DogIdle", "loop": True},
+                                        {"name": "Run", "clip": "DogRuns", "loop": True},
+                                        {"name": "AttackJump", "clip": "DogLeaps"}], "defaultState": "Idle"}],
+        "children": [props.part("Body", [0, 0, 0], "dog", "DogBody"), props.part("Legs", [0, 0, 0], "dog", "DogLegs"),
+                     props.part("Tail", [-0.6, 0.8, 0], "dog", "DogTail"), bite, bark, lead]}, "dog_growl", 0.4)
+    return kit.grounded(dog, 0.55, 0.3)
+
+
+def kennel(at):
+    """The dog's kennel, with a couple of its bones lying in front."""
+    x, y, z = at
+    return [kit.grounded(props.part("Kennel", at, "dog", "Kennel", children=[props.solid("Kennel Box", [0, 0.6, 0], [1.3, 1.2, 1.1])]),
+                         0.8, 0.3),
+            props.part("Bone", [x + 0.75, 0.06, z - 0.75], "dog", "DogBone", rot=[0, 30, 0]),
+            props.part("Bone 2", [x - 0.55, 0.06, z - 0.8], "dog", "DogBone", rot=[0, -50, 0])]
