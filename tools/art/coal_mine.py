@@ -1,9 +1,9 @@
 """assets/models/coal_mine.glb: a coal mine's gallery, its loose coal and the prop under it.
 
 Nodes: "MineGallery" (the gallery's timber set: two stout posts and a header beam 3.3 m up, a rough
-rock roof over it with seams of coal, planks across the roof where the loose coal lies, a miner's
-lamp on the left post; pivot bottom centre, the posts 2.6 m apart round it), "PitProp" (the pit
-prop, a round log wedged under the planks, a rope coiled round it; pivot bottom centre), "CoalRock"
+rock roof over it with seams of coal, a miner's lamp on the left post; pivot bottom centre, the
+posts 2.6 m apart round it), "PitProp" (the pit prop, a round log 3.2 m tall wedged under the roof,
+a rope coiled round it at chest height; pivot bottom centre), "CoalRock"
 and "CoalRockB" (two glossy black lumps of coal about 0.4 m across; pivot at their middle) and
 "MineLamp" (the lamp's glowing glass, separate so that it can flicker; pivot where it hangs).
 """
@@ -34,9 +34,6 @@ def build():
         x = -1.5 + 3.0 * i / 4
         gallery.append(style.pebble("Seam%d" % i, (0.35, 0.2, 0.16), (x + 0.2, -0.05, 3.75 + 0.1 * style.hash01(13, i)), coal,
                                     seed=20 + i, lumpy=0.3))
-    # The planks the loose coal lies on, across the gallery under the roof.
-    for i, x in enumerate((-0.25, 0.55, 1.35)):
-        gallery.append(style.box("Plank%d" % i, (0.78, 0.5, 0.07), (x, -0.05, 3.22), timber, round=0.02))
     gallery.append(style.box("LampBracket", (0.05, 0.22, 0.05), (-1.3, -0.18, 2.55), iron, round=0.01))
     gallery.append(style.cylinder("LampCap", 0.09, 0.06, (-1.3, -0.3, 2.5), iron, round=0.015, vertices=14))
     gallery.append(style.cylinder("LampBase", 0.08, 0.05, (-1.3, -0.3, 2.22), iron, round=0.015, vertices=14))
@@ -48,7 +45,7 @@ def build():
     prop = [style.cylinder("Log", 0.13, 3.15, (0, 0, 1.575), timber, round=0.04, vertices=14),
             style.box("Wedge", (0.36, 0.3, 0.08), (0, 0, 3.11), timber, round=0.02)]
     for i in range(4):
-        prop.append(style.torus("Coil%d" % i, 0.14, 0.022, (0, 0, 2.05 + 0.05 * i), rope, segments=20, sides=6))
+        prop.append(style.torus("Coil%d" % i, 0.14, 0.022, (0, 0, 1.2 + 0.05 * i), rope, segments=20, sides=6))
     style.join("PitProp", prop)
 
     style.join("CoalRock", [style.pebble("Lump", (0.46, 0.4, 0.36), (0, 0, -0.18), coal, seed=41, lumpy=0.45, flat=False)])

@@ -137,3 +137,54 @@ def kennel(at):
                          0.8, 0.3),
             props.part("Bone", [x + 0.75, 0.06, z - 0.75], "dog", "DogBone", rot=[0, 30, 0]),
             props.part("Bone 2", [x - 0.55, 0.06, z - 0.8], "dog", "DogBone", rot=[0, -50, 0])]
+
+
+# --- the coal mine ---------------------------------------------------------------------------
+
+def coal_mine(gallery_at, prop_at, held_at, rocks, part="Spine1"):
+    """A coal mine's gallery at `gallery_at`, loose lumps of coal wedged under its roof at `rocks`
+    (points), and the pit prop at `prop_at` the doll is tied to by `part` (at `held_at`): the prop
+    carries the tether and CoalMineController. Every 2.6 s its clip calls VibrateRocks: the coal
+    trembles with a creak and a trickle of grit; when the rope snaps the coal (and the rope) falls.
+    The lumps are "breaker"s: their blow breaks the part it lands on, with the rumble of the fall.
+    Returns the gallery, the prop, the rope and the coal."""
+    gx, gy, gz = gallery_at
+    gallery = props.sounding(props.part("Mine Gallery", gallery_at, "coal_mine", "MineGallery", children=[
+        props.part("Mine Lamp", [-1.3, 2.5, -0.3], "coal_mine", "MineLamp",
+                   components=[props.flicker("MineLampFlicker", 0.5, 2.0)])]), "mine_drips", 0.35)
+    coal = []
+    for i, p in enumerate(rocks):
+        oid = "coal%d" % i
+        lump = props.part("Coal %d" % i, p, "coal_mine", "CoalRockB" if i % 2 else "CoalRock", oid=oid, tag="breaker",
+                          rot=[0, 40 * i, 15 * (i % 3)], components=[
+                              {"type": "Rigidbody", "isKinematic": True, "mass": 20},
+                              {"type": "SphereCollider", "radius": 0.19},
+                              {"type": "Tween", "kind": "ShakePosition", "to": [0.04, 0.03, 0.02], "duration": 0.45,
+                               "vibrato": 18, "ease": "Linear", "autoPlay": False, "autoKill": False}])
+        if i == 0:
+            # Drawn between physics steps too, so that its speed (and the rumble) never drops to
+            # nothing on a frame without a step.
+            lump["components"][2]["interpolation"] = "Interpolate"
+            lump["components"] += [sound("rockfall", 0.9, loop=False, play_on_awake=False),
+                                   {"type": "SpeedBasedSoundEffect", "audioSource": {"ref": oid, "component": "AudioSource"},
+                                    "minSpeedThreshold": 1.5, "speedToPitchMultiplier": 0.0, "maxPitch": 1.0}]
+        coal.append(lump)
+    rope_from = [prop_at[0] + 0.14, held_at[1] + 0.05, 0]
+    rope = loose_rope("Prop Rope", rope_from, held_at, "proprope")
+    # The rope quivers with the coal while the prop holds, and drops with it.
+    rope["components"].append({"type": "Tween", "kind": "ShakePosition", "to": [0.0, 0.015, 0.0], "duration": 0.45,
+                               "vibrato": 18, "ease": "Linear", "autoPlay": False, "autoKill": False})
+    grit = embers("Grit", [round(gx - prop_at[0] + 0.4, 3), 3.1, 0], "#5a544c", active=False)
+    grit["components"][0].update({"boxSize": [1.8, 0.4, 0.1], "rateOverTime": 40, "startSpeed": 0.2, "startSize": 0.05,
+                                  "endSize": 0.04, "startLifetime": 1.2, "gravityModifier": 0.7, "sprite": "Disc"})
+    grit["components"].append(sound("coal_creak", 0.7, loop=False))
+    grit.pop("id")
+    tremble = clips.timeline("CoalTrembles", 2.6, active={"Grit": [[0.0, False], [0.4, True], [1.4, False]]},
+                             events=[[0.4, "VibrateRocks"]], wrap="loop")
+    pit_prop = kit.grounded(props.part("Pit Prop", prop_at, "coal_mine", "PitProp", oid="pitprop", components=[
+        {"type": "Rigidbody", "isKinematic": True},
+        kit.tether_joint(part, anchor=_offset(held_at, prop_at)),
+        {"type": "CoalMineController", "coalRocks": [{"ref": c["id"], "component": "Rigidbody"} for c in coal] +
+         [{"ref": "proprope", "component": "Rigidbody"}]},
+        tremble], children=[props.solid("Prop Log", [0, 1.6, 0], [0.26, 3.2, 0.26]), grit]), 0.3, 0.3)
+    return kit.grounded(gallery, 0.9, 0.25), pit_prop, rope, coal
