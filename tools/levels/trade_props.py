@@ -188,3 +188,52 @@ def coal_mine(gallery_at, prop_at, held_at, rocks, part="Spine1"):
          [{"ref": "proprope", "component": "Rigidbody"}]},
         tremble], children=[props.solid("Prop Log", [0, 1.6, 0], [0.26, 3.2, 0.26]), grit]), 0.3, 0.3)
     return kit.grounded(gallery, 0.9, 0.25), pit_prop, rope, coal
+
+
+# --- the museum's guard and his taser --------------------------------------------------------
+
+def museum_guard(door_at, exhibit_at, held_at, shot_to, part="Spine1"):
+    """A golden trophy on a plinth at `exhibit_at`, an alarm cord from its handle to the doll's
+    `part` (at `held_at`): the trophy carries the tether and TaserController. When the cord snaps
+    the trophy stays put, the door at `door_at` swings open and the guard (off until then) comes in
+    with the alarm ringing; when his walk ends its tween calls Shoot: the taser's crackling shot
+    runs to `shot_to`, where the shock's volume fades the doll to soot and breaks it, with bolts,
+    sparks, the short circuit's crack and the camera's jolt. Returns the hazard's objects, the cord
+    and the shot's effects."""
+    dx, dy, dz = door_at
+    frame = kit.grounded(props.part("Door Frame", door_at, "museum", "DoorFrame", children=[
+        props.part("Door", [-0.59, 0, -0.02], "museum", "Door", oid="door", components=[
+            {"type": "Tween", "kind": "LocalRotate", "to": [0, 100, 0], "relative": True, "duration": 0.45,
+             "ease": "OutBack", "autoPlay": False}])]), 0.7, 0.25)
+    # He stops at the plinth's left, in front of it, with a clear shot at the doll.
+    walk_to = [round(exhibit_at[0] - 0.7 - dx, 3), 0.0, round(-0.15 - dz - 0.25, 3)]
+    bob = [[round(0.15 * k, 2), [0, 0.05 if k % 2 else 0.0, 0]] for k in range(7)]
+    clips.timeline("GuardComesIn", 1.3, tracks=[{"path": "Body", "position": bob + [[1.3, [0, 0, 0]]]}])
+    guard = {"id": "guard", "name": "Security Guard", "position": [dx, 0, dz + 0.25], "active": False, "components": [
+        {"type": "Tween", "kind": "Move", "to": walk_to, "relative": True, "duration": 0.9, "delay": 0.35, "ease": "OutQuad",
+         "onComplete": "Shoot", "onCompleteTarget": "@exhibit"},
+        {"type": "Animation", "clip": "GuardComesIn"}, sound("museum_alarm", 0.8, loop=False)],
+        "children": [props.part("Body", [0, 0, 0], "museum", "Guard")]}
+    muzzle = [dx + walk_to[0] + 0.79, 1.39, -0.1]
+    length = round(shot_to[0] - muzzle[0], 3)
+    shot = embers("Taser Shot", [round(muzzle[0] + length / 2, 3), muzzle[1], -0.05], "#ffe45a", glow=True)
+    shot.update({"id": "tasershot", "active": False, "rotation": [0, 0, 0]})
+    shot["components"][0].update({"boxSize": [length, 0.05, 0.05], "rateOverTime": 160, "startSpeed": 0.15,
+                                  "startSize": 0.1, "endSize": 0.03, "startLifetime": 0.4, "gravityModifier": 0.0})
+    shock = props.zap("Shock", "shock", size=1.2)
+    shock["position"] = list(shot_to)
+    volume = _quiet(kit.fading_hazard("Shock Volume", [0, -0.1, 0], [2.0, 2.2, 1.4], [0.16, 0.18, 0.3, 1], break_after=0.4,
+                                      push=2.5, sound_clip="short_circuit", sound_volume=0.0))
+    shock["children"].append(volume)
+    plinth = props.sounding(kit.grounded(props.part("Plinth", [exhibit_at[0], 0, exhibit_at[2]], "museum", "Plinth",
+                                                    children=[props.solid("Plinth Block", [0, 0.57, 0], [0.9, 1.14, 0.9])]),
+                                         0.6, 0.3), "gallery_hush", 0.35)
+    trophy = props.part("Trophy", exhibit_at, "museum", "Trophy", oid="exhibit", components=[
+        {"type": "Rigidbody", "isKinematic": True},
+        kit.tether_joint(part, anchor=_offset(held_at, exhibit_at)),
+        {"type": "TaserController", "hand": "@hand", "doorOpen": {"ref": "door", "component": "Tween"},
+         "securityMan": "@guard", "shootParticles": "@tasershot", "electricParticles": "@shock"}])
+    handle = [exhibit_at[0] + 0.36, exhibit_at[1] + 0.6, exhibit_at[2]]
+    cord = rope_between("Alarm Cord", handle, held_at)
+    lamp = props.part("Alarm Lamp", [dx + 0.95, 2.55, dz - 0.1], "museum", "AlarmLamp")
+    return [frame, guard, plinth, trophy, lamp], cord, [shot, shock]
