@@ -27,8 +27,8 @@ def build():
         gallery.append(style.cylinder("Post%d" % side, 0.17, 3.3, (side * 1.3, 0.1, 1.65), timber, round=0.04, vertices=14))
     gallery.append(style.box("Header", (3.2, 0.34, 0.3), (0, 0.1, 3.42), timber, round=0.05))
     for i in range(9):
-        x = -1.9 + 3.8 * i / 8
-        gallery.append(style.pebble("Roof%d" % i, (0.9, 0.9, 0.55 + 0.3 * style.hash01(11, i)), (x, 0.35, 3.55), rock, seed=i,
+        x = -1.45 + 3.0 * i / 8
+        gallery.append(style.pebble("Roof%d" % i, (0.8, 0.9, 0.55 + 0.3 * style.hash01(11, i)), (x, 0.35, 3.55), rock, seed=i,
                                     lumpy=0.3))
     for i in range(5):
         x = -1.5 + 3.0 * i / 4

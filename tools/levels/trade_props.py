@@ -237,3 +237,49 @@ def museum_guard(door_at, exhibit_at, held_at, shot_to, part="Spine1"):
     cord = rope_between("Alarm Cord", handle, held_at)
     lamp = props.part("Alarm Lamp", [dx + 0.95, 2.55, dz - 0.1], "museum", "AlarmLamp")
     return [frame, guard, plinth, trophy, lamp], cord, [shot, shock]
+
+
+# --- the yacht at its mooring ----------------------------------------------------------------
+
+def yacht(at, sail, held_at, part="Spine1"):
+    """A sailing yacht afloat at `at` (its waterline), bow to the right, its mooring line running
+    from the bow cleat to the doll's `part` (at `held_at`): the hull carries the tether and
+    YachtController. When the line snaps the yacht sails `sail` metres to the right (its tween); its
+    hull is a "breaker" whose blow breaks the doll it runs into, and every hit on a "breaker" (the
+    doll's hands and feet in this level) knocks the mast and the cabin roof loose, with the crack
+    of the mast. Returns the yacht and its mooring line."""
+    x, y, z = at
+    cleat = [x + 1.15, y + 0.5, z]
+
+    def loose(name, oid, node, pos, box_centre, box_size, mass):
+        return props.part(name, pos, "yacht", node, oid=oid, tag="breaker", components=[
+            {"type": "Rigidbody", "isKinematic": True, "mass": mass},
+            {"type": "BoxCollider", "center": box_centre, "size": box_size}])
+
+    mast = loose("Yacht Mast", "yachtmast", "YachtMast", [0.2, 0.46, 0], [-0.3, 1.5, 0], [1.3, 2.9, 0.15], 25)
+    mast["children"] = [props.part("Yacht Boom", [0, 0.39, 0], "yacht", "YachtBoom")]
+    cabin = loose("Yacht Cabin", "yachtcabin", "YachtCabin", [-0.55, 0.46, 0], [0, 0.2, 0], [0.95, 0.4, 0.65], 15)
+    rock = {"type": "Tween", "kind": "LocalRotate", "to": [0, 0, 2.5], "relative": True, "duration": 1.6,
+            "ease": "InOutSine", "loops": -1, "loopType": "Yoyo"}
+    boat = ({"id": "yacht", "name": "Yacht", "position": list(at), "components": [
+        {"type": "Rigidbody", "isKinematic": True},
+        # The rush and the crack as it gets under way: only the sailing moves the yacht itself.
+        sound("mast_crash", 0.9, loop=False, play_on_awake=False),
+        {"type": "SpeedBasedSoundEffect", "audioSource": {"ref": "yacht", "component": "AudioSource"},
+         "minSpeedThreshold": 0.5, "speedToPitchMultiplier": 0.0, "maxPitch": 1.0},
+        kit.tether_joint(part, anchor=_offset(held_at, at)),
+        {"type": "Tween", "id": "sail", "kind": "Move", "to": [sail, 0, 0], "relative": True, "duration": 1.0, "ease": "InQuad",
+         "autoPlay": False},
+        {"type": "YachtController", "hand": "@hand", "yacht": {"ref": "yacht", "component": "Tween"},
+         "boatParts": [{"ref": "yachtmast", "component": "Rigidbody"}, {"ref": "yachtcabin", "component": "Rigidbody"}]}],
+        "children": [{"name": "Hull", "components": props.model("yacht", "YachtHull") + [rock, sound("rigging", 0.35)],
+                      "children": [props.solid("Hull Box", [0.0, -0.02, 0], [2.9, 0.9, 0.85], tag="breaker"),
+                                   props.solid("Bow Box", [1.35, 0.1, 0], [0.4, 0.6, 0.5], tag="breaker")]},
+                     mast, cabin]})
+    line = rope_between("Mooring Line", cleat, held_at)
+    return boat, line
+
+
+def jetty(at):
+    """A wooden jetty on posts, its deck 0.84 m up, standing in the water."""
+    return props.part("Jetty", at, "yacht", "Jetty", children=[props.solid("Jetty Deck", [0, 0.8, 0], [2.4, 0.1, 1.2])])
