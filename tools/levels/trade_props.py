@@ -162,9 +162,6 @@ def coal_mine(gallery_at, prop_at, held_at, rocks, part="Spine1"):
                               {"type": "Tween", "kind": "ShakePosition", "to": [0.04, 0.03, 0.02], "duration": 0.45,
                                "vibrato": 18, "ease": "Linear", "autoPlay": False, "autoKill": False}])
         if i == 0:
-            # Drawn between physics steps too, so that its speed (and the rumble) never drops to
-            # nothing on a frame without a step.
-            lump["components"][2]["interpolation"] = "Interpolate"
             lump["components"] += [sound("rockfall", 0.9, loop=False, play_on_awake=False),
                                    {"type": "SpeedBasedSoundEffect", "audioSource": {"ref": oid, "component": "AudioSource"},
                                     "minSpeedThreshold": 1.5, "speedToPitchMultiplier": 0.0, "maxPitch": 1.0}]
