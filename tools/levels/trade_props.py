@@ -5,6 +5,7 @@ import math
 import clips
 import kit
 import props
+import tether_props
 from kit import embers, sound
 
 
@@ -195,8 +196,8 @@ def museum_guard(door_at, exhibit_at, held_at, shot_to, part="Spine1"):
     the trophy stays put, the door at `door_at` swings open and the guard (off until then) comes in
     with the alarm ringing; when his walk ends its tween calls Shoot: the taser's crackling shot
     runs to `shot_to`, where the shock's volume fades the doll to soot and breaks it, with bolts,
-    sparks, the short circuit's crack and the camera's jolt. Returns the hazard's objects, the cord
-    and the shot's effects."""
+    sparks, the short circuit's crack and the camera's jolt; the broken cord springs back and hangs
+    from the trophy. Returns the hazard's objects, the cord and the shot's effects."""
     dx, dy, dz = door_at
     frame = kit.grounded(props.part("Door Frame", door_at, "museum", "DoorFrame", children=[
         props.part("Door", [-0.59, 0, -0.02], "museum", "Door", oid="door", components=[
@@ -232,6 +233,7 @@ def museum_guard(door_at, exhibit_at, held_at, shot_to, part="Spine1"):
          "securityMan": "@guard", "shootParticles": "@tasershot", "electricParticles": "@shock"}])
     handle = [exhibit_at[0] + 0.36, exhibit_at[1] + 0.6, exhibit_at[2]]
     cord = rope_between("Alarm Cord", handle, held_at)
+    trophy["components"].append(tether_props.snapping(cord, "alarmcord"))
     lamp = props.part("Alarm Lamp", [dx + 0.95, 2.55, dz - 0.1], "museum", "AlarmLamp")
     return [frame, guard, plinth, trophy, lamp], cord, [shot, shock]
 
@@ -244,7 +246,8 @@ def yacht(at, sail, held_at, part="Spine1"):
     YachtController. When the line snaps the yacht sails `sail` metres to the right (its tween); its
     hull is a "breaker" whose blow breaks the doll it runs into, and every hit on a "breaker" (the
     doll's hands and feet in this level) knocks the mast and the cabin roof loose, with the crack
-    of the mast. Returns the yacht and its mooring line."""
+    of the mast. The broken line springs back to the cleat and goes with the yacht. Returns the
+    yacht and its mooring line."""
     x, y, z = at
     cleat = [x + 1.15, y + 0.5, z]
 
@@ -274,6 +277,7 @@ def yacht(at, sail, held_at, part="Spine1"):
                                    props.solid("Bow Box", [1.35, 0.1, 0], [0.4, 0.6, 0.5], tag="breaker")]},
                      mast, cabin]})
     line = rope_between("Mooring Line", cleat, held_at)
+    boat["components"].append(tether_props.snapping(line, "mooringline"))
     return boat, line
 
 
