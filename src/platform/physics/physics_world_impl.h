@@ -117,6 +117,9 @@ struct Access {
   static void setNative(Rigidbody& c, BodyNative* n) { c.native_ = n; }
   static void setNative(Collider& c, ColliderNative* n) { c.native_ = n; }
   static void setNative(Joint& c, JointNative* n) { c.native_ = n; }
+  // What the component keeps until the world has built its body: the motion it starts with.
+  static Vector3 keptVelocity(const Rigidbody& c) { return c.velocity_; }
+  static Vector3 keptAngularVelocity(const Rigidbody& c) { return c.angularVelocity_; }
 };
 
 }  // namespace physics_detail
