@@ -93,10 +93,15 @@ function(seams_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=2097152 -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
     # The frame loop waits for the page's animation frames (src/platform/core/frame_loop.cpp),
-    # with the stack unwound and rewound around the wait. Calls that may throw go through the
-    # page's exception wrappers, which asyncify must see through: it cannot ignore indirect calls.
+    # with the stack unwound and rewound around the wait. Only the functions on the stack at the
+    # wait are instrumented: main, the game's run and the loop (plain calls all, noexcept), the
+    # wait being outside any call a frame makes. Instrumenting every function that could reach an
+    # indirect call, asyncify's default, made the program 60% larger and every call slower. The
+    # optimiser inlines run and the loop into main (each has one caller), so the build warns that
+    # it found no function of those names; the names are for a build where it does not.
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=['seams_next_animation_frame']"
+    "-sASYNCIFY_ONLY=['main','seams::run*','engine::runFrameLoop*']"
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js" "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}"
                                                            "${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js")

@@ -9,6 +9,15 @@
 #include "platform/core/scene_loader.h"
 #include "platform/core/trace.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+// The page hears of each scene loaded: it times the scene's first frame (src/platform/web/shell.html).
+EM_JS(void, seams_scene_loaded, (const char* name), {
+  if (Module['onSceneLoaded']) Module['onSceneLoaded'](UTF8ToString(name));
+});
+#endif
+
 namespace engine {
 
 // --- scenes -------------------------------------------------------------------------------------
@@ -78,6 +87,9 @@ void Runtime::attachScene(std::unique_ptr<Scene> scene, std::unique_ptr<GameObje
       .str("name", s.name())
       .integer("index", s.buildIndex())
       .str("mode", mode == LoadSceneMode::Single ? "single" : "additive");
+#if defined(__EMSCRIPTEN__)
+  seams_scene_loaded(s.name().c_str());
+#endif
   auto callbacks = sceneLoaded_;
   for (auto& [id, fn] : callbacks) fn(s, mode);
 }
