@@ -92,6 +92,9 @@ function(seams_web_page target)
     -lidbfs.js -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=2097152 -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
+    # Remote configuration and the event export go through the page's fetch
+    # (src/platform/services/http_client.cpp), straight to the network: no IndexedDB cache of it.
+    -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0
     # The frame loop waits for the page's animation frames (src/platform/core/frame_loop.cpp),
     # with the stack unwound and rewound around the wait. Only the functions on the stack at the
     # wait are instrumented: main, the game's run and the loop (plain calls all, noexcept), the
