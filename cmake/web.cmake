@@ -84,9 +84,25 @@ function(seams_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                         RUNTIME_OUTPUT_DIRECTORY "${SEAMS_WEB_OUT}")
   set(shell "${CMAKE_SOURCE_DIR}/src/platform/web/shell.html")
+  # The assets in two packages (tools/web_package.py): index.data holds what the game needs up to
+  # level 1 and comes before the game starts; rest.data (with its loader rest.js) holds the other
+  # levels and is fetched once level 1 is on screen. Sounds are ADPCM there.
+  set(pkg "${CMAKE_BINARY_DIR}/package")
+  file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  file(GLOB_RECURSE code CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
+  add_custom_command(OUTPUT "${pkg}/stamp"
+    COMMAND python3 "${CMAKE_SOURCE_DIR}/tools/web_package.py" "${CMAKE_SOURCE_DIR}/assets" "${pkg}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${pkg}/stamp"
+    DEPENDS ${assets} ${code} "${CMAKE_SOURCE_DIR}/tools/web_package.py" VERBATIM)
+  add_custom_command(OUTPUT "${SEAMS_WEB_OUT}/rest.data" "${SEAMS_WEB_OUT}/rest.js"
+    COMMAND python3 "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" rest.data --preload "${pkg}/rest@/assets"
+            --js-output=rest.js
+    WORKING_DIRECTORY "${SEAMS_WEB_OUT}" DEPENDS "${pkg}/stamp" VERBATIM)
+  add_custom_target(${target}_web_package DEPENDS "${pkg}/stamp" "${SEAMS_WEB_OUT}/rest.data")
+  add_dependencies(${target} ${target}_web_package)
   target_link_options(${target} PRIVATE
     "SHELL:--shell-file ${shell}"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${pkg}/start@/assets"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/config"
     ${SEAMS_WEB_FONTS}
     -lidbfs.js -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
@@ -106,6 +122,6 @@ function(seams_web_page target)
     "-sASYNCIFY_IMPORTS=['seams_next_animation_frame']"
     "-sASYNCIFY_ONLY=['main','seams::run*','engine::runFrameLoop*']"
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js" "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}"
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}" "${pkg}/stamp"
                                                            "${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js")
 endfunction()

@@ -16,6 +16,13 @@
 EM_JS(void, seams_scene_loaded, (const char* name), {
   if (Module['onSceneLoaded']) Module['onSceneLoaded'](UTF8ToString(name));
 });
+// The other levels' scenes and models come in a second package after level 1 is on screen
+// (shell.html); a load that needs one before then asks for it at once and waits.
+EM_JS(int, seams_assets_pending, (), {
+  if (!Module['assetsPending']) return 0;
+  if (Module['fetchRestOfAssets']) Module['fetchRestOfAssets']();
+  return 1;
+});
 #endif
 
 namespace engine {
@@ -132,6 +139,11 @@ void Runtime::processLoads() {
     PendingLoad& load = loads_.front();
     const std::string& path = buildList_[static_cast<size_t>(load.buildIndex)];
     if (!load.scene && !load.failed) {
+#if defined(__EMSCRIPTEN__)
+      // Not here yet: the load waits, as an asynchronous load waits for its build, and holds
+      // back the loads after it.
+      if (!std::filesystem::exists(assetPath(path)) && seams_assets_pending()) return;
+#endif
       try {
         load.scene = buildScene(load.buildIndex, path, load.built);
       } catch (const DataError& e) {
