@@ -68,8 +68,8 @@ add_link_options(-fexceptions)
 # preloaded assets and settings, all in build/web.
 set(SEAMS_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is written")
 # The fonts the game draws with come from Debian's font packages at their installed paths: the page
-# carries them at the same paths.
-set(SEAMS_WEB_FONTS "")
+# carries them at the same paths, cut down to the characters the game shows (tools/web_package.py).
+set(SEAMS_WEB_FONT_FILES "")
 foreach(font truetype/dejavu/DejaVuSans.ttf truetype/font-awesome/fontawesome-webfont.ttf
              truetype/quicksand/Quicksand-Bold.ttf truetype/quicksand/Quicksand-Medium.ttf
              truetype/quicksand/Quicksand-Regular.ttf)
@@ -77,7 +77,7 @@ foreach(font truetype/dejavu/DejaVuSans.ttf truetype/font-awesome/fontawesome-we
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "${path} is missing: run scripts/install-deps.sh")
   endif()
-  list(APPEND SEAMS_WEB_FONTS "SHELL:--preload-file ${path}@${path}")
+  list(APPEND SEAMS_WEB_FONT_FILES "${path}")
 endforeach()
 
 function(seams_web_page target)
@@ -92,8 +92,13 @@ function(seams_web_page target)
   file(GLOB_RECURSE code CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
   add_custom_command(OUTPUT "${pkg}/stamp"
     COMMAND python3 "${CMAKE_SOURCE_DIR}/tools/web_package.py" "${CMAKE_SOURCE_DIR}/assets" "${pkg}"
+            ${SEAMS_WEB_FONT_FILES}
     COMMAND "${CMAKE_COMMAND}" -E touch "${pkg}/stamp"
-    DEPENDS ${assets} ${code} "${CMAKE_SOURCE_DIR}/tools/web_package.py" VERBATIM)
+    DEPENDS ${assets} ${code} ${SEAMS_WEB_FONT_FILES} "${CMAKE_SOURCE_DIR}/tools/web_package.py" VERBATIM)
+  set(fonts "")
+  foreach(path ${SEAMS_WEB_FONT_FILES})
+    list(APPEND fonts "SHELL:--preload-file ${pkg}/fonts${path}@${path}")
+  endforeach()
   add_custom_command(OUTPUT "${SEAMS_WEB_OUT}/rest.data" "${SEAMS_WEB_OUT}/rest.js"
     COMMAND python3 "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" rest.data --preload "${pkg}/rest@/assets"
             --js-output=rest.js
@@ -104,7 +109,7 @@ function(seams_web_page target)
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${pkg}/start@/assets"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/config"
-    ${SEAMS_WEB_FONTS}
+    ${fonts}
     -lidbfs.js -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=2097152 -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0 -sMINIFY_HTML=0

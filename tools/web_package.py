@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Sorts the game's assets into the browser build's two data packages.
 
-  web_package.py ASSETS OUT
+  web_package.py ASSETS OUT [FONT...]
 
 OUT/start/ is what the page downloads before the game starts (index.data): the scenes of the
 build list up to and including the first level, every prefab, animation, texture and material
@@ -17,6 +17,12 @@ that no file names go to the rest, as code can build a name.
 Sounds become 4-bit IMA ADPCM WAV (sox; a quarter of the size, read by the same libsndfile
 calls), except the ones any scene plays looped: ADPCM pads a clip to whole blocks, and the
 silence would be heard at every turn of a loop. OUT/manifest.json lists where each file went.
+
+Each FONT (an installed font file the game draws with) is cut down to the characters the game can
+show (OUT/fonts/<its path>, fontTools' subsetter): Latin, Latin-1 and Latin Extended-A, the
+general punctuation, currency, arrow, mathematical and symbol blocks, and every other character
+in the assets, the settings and the game's code (the icons among them). The page holds no other
+text.
 """
 import json
 import os
@@ -94,8 +100,47 @@ class Assets:
         return files
 
 
+# The blocks kept whole in the page's fonts.
+KEPT_BLOCKS = ["U+0020-007E", "U+00A0-017F", "U+2000-206F", "U+20A0-20CF", "U+2190-22FF", "U+25A0-27BF"]
+
+
+def shown_characters(assets):
+    """Every character beyond ASCII in the assets, the settings and the code, as U+XXXX."""
+    chars = set()
+
+    def walk(node):
+        for text in strings(node):
+            chars.update(c for c in text if ord(c) > 127)
+    for f in list(assets.rglob("*.json")) + list((ROOT / "config").glob("*.json")):
+        walk(json.loads(f.read_text(encoding="utf-8")))
+    for f in list((ROOT / "src").rglob("*.cpp")) + list((ROOT / "src").rglob("*.h")):
+        text = f.read_text(encoding="utf-8", errors="replace")
+        chars.update(c for c in text if ord(c) > 127 and c != "\ufffd")
+        chars.update(chr(int(h, 16)) for h in re.findall(r"\\u([0-9a-fA-F]{4})", text))
+    return sorted(f"U+{ord(c):04X}" for c in chars)
+
+
+def subset_fonts(fonts, assets, out):
+    """The page's copies of the fonts, cut down to what the game shows."""
+    unicodes = ",".join(KEPT_BLOCKS + shown_characters(assets))
+    # fontTools is Debian's python3-fonttools, which another python on the path may not see.
+    python = sys.executable
+    if subprocess.run([python, "-c", "import fontTools"], capture_output=True).returncode != 0:
+        python = "/usr/bin/python3"
+    shutil.rmtree(out / "fonts", ignore_errors=True)
+    sizes = []
+    for font in fonts:
+        dst = out / "fonts" / font.lstrip("/")
+        dst.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run([python, "-m", "fontTools.subset", font, f"--unicodes={unicodes}", f"--output-file={dst}",
+                        "--layout-features=*", "--no-hinting", "--desubroutinize"], check=True)
+        sizes.append(f"{Path(font).name} {Path(font).stat().st_size} -> {dst.stat().st_size}")
+    return sizes
+
+
 def main():
     assets, out = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+    fonts = sys.argv[3:]
     a = Assets(assets)
     build = a.docs["scenes/build.json"]["scenes"]
     first_level = next(i for i, s in enumerate(build) if Path(s).stem.startswith("level"))
@@ -130,6 +175,7 @@ def main():
             shutil.copyfile(src, dst)
             how = "as is"
         manifest[part][rel] = f"{how}, {src.stat().st_size} -> {dst.stat().st_size} bytes"
+    manifest["fonts"] = subset_fonts(fonts, assets, out)
     (out / "manifest.json").write_text(json.dumps(manifest, indent=1) + "\n")
     size = {p: sum(f.stat().st_size for f in (out / p).rglob("*") if f.is_file()) for p in ("start", "rest")}
     print(f"web-package: start {len(manifest['start'])} files {size['start'] / 1e6:.2f} MB, rest "
