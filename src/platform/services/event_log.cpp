@@ -167,6 +167,10 @@ struct EventLog::Impl {
 #if defined(__EMSCRIPTEN__)
     // A request in flight answers no one; what the collector has not confirmed stays stored.
     if (retryTimer) emscripten_clear_timeout(retryTimer);
+    if (keepTimer) {
+      emscripten_clear_timeout(keepTimer);
+      keepStoreInBrowser();
+    }
     alive.reset();
 #endif
     // An export in flight gets a moment to finish; what the collector has not confirmed by then
@@ -329,6 +333,20 @@ struct EventLog::Impl {
   std::shared_ptr<int> alive = std::make_shared<int>();
   bool sending = false;
   long retryTimer = 0;
+  long keepTimer = 0;
+
+  // The log's files are written back to IndexedDB whole: the events of one second go together
+  // (a level's win brings many), and the page writes back what is left when it is hidden or
+  // closed (src/platform/web/shell.html).
+  void keepSoon() {
+    if (keepTimer) return;
+    keepTimer = emscripten_set_timeout(
+        [](void* p) {
+          static_cast<Impl*>(p)->keepTimer = 0;
+          keepStoreInBrowser();
+        },
+        1000.0, this);
+  }
   int retryBackoff = 1;
   bool failing = false;  // the last batch was not taken: said once in the log, until one is
 
@@ -360,7 +378,7 @@ struct EventLog::Impl {
     sending = false;
     if (r.ok()) {
       markExported(ids);
-      keepStoreInBrowser();
+      keepSoon();
       if (failing) log::info("analytics events exported again to " + collector);
       failing = false;
       retryBackoff = 1;
@@ -387,6 +405,10 @@ EventLog::EventLog(const std::string& path, const std::string& collectorUrl)
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   }
   if ((path.empty() || !impl_->open(path)) && !impl_->open(":memory:")) return;
+#if defined(__EMSCRIPTEN__)
+  // Each write-back copies the journal whole: keep it short (SQLite's default lets it reach 4 MB).
+  sqlite3_exec(impl_->db, "PRAGMA wal_autocheckpoint=64", nullptr, nullptr, nullptr);
+#endif
   impl_->prepareKept();
   impl_->collector = collectorUrl;
 #if defined(__EMSCRIPTEN__)
@@ -417,7 +439,7 @@ void EventLog::record(const std::string& service, const std::string& name, const
   }
 #if defined(__EMSCRIPTEN__)
   // The page can be closed at any moment: the event is kept in the browser like a save.
-  keepStoreInBrowser();
+  impl_->keepSoon();
   if (impl_->collector.empty()) return;
   impl_->pending = true;
   impl_->exportSoon(0);
