@@ -83,6 +83,9 @@ def main():
     print("web-bench: bytes before level 1 (%s): %s; build/web holds %.2f MB uncompressed"
           % ("as sent" if args.no_gzip else "gzip -6",
              ", ".join(f"{k} {v / 1e6:.2f} MB" for k, v in sorted(files.items(), key=lambda kv: -kv[1])), raw / 1e6))
+    level = lambda v: v["firstFrames"]["level1"]  # noqa: E731
+    print("web-bench: level 1 drawn, each run: first visit %s ms, later visit %s ms"
+          % (" ".join(f"{level(v):.0f}" for v in first), " ".join(f"{level(v):.0f}" for v in visits["later"])))
     print(f"figure web_download_mb {median('first', lambda v: v['bytes']) / 1e6:.2f} MB")
     print(f"figure web_first_level_ms {median('first', lambda v: v['firstFrames']['level1']):.0f} ms")
     print(f"figure web_later_level_ms {median('later', lambda v: v['firstFrames']['level1']):.0f} ms")
