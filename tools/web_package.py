@@ -132,8 +132,11 @@ def subset_fonts(fonts, assets, out):
     for font in fonts:
         dst = out / "fonts" / font.lstrip("/")
         dst.parent.mkdir(parents=True, exist_ok=True)
-        subprocess.run([python, "-m", "fontTools.subset", font, f"--unicodes={unicodes}", f"--output-file={dst}",
-                        "--layout-features=*", "--no-hinting", "--desubroutinize"], check=True)
+        run = subprocess.run([python, "-m", "fontTools.subset", font, f"--unicodes={unicodes}",
+                              f"--output-file={dst}", "--layout-features=*", "--no-hinting", "--desubroutinize"],
+                             capture_output=True, text=True)
+        if run.returncode != 0:  # its warnings (tables it drops) are not worth a line otherwise
+            sys.exit(f"web-package: cannot cut down {font}:\n{run.stderr}")
         sizes.append(f"{Path(font).name} {Path(font).stat().st_size} -> {dst.stat().st_size}")
     return sizes
 
