@@ -199,7 +199,7 @@ Result unavailable() {
 // One request in flight: what its answer goes to and what the messages about it name.
 struct Call {
   std::function<void(Result)> done;
-  std::string body;  // the request's body, read by the browser from here
+  std::string body;   // the request's body, read by the browser from here
   std::string where;  // host[:port], as the messages name it
   size_t maxBytes = 0;
   int timeoutSeconds = 0;
@@ -254,8 +254,8 @@ void finished(emscripten_fetch_t* fetch) {
   if (fetch->status == 0) {
     // The browser's own timeout fires at the bound; a little early by the page's clock at most.
     if (elapsed >= call->timeoutSeconds * 1000.0 - 50.0) {
-      r.error = call->post ? "no whole answer in time"
-                           : "timed out after " + std::to_string(call->timeoutSeconds) + " s";
+      r.error =
+          call->post ? "no whole answer in time" : "timed out after " + std::to_string(call->timeoutSeconds) + " s";
     } else {
       r.error = "could not reach " + call->where + " (refused, offline, or not allowed for this page)";
     }

@@ -176,14 +176,14 @@ void RemoteConfig::fetch(std::chrono::seconds cacheExpiration, std::function<voi
   // The page's fetch, without a thread: the answer waits in the queue for the next frame, as a
   // thread's would. A fetch in flight still delivers its own answer.
   if (!worker_) worker_ = std::make_unique<Worker>();
-  http::getAsync(address_, kTimeoutSeconds, kMaxResponseBytes,
-                 [this, queue, alive = std::weak_ptr<int>(worker_->alive), done = std::move(done)](
-                     http::Result r) mutable {
-                   if (alive.expired()) return;
-                   queue->post([this, alive, r = Response{std::move(r)}, done = std::move(done)]() mutable {
-                     if (!alive.expired()) finishFetch(r, std::move(done));
-                   });
-                 });
+  http::getAsync(
+      address_, kTimeoutSeconds, kMaxResponseBytes,
+      [this, queue, alive = std::weak_ptr<int>(worker_->alive), done = std::move(done)](http::Result r) mutable {
+        if (alive.expired()) return;
+        queue->post([this, alive, r = Response{std::move(r)}, done = std::move(done)]() mutable {
+          if (!alive.expired()) finishFetch(r, std::move(done));
+        });
+      });
   return;
 #endif
   worker_.reset();  // a previous fetch has delivered its answer by now, or ends first
