@@ -3,7 +3,7 @@
 // join in OnEnable and leave in OnDisable, so disabled ones cost nothing; the order is rebuilt
 // only after the list changed.
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -40,21 +40,36 @@ class DriverList {
     Ref<T> ref;
     T* raw;
   };
+  // Ranks the members by where their components come in a walk of the scenes (a member that is
+  // not found goes last), looking only for the members and stopping the walk once all are found.
   void sortBySceneOrder() {
-    std::map<const Component*, size_t> rank;
-    size_t next = 0;
+    std::erase_if(entries_, [](const Entry& e) { return !e.ref; });
+    std::vector<std::pair<const Component*, size_t>> rank;  // member, its place in the walk
+    rank.reserve(entries_.size());
+    for (const Entry& e : entries_) rank.emplace_back(e.raw, SIZE_MAX);
+    std::sort(rank.begin(), rank.end());
+    rank.erase(std::unique(rank.begin(), rank.end()), rank.end());
+    size_t next = 0, found = 0;
     Runtime::current().forEachObject(
         [&](GameObject& g) {
-          for (const auto& c : g.components()) rank[c.get()] = next++;
+          if (found == rank.size()) return false;
+          for (const auto& c : g.components()) {
+            auto it = std::lower_bound(rank.begin(), rank.end(), std::pair<const Component*, size_t>(c.get(), 0));
+            if (it != rank.end() && it->first == c.get() && it->second == SIZE_MAX) {
+              it->second = next;
+              ++found;
+            }
+            ++next;
+          }
           return true;
         },
         false);
-    std::erase_if(entries_, [](const Entry& e) { return !e.ref; });
-    std::stable_sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-      auto ra = rank.find(a.raw), rb = rank.find(b.raw);
-      const size_t x = ra == rank.end() ? next : ra->second, y = rb == rank.end() ? next : rb->second;
-      return x < y;
-    });
+    const auto placeOf = [&](const Component* c) {
+      auto it = std::lower_bound(rank.begin(), rank.end(), std::pair<const Component*, size_t>(c, 0));
+      return it->second;  // every member is in `rank`
+    };
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [&](const Entry& a, const Entry& b) { return placeOf(a.raw) < placeOf(b.raw); });
     sorted_ = true;
   }
   std::vector<Entry> entries_;
