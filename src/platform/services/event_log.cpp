@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -155,6 +156,78 @@ struct EventLog::Impl {
     }
   }
 
+  // Inserts one event; false (logged) when SQLite refused it. Holds dbMutex.
+  bool insertNow(double time, const std::string& session, const std::string& service, const std::string& name,
+                 const EventParameters& parameters, const std::string& token) {
+    std::lock_guard lock(dbMutex);
+    Statement s(insert);
+    s.bind(1, time);
+    s.bind(2, session);
+    s.bind(3, service);
+    s.bind(4, name);
+    s.bind(5, encode(parameters));
+    s.bind(6, token);
+    if (s.run()) return true;
+    log::error(std::string("cannot store an analytics event: ") + sqlite3_errmsg(db));
+    return false;
+  }
+
+  void exportSoonAfterWrite();
+
+#if !defined(__EMSCRIPTEN__)
+  // Events are written on a thread of their own, in the order they were recorded, so that a
+  // frame that reports many (a win) does not wait for SQLite. Every read of the log waits for
+  // the events recorded before it (`drain`); closing the log writes what is still queued.
+  struct Queued {
+    double time;
+    std::string service, name, token;
+    EventParameters parameters;
+  };
+  std::thread writer;
+  std::mutex queueMutex;
+  std::condition_variable queued;   // the writer has work, or is to stop
+  std::condition_variable written;  // the queue went empty
+  std::deque<Queued> queue;
+  bool writing = false;
+  bool writerStop = false;
+  const std::string* sessionOf = nullptr;
+
+  void writeLoop() {
+    std::unique_lock lock(queueMutex);
+    for (;;) {
+      queued.wait(lock, [&] { return writerStop || !queue.empty(); });
+      if (queue.empty()) return;  // stopped with nothing left
+      Queued e = std::move(queue.front());
+      queue.pop_front();
+      writing = true;
+      lock.unlock();
+      const bool stored = insertNow(e.time, *sessionOf, e.service, e.name, e.parameters, e.token);
+      if (stored) exportSoonAfterWrite();
+      lock.lock();
+      writing = false;
+      if (queue.empty()) written.notify_all();
+    }
+  }
+
+  void drain() {
+    std::unique_lock lock(queueMutex);
+    written.wait(lock, [&] { return queue.empty() && !writing; });
+  }
+
+  void stopWriter() {
+    if (!writer.joinable()) return;
+    {
+      std::lock_guard lock(queueMutex);
+      writerStop = true;
+    }
+    queued.notify_all();
+    writer.join();
+  }
+#else
+  void drain() {}
+  void stopWriter() {}
+#endif
+
   std::string collector;
   std::thread exporter;
   std::mutex wakeMutex;
@@ -173,6 +246,7 @@ struct EventLog::Impl {
     }
     alive.reset();
 #endif
+    stopWriter();  // what was recorded is stored before the export's last chance
     // An export in flight gets a moment to finish; what the collector has not confirmed by then
     // stays stored for the next launch.
     cutoff.bringForward(http::Cutoff::Clock::now() + kExitWait);
@@ -415,45 +489,51 @@ EventLog::EventLog(const std::string& path, const std::string& collectorUrl)
   if (!collectorUrl.empty()) impl_->exportSoon(0);
 #else
   if (!collectorUrl.empty()) impl_->exporter = std::thread([impl = impl_.get()] { impl->exportLoop(); });
+  if (impl_->insert) {
+    impl_->sessionOf = &session_;
+    impl_->writer = std::thread([impl = impl_.get()] { impl->writeLoop(); });
+  }
 #endif
 }
 
-EventLog::~EventLog() = default;
+// Tells the export that an event is waiting (the browser's export runs from the page's loop).
+void EventLog::Impl::exportSoonAfterWrite() {
+#if defined(__EMSCRIPTEN__)
+  // The page can be closed at any moment: the event is kept in the browser like a save.
+  keepSoon();
+  if (collector.empty()) return;
+  pending = true;
+  exportSoon(0);
+#else
+  if (collector.empty()) return;
+  {
+    std::lock_guard lock(wakeMutex);
+    pending = true;
+  }
+  wake.notify_one();
+#endif
+}
+
+// The writer stops first: it reads this log's session.
+EventLog::~EventLog() { impl_->stopWriter(); }
 
 void EventLog::record(const std::string& service, const std::string& name, const EventParameters& parameters,
                       const std::string& token) {
-  {
-    std::lock_guard lock(impl_->dbMutex);
-    if (!impl_->insert) return;
-    Statement s(impl_->insert);
-    s.bind(1, now());
-    s.bind(2, session_);
-    s.bind(3, service);
-    s.bind(4, name);
-    s.bind(5, encode(parameters));
-    s.bind(6, token);
-    if (!s.run()) {
-      log::error(std::string("cannot store an analytics event: ") + sqlite3_errmsg(impl_->db));
-      return;
-    }
-  }
+  if (!impl_->insert) return;
+  const double time = now();  // the moment of the event, however long the write waits
 #if defined(__EMSCRIPTEN__)
-  // The page can be closed at any moment: the event is kept in the browser like a save.
-  impl_->keepSoon();
-  if (impl_->collector.empty()) return;
-  impl_->pending = true;
-  impl_->exportSoon(0);
+  if (impl_->insertNow(time, session_, service, name, parameters, token)) impl_->exportSoonAfterWrite();
 #else
-  if (impl_->collector.empty()) return;
   {
-    std::lock_guard lock(impl_->wakeMutex);
-    impl_->pending = true;
+    std::lock_guard lock(impl_->queueMutex);
+    impl_->queue.push_back({time, service, name, token, parameters});
   }
-  impl_->wake.notify_one();
+  impl_->queued.notify_one();
 #endif
 }
 
 std::vector<StoredEvent> EventLog::events() const {
+  impl_->drain();
   std::lock_guard lock(impl_->dbMutex);
   std::vector<StoredEvent> out;
   if (!impl_->db) return out;
@@ -463,6 +543,7 @@ std::vector<StoredEvent> EventLog::events() const {
 }
 
 std::string EventLog::state(const std::string& key) const {
+  impl_->drain();
   std::lock_guard lock(impl_->dbMutex);
   if (!impl_->getState) return {};
   Statement s(impl_->getState);
@@ -471,6 +552,7 @@ std::string EventLog::state(const std::string& key) const {
 }
 
 bool EventLog::hasState(const std::string& key) const {
+  impl_->drain();
   std::lock_guard lock(impl_->dbMutex);
   if (!impl_->hasState) return false;
   Statement s(impl_->hasState);
@@ -479,6 +561,7 @@ bool EventLog::hasState(const std::string& key) const {
 }
 
 void EventLog::setState(const std::string& key, const std::string& value) {
+  impl_->drain();
   std::lock_guard lock(impl_->dbMutex);
   if (!impl_->setState) return;
   Statement s(impl_->setState);
