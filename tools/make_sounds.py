@@ -1666,6 +1666,152 @@ CLIPS.update({
 })
 
 
+# --- the trades' joint-break levels: ladder, coal mine, yacht, dog, museum guard ---------------
+
+def ladder_fall(rng):
+    """A safety line twanging loose, the ladder creaking over, then wood clattering on a hard floor."""
+    n = 1.6
+    out = silence(n)
+    mix_into(out, envelope(tone(0.3, lambda t: 210.0 - 90.0 * t, ((1, 1.0), (2, 0.5), (3, 0.3))), 0.002, 0.08), 0.0, 0.7)
+    creak = tone(0.45, lambda t: 160.0 + 60.0 * math.sin(TAU * 3.0 * t), ((1, 1.0), (2, 0.6), (3, 0.4), (5, 0.2)))
+    creak = [v * (0.5 + 0.5 * abs(math.sin(TAU * 23.0 * i / RATE))) for i, v in enumerate(creak)]
+    mix_into(out, envelope(bandpass(creak, 700.0, 1.2), 0.1, 0.2), 0.15, 0.5)
+    for k, at in enumerate((0.7, 0.78, 0.9, 1.02, 1.12)):
+        knock = envelope(tone(0.12, lambda t, f=300.0 + 70.0 * (k % 3): f - 300.0 * t, ((1, 1.0), (2.3, 0.6), (4.1, 0.3))),
+                         0.001, 0.03)
+        mix_into(out, knock, at, 1.0 - 0.12 * k)
+        mix_into(out, envelope(bandpass(noise(0.06, rng), 1800.0, 1.2), 0.001, 0.015), at, 0.5)
+    mix_into(out, envelope(lowpass(noise(0.3, rng), 220.0), 0.003, 0.1), 0.7, 1.2)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def ladder_creak(rng):
+    """An old wooden stepladder creaking now and then under someone standing on it; loops."""
+    n = 3.0
+    out = silence(n + 0.05)
+    for at, f in ((0.4, 180.0), (1.9, 150.0)):
+        creak = tone(0.35, lambda t, f=f: f + 40.0 * math.sin(TAU * 2.5 * t), ((1, 1.0), (2, 0.6), (3, 0.4), (5, 0.2)))
+        creak = [v * (0.4 + 0.6 * abs(math.sin(TAU * 19.0 * i / RATE))) for i, v in enumerate(creak)]
+        mix_into(out, envelope(bandpass(creak, 650.0, 1.2), 0.08, 0.12), at, 0.8)
+    return normalise(make_loop(out, n), 0.35)
+
+
+def mine_drips(rng):
+    """A coal mine's gallery: a low rumble far off and water dripping into puddles; loops."""
+    n = 3.0
+    out = [v * 0.5 for v in lowpass(noise(n + 0.05, rng), 90.0)]
+    for k, at in enumerate((0.3, 1.1, 1.45, 2.2, 2.7)):
+        drip = envelope(tone(0.09, lambda t, f=900.0 + 250.0 * (k % 3): f + 1400.0 * t, ((1, 1.0),)), 0.001, 0.02)
+        mix_into(out, drip, at, 0.35)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def coal_creak(rng):
+    """Timber groaning under the roof and grit trickling down: the loose coal shifting."""
+    n = 0.9
+    out = silence(n)
+    groan = tone(0.6, lambda t: 95.0 + 25.0 * math.sin(TAU * 2.0 * t), ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.3)))
+    mix_into(out, envelope(bandpass(groan, 400.0, 1.0), 0.12, 0.2), 0.0, 0.8)
+    for k in range(14):
+        mix_into(out, envelope(bandpass(noise(0.02, rng), 3000.0, 2.0), 0.0005, 0.006), 0.15 + 0.045 * k, 0.3)
+    return fade_edges(normalise(out, 0.7), 0.01)
+
+
+def rockfall(rng):
+    """Lumps of coal crashing down: a rumbling rush with heavy knocks in it."""
+    n = 0.9
+    out = silence(n)
+    mix_into(out, envelope(lowpass(noise(n, rng), 400.0), 0.01, 0.3), 0.0, 1.0)
+    for k in range(7):
+        knock = envelope(tone(0.1, lambda t, f=120.0 + 30.0 * (k % 3): f - 150.0 * t, ((1, 1.0), (2.2, 0.5))), 0.001, 0.03)
+        mix_into(out, knock, 0.03 + 0.1 * k + 0.02 * (k % 2), 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.5)), 0.01)
+
+
+def rigging(rng):
+    """A yacht at its mooring: halyards clinking on the mast, a sail luffing softly; loops."""
+    n = 2.4
+    out = [v * 0.3 for v in bandpass(noise(n + 0.05, rng), 400.0, 0.6)]
+    for k, at in enumerate((0.2, 0.9, 1.3, 2.0)):
+        clink = envelope(tone(0.3, 2300.0 + 400.0 * (k % 2), ((1, 1.0), (2.76, 0.4), (5.4, 0.2))), 0.001, 0.05)
+        mix_into(out, clink, at, 0.45)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def mast_crash(rng):
+    """A mast snapping and coming down: a crack of wood, a whoosh, a splash."""
+    n = 1.0
+    out = silence(n)
+    mix_into(out, envelope(bandpass(noise(0.08, rng), 2500.0, 1.5), 0.0005, 0.02), 0.0, 1.0)
+    mix_into(out, envelope(tone(0.1, lambda t: 260.0 - 400.0 * t, ((1, 1.0), (2.4, 0.5))), 0.001, 0.03), 0.0, 0.8)
+    mix_into(out, envelope(bandpass(noise(0.4, rng), lambda t: 500.0 + 1200.0 * t, 0.8), 0.15, 0.1), 0.05, 0.5)
+    mix_into(out, envelope(lowpass(noise(0.5, rng), 1500.0), 0.005, 0.12), 0.45, 0.9)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def dog_growl(rng):
+    """A big dog growling low in its chest, a snort between growls; loops."""
+    n = 2.6
+    out = silence(n + 0.05)
+    for at, length in ((0.1, 1.0), (1.4, 0.9)):
+        rumble = tone(length, lambda t: 78.0 + 6.0 * math.sin(TAU * 5.0 * t), ((1, 1.0), (2, 0.8), (3, 0.6), (4, 0.4), (6, 0.2)))
+        rumble = [v * (0.6 + 0.4 * abs(math.sin(TAU * 17.0 * i / RATE))) for i, v in enumerate(rumble)]
+        mix_into(out, envelope(lowpass(rumble, 700.0), 0.12, 0.35), at, 1.0)
+    mix_into(out, envelope(bandpass(noise(0.15, rng), 1100.0, 1.0), 0.01, 0.05), 1.2, 0.4)
+    return normalise(make_loop(out, n), 0.5)
+
+
+def dog_bark(rng):
+    """The dog charging: two savage barks and a snarl."""
+    n = 1.1
+    out = silence(n)
+    for at in (0.0, 0.3):
+        bark = tone(0.18, lambda t: 420.0 - 900.0 * t, ((1, 1.0), (2, 0.8), (3, 0.6), (4, 0.4), (5, 0.3)))
+        mix_into(out, envelope(bark, 0.004, 0.06), at, 1.0)
+        mix_into(out, envelope(bandpass(noise(0.15, rng), 1600.0, 1.0), 0.003, 0.05), at, 0.5)
+    snarl = tone(0.45, lambda t: 150.0 + 20.0 * math.sin(TAU * 9.0 * t), ((1, 1.0), (2, 0.8), (3, 0.7), (5, 0.4)))
+    snarl = [v * (0.5 + 0.5 * abs(math.sin(TAU * 28.0 * i / RATE))) for i, v in enumerate(snarl)]
+    mix_into(out, envelope(snarl, 0.03, 0.15), 0.6, 0.8)
+    return fade_edges(normalise(soft_clip(out, 1.4)), 0.01)
+
+
+def museum_alarm(rng):
+    """A museum's alarm bell ringing hard, and the guard's whistle over it."""
+    n = 2.0
+    out = silence(n)
+    for k in range(int(n * 18)):
+        strike = envelope(tone(0.08, 1250.0, ((1, 1.0), (2.76, 0.5), (5.4, 0.25))), 0.0005, 0.03)
+        mix_into(out, strike, k / 18.0, 0.6)
+    whistle = tone(0.5, lambda t: 2600.0 + 120.0 * math.sin(TAU * 30.0 * t), ((1, 1.0),))
+    mix_into(out, envelope(whistle, 0.02, 0.2), 0.25, 0.45)
+    return fade_edges(normalise(out, 0.8), 0.02)
+
+
+def gallery_hush(rng):
+    """A quiet museum room: the air conditioning's hush and a big clock ticking; loops."""
+    n = 2.0
+    out = [v * 0.25 for v in lowpass(noise(n + 0.05, rng), 300.0)]
+    for k in range(4):
+        tick = envelope(bandpass(noise(0.02, rng), 2800.0 if k % 2 else 2200.0, 2.0), 0.0005, 0.006)
+        mix_into(out, tick, 0.5 * k, 0.9)
+    return normalise(make_loop(out, n), 0.35)
+
+
+CLIPS.update({
+    "ladder_fall": ladder_fall,
+    "ladder_creak": ladder_creak,
+    "mine_drips": mine_drips,
+    "coal_creak": coal_creak,
+    "rockfall": rockfall,
+    "rigging": rigging,
+    "mast_crash": mast_crash,
+    "dog_growl": dog_growl,
+    "dog_bark": dog_bark,
+    "museum_alarm": museum_alarm,
+    "gallery_hush": gallery_hush,
+})
+
+
 # Last in the file, after every block has added its clips: run earlier, the clips defined below the
 # call were never written.
 if __name__ == "__main__":
