@@ -1230,9 +1230,6 @@ CLIPS.update({
 })
 
 
-if __name__ == "__main__":
-    main()
-
 
 # --- joint-break levels ------------------------------------------------------------------------
 
@@ -1389,3 +1386,73 @@ CLIPS.update({
     "mower": mower_engine,
     "wind": breeze,
 })
+
+
+# --- joint-break levels in the woods, the swamp, the golf course and the car wash --------------
+
+def trap_snap(rng):
+    """A bear trap springing shut: a dry click of the pan, then the steel jaws slamming with a ring."""
+    n = 0.9
+    out = silence(n)
+    mix_into(out, envelope(bandpass(noise(0.03, rng), 3000.0, 2.0), 0.0005, 0.008), 0.0, 0.6)
+    clank = envelope(tone(0.6, 410.0, ((1, 1.0), (2.76, 0.6), (5.4, 0.35), (8.9, 0.2))), 0.0008, 0.12)
+    mix_into(out, clank, 0.05, 1.0)
+    mix_into(out, envelope(lowpass(noise(0.08, rng), 1200.0), 0.0005, 0.02), 0.05, 0.9)
+    return fade_edges(normalise(soft_clip(out, 1.5)), 0.01)
+
+
+def golf_cart_whine(rng):
+    """An electric golf cart pulling away: a motor whine rising with a rattle of the chassis."""
+    n = 2.4
+    whine = envelope(tone(n, lambda t: 180.0 + 420.0 * min(1.0, t / 1.2), ((1, 1.0), (2, 0.35), (3, 0.15))), 0.05, 1.6)
+    rattle = bandpass(noise(n, rng), 900.0, 1.2)
+    rattle = [v * (0.5 + 0.5 * math.sin(TAU * 23.0 * i / RATE)) * math.exp(-i / (1.5 * RATE)) for i, v in enumerate(rattle)]
+    out = [0.6 * w + 0.25 * r for w, r in zip(whine, rattle)]
+    return fade_edges(normalise(out, 0.8), 0.02)
+
+
+def car_wash_spray(rng):
+    """A car wash running: jets of water hissing over the brushes' soft whirring thump; loops."""
+    n = 2.0
+    hiss = highpass(noise(n + 0.05, rng), 1500.0)
+    whirr = bandpass(noise(n + 0.05, rng), 350.0, 0.8)
+    out = [0.35 * h + 0.6 * w * (0.65 + 0.35 * math.sin(TAU * 6.0 * i / RATE)) for i, (h, w) in enumerate(zip(hiss, whirr))]
+    return normalise(make_loop(out, n), 0.5)
+
+
+def swamp_gulp(rng):
+    """A bog swallowing something: a thick sucking slurp, then fat bubbles bursting."""
+    n = 1.4
+    out = silence(n)
+    slurp = envelope(bandpass(noise(0.5, rng), lambda t: 600.0 - 800.0 * t, 2.5), 0.02, 0.2)
+    mix_into(out, slurp, 0.0, 1.0)
+    for k in range(6):
+        blob = envelope(tone(0.08, lambda t, k=k: 140.0 + 30.0 * k + 900.0 * t, ((1, 1.0), (2, 0.3))), 0.003, 0.03)
+        mix_into(out, blob, 0.35 + 0.13 * k + 0.03 * (k % 2), 0.8 - 0.1 * k)
+    return fade_edges(normalise(soft_clip(out, 1.2)), 0.01)
+
+
+def birdsong(rng):
+    """A golf course on a fine day: a soft breeze and songbirds chirping here and there; loops."""
+    n = 4.0
+    out = [0.15 * v for v in bandpass(noise(n + 0.05, rng), 600.0, 0.5)]
+    for k in range(9):
+        at = 0.2 + 0.42 * k + 0.15 * rng.random()
+        base = 2600.0 + 1400.0 * rng.random()
+        for c in range(2 + k % 3):
+            chirp = envelope(tone(0.07, lambda t, b=base: b + 9000.0 * t - 60000.0 * t * t, ((1, 1.0), (2, 0.15))), 0.005, 0.025)
+            mix_into(out, chirp, at + 0.09 * c, 0.5, wrap=True)
+    return normalise(make_loop(out, n), 0.35)
+
+
+CLIPS.update({
+    "birdsong": birdsong,
+    "trap_snap": trap_snap,
+    "golf_cart": golf_cart_whine,
+    "car_wash": car_wash_spray,
+    "swamp_gulp": swamp_gulp,
+})
+
+
+if __name__ == "__main__":
+    main()

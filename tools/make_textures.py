@@ -100,10 +100,42 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = os.path.join(root, "assets", "textures")
     os.makedirs(out, exist_ok=True)
-    for name, shade in (("wood", wood), ("fabric", fabric), ("tiles", tiles), ("stripes", stripes), ("belt", belt)):
+    for name, shade in (("wood", wood), ("fabric", fabric), ("tiles", tiles), ("stripes", stripes), ("belt", belt)) + MONITORS:
         path = os.path.join(out, name + ".png")
         png(path, [[shade(x, y) for x in range(SIZE)] for y in range(SIZE)])
         print("wrote", path)
+
+
+# --- the intensive-care monitor's screens: a steady heart trace, and the one that runs flat ------
+
+def _trace(x, beats):
+    """Height (0..1) of the trace at column x: a beat every 32 columns while `beats(x)` holds."""
+    if not beats(x):
+        return 0.5
+    k = x % 32
+    return {10: 0.56, 11: 0.62, 12: 0.44, 13: 0.92, 14: 0.2, 15: 0.46, 16: 0.5, 20: 0.58, 21: 0.6, 22: 0.57}.get(k, 0.5)
+
+
+def _screen(x, y, beats):
+    """A dark green screen with a faint grid and the trace in bright green (y from the top)."""
+    h = SIZE - 1 - y
+    lo, hi = sorted((_trace(x, beats) * (SIZE - 1), _trace(max(x - 1, 0), beats) * (SIZE - 1)))
+    if lo - 1.5 <= h <= hi + 1.5:
+        return (120, 255, 150)
+    if x % 16 == 0 or y % 16 == 0:
+        return (22, 70, 52)
+    return (10, 38, 30)
+
+
+def ecg(x, y):
+    return _screen(x, y, lambda c: True)
+
+
+def heartbeat(x, y):
+    return _screen(x, y, lambda c: c < 64)
+
+
+MONITORS = (("ecg", ecg), ("heartbeat", heartbeat))
 
 
 if __name__ == "__main__":
