@@ -1388,6 +1388,110 @@ CLIPS.update({
 })
 
 
+# --- the star, the pool table, the wrestling ring and the window cleaner -----------------------
+
+def squeegee(rng):
+    """A window cleaner at work high up: a rubber blade squeaking over wet glass twice a stroke,
+    over the wind and the far hum of the street; loops on the scrub's 1.6 s."""
+    n = 1.6
+    out = silence(n + 0.05)
+    mix_into(out, bandpass(noise(n + 0.05, rng), 350.0, 0.6), 0.0, 0.35)
+    for t0, f in ((0.15, 1500.0), (0.95, 1250.0)):
+        streak = tone(0.32, lambda t, f=f: f + 500.0 * math.sin(math.pi * t / 0.32) + 40.0 * math.sin(TAU * 28.0 * t),
+                      ((1, 1.0), (2, 0.45), (3, 0.25)))
+        mix_into(out, adsr(streak, 0.03, 0.05, 0.7, 0.08), t0, 0.35)
+    return normalise(make_loop(out, n), 0.5)
+
+
+def star_chime(rng):
+    """A star twinkling: soft high bell notes now and then over a faint shimmer; loops."""
+    n = 3.0
+    out = silence(n + 0.05)
+    shimmer = bandpass(noise(n + 0.05, rng), 6000.0, 4.0)
+    mix_into(out, [v * (0.5 + 0.5 * math.sin(TAU * 0.5 * i / RATE)) for i, v in enumerate(shimmer)], 0.0, 0.12)
+    for t0, note in ((0.1, "E6"), (0.7, "B6"), (1.5, "G#6"), (2.2, "E7")):
+        f = note_hz(note)
+        bell_note = envelope(tone(0.8, f, ((1, 1.0), (2.76, 0.3), (5.4, 0.1))), 0.003, 0.25)
+        mix_into(out, bell_note, t0, 0.4, wrap=True)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def star_crash(rng):
+    """A star shooting down: a bright rising whoosh, then a sparkling boom where it lands."""
+    n = 1.8
+    out = silence(n)
+    whoosh_in = bandpass(noise(0.6, rng), lambda t: 800.0 + 3000.0 * t, 1.0)
+    mix_into(out, [v * (i / len(whoosh_in)) ** 2 for i, v in enumerate(whoosh_in)], 0.0, 0.8)
+    boom = envelope(tone(0.7, lambda t: 70.0 + 60.0 * math.exp(-t * 10.0), ((1, 1.0), (2, 0.5), (3, 0.2))), 0.003, 0.25)
+    mix_into(out, boom, 0.6, 1.0)
+    mix_into(out, envelope(lowpass(noise(0.5, rng), 1200.0), 0.002, 0.15), 0.6, 0.8)
+    for k in range(10):
+        f = 2500.0 + 300.0 * k
+        mix_into(out, envelope(tone(0.3, f, ((1, 1.0), (2.4, 0.3))), 0.002, 0.08), 0.62 + 0.07 * k, 0.18)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def pool_clack(rng):
+    """A hard break at the pool table: the cue's knock, then balls clacking into each other."""
+    n = 1.4
+    out = silence(n)
+    knock = envelope(tone(0.08, lambda t: 600.0 - 1500.0 * t, ((1, 1.0), (2.3, 0.4))), 0.0005, 0.02)
+    mix_into(out, knock, 0.0, 0.8)
+    for k, t0 in enumerate((0.12, 0.2, 0.24, 0.31, 0.4, 0.47, 0.6, 0.78)):
+        f = 2200.0 + 350.0 * (k % 4)
+        clack = envelope(tone(0.06, f, ((1, 1.0), (1.9, 0.5), (3.1, 0.25))), 0.0003, 0.012)
+        mix_into(out, clack, t0, 1.0 - 0.08 * k)
+        mix_into(out, envelope(bandpass(noise(0.02, rng), 4000.0, 1.5), 0.0002, 0.005), t0, 0.5)
+    return fade_edges(normalise(out), 0.01)
+
+
+def crowd(rng):
+    """A crowd round a wrestling ring: a busy murmur that swells, with a whistle now and then; loops."""
+    n = 3.0
+    out = silence(n + 0.05)
+    for k, centre in enumerate((500.0, 900.0, 1500.0)):
+        voices = bandpass(noise(n + 0.05, rng), centre, 1.2)
+        mix_into(out, [v * (0.6 + 0.4 * math.sin(TAU * (0.33 + 0.2 * k) * i / RATE + k)) for i, v in enumerate(voices)],
+                 0.0, 0.5)
+    whistle = adsr(tone(0.4, lambda t: 2200.0 + 400.0 * math.sin(math.pi * t / 0.4), ((1, 1.0),)), 0.03, 0.05, 0.8, 0.1)
+    mix_into(out, whistle, 1.7, 0.15)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def ring_slam(rng):
+    """A wrestler landing on the canvas: a huge boomy slam, the ropes twanging and the crowd roaring."""
+    n = 2.0
+    out = silence(n)
+    slam = envelope(tone(0.5, lambda t: 55.0 + 70.0 * math.exp(-t * 14.0), ((1, 1.0), (2, 0.5), (3, 0.3))), 0.001, 0.16)
+    mix_into(out, slam, 0.0, 1.0)
+    mix_into(out, envelope(lowpass(noise(0.25, rng), 1500.0), 0.0005, 0.06), 0.0, 0.9)
+    twang = envelope(tone(0.7, lambda t: 95.0 + 4.0 * math.sin(TAU * 6.0 * t), ((1, 1.0), (2, 0.6), (3, 0.3))), 0.002, 0.25)
+    mix_into(out, twang, 0.02, 0.35)
+    roar = bandpass(noise(1.7, rng), 900.0, 0.8)
+    mix_into(out, [v * min(1.0, i / (0.3 * RATE)) * max(0.0, 1.0 - i / (1.7 * RATE)) for i, v in enumerate(roar)], 0.2, 0.6)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def lamp_hum(rng):
+    """A pool room: the warm mains hum of the lamp over the table and the faint buzz of its bulb; loops."""
+    n = 2.0
+    out = [0.0] * int((n + 0.05) * RATE)
+    mix_into(out, tone(n + 0.05, 100.0, ((1, 1.0), (2, 0.35), (3, 0.2))), 0.0, 0.3)
+    mix_into(out, bandpass(noise(n + 0.05, rng), 3000.0, 3.0), 0.0, 0.05)
+    return normalise(make_loop(out, n), 0.3)
+
+
+CLIPS.update({
+    "lamp_hum": lamp_hum,
+    "squeegee": squeegee,
+    "star_chime": star_chime,
+    "star_crash": star_crash,
+    "pool_clack": pool_clack,
+    "crowd": crowd,
+    "ring_slam": ring_slam,
+})
+
+
 # --- joint-break levels in the woods, the swamp, the golf course and the car wash --------------
 
 def trap_snap(rng):
@@ -1454,5 +1558,261 @@ CLIPS.update({
 })
 
 
+# --- household joint-break levels: parcels, the hoop, the big baby, the falling piano ----------
+
+def parcels_tumble(rng):
+    """A tower of cardboard parcels coming down: hollow boxy thumps one after another, each with
+    a papery scuff, the last ones softer."""
+    n = 1.3
+    out = silence(n)
+    for k, (at, f) in enumerate(((0.0, 150.0), (0.16, 120.0), (0.29, 170.0), (0.45, 105.0), (0.62, 140.0), (0.8, 95.0))):
+        thump = envelope(tone(0.25, lambda t, f=f: f * (1.0 + 0.6 * math.exp(-t * 30.0)), ((1, 1.0), (2, 0.5), (3, 0.2))),
+                         0.002, 0.05)
+        scuff = envelope(bandpass(noise(0.12, rng), 1400.0, 0.8), 0.002, 0.03)
+        gain = 1.0 - 0.1 * k
+        mix_into(out, thump, at, gain)
+        mix_into(out, scuff, at + 0.005, 0.5 * gain)
+    return fade_edges(normalise(soft_clip(out, 1.4)), 0.01)
+
+
+def dribble(rng):
+    """A basketball dribbled on a gym floor: a rubbery bounce twice a second with the hall's echo; loops."""
+    n = 1.0
+    out = silence(n + 0.3)
+    for at in (0.0, 0.5):
+        bounce = envelope(tone(0.12, lambda t: 160.0 + 120.0 * math.exp(-t * 60.0), ((1, 1.0), (2, 0.35))), 0.001, 0.03)
+        slap = envelope(highpass(noise(0.04, rng), 900.0), 0.001, 0.008)
+        for echo, g in ((0.0, 1.0), (0.09, 0.3), (0.19, 0.12)):
+            mix_into(out, bounce, at + echo, g)
+            mix_into(out, slap, at + echo, 0.4 * g)
+    return normalise(make_loop(out, n), 0.5)
+
+
+def baby_giggle(rng):
+    """A big baby babbling to itself: little rising 'ah-ba' coos with a wobble, and breath between; loops."""
+    n = 2.4
+    out = silence(n + 0.3)
+    for at, base in ((0.1, 420.0), (0.42, 470.0), (0.7, 520.0), (1.5, 440.0), (1.78, 560.0)):
+        def pitch(t, base=base):
+            return base * (1.0 + 0.25 * t / 0.22) * (1.0 + 0.03 * math.sin(TAU * 9.0 * t))
+        coo = tone(0.22, pitch, ((1, 1.0), (2, 0.55), (3, 0.3), (4, 0.12)))
+        coo = bandpass(coo, 1100.0, 0.9)
+        mix_into(out, adsr(coo, 0.02, 0.05, 0.7, 0.08), at, 1.0)
+    air = lowpass(noise(n + 0.3, rng), 700.0)
+    mix_into(out, [a * 0.05 for a in air], 0.0, 1.0)
+    return normalise(make_loop(out, n), 0.5)
+
+
+def baby_slam(rng):
+    """The big baby's body slam: a gleeful rising 'wheee', then a heavy padded thud that shakes the floor."""
+    n = 1.4
+    out = silence(n)
+    whee = tone(0.55, lambda t: 500.0 + 700.0 * t, ((1, 1.0), (2, 0.5), (3, 0.2)))
+    mix_into(out, adsr(bandpass(whee, 1200.0, 0.8), 0.04, 0.1, 0.8, 0.1), 0.0, 0.9)
+    thud = envelope(tone(0.6, lambda t: 55.0 + 90.0 * math.exp(-t * 14.0), ((1, 1.0), (2, 0.6), (3, 0.25))), 0.002, 0.16)
+    mix_into(out, thud, 0.55, 1.4)
+    mix_into(out, envelope(lowpass(noise(0.4, rng), 900.0), 0.002, 0.08), 0.55, 0.8)
+    return fade_edges(normalise(soft_clip(out, 1.6)), 0.01)
+
+
+def piano_fall(rng):
+    """A grand piano dropping: a falling cartoon whistle over the strings jangling loose in their case."""
+    n = 1.6
+    out = silence(n)
+    whistle = tone(n, lambda t: 1900.0 * math.exp(-t * 0.9), ((1, 1.0), (2, 0.08)))
+    mix_into(out, adsr(whistle, 0.05, 0.2, 0.8, 0.2), 0.0, 0.45)
+    for k in range(14):
+        at = 0.05 + 0.1 * k + 0.04 * rng.random()
+        f = note_hz(("C3", "F#3", "A#3", "C4", "E4", "G#4", "B4")[k % 7]) * (1.0 + 0.012 * (rng.random() - 0.5))
+        pluck = envelope(tone(0.6, f, ((1, 1.0), (2, 0.6), (3, 0.4), (4, 0.25), (6, 0.12))), 0.002, 0.18)
+        mix_into(out, pluck, at, 0.35)
+    return fade_edges(normalise(soft_clip(out, 1.2), 0.8), 0.01)
+
+
+def crane_creak(rng):
+    """A loaded crane at rest: its motor's low idle hum and the cable creaking now and then; loops."""
+    n = 3.0
+    out = silence(n + 0.3)
+    hum = tone(n + 0.3, 62.0, ((1, 1.0), (2, 0.5), (3, 0.25), (4, 0.1)))
+    mix_into(out, hum, 0.0, 0.35)
+    for at, f in ((0.3, 310.0), (1.6, 260.0), (2.3, 340.0)):
+        creak = tone(0.35, lambda t, f=f: f * (1.0 + 0.15 * math.sin(TAU * 3.0 * t)), ((1, 1.0), (2, 0.7), (3, 0.5), (5, 0.3)))
+        grain = [c * (0.5 + 0.5 * abs(math.sin(TAU * 38.0 * i / RATE))) for i, c in enumerate(creak)]
+        mix_into(out, adsr(bandpass(grain, 900.0, 1.2), 0.05, 0.1, 0.7, 0.12), at, 0.8)
+    return normalise(make_loop(out, n), 0.45)
+
+
+def cardboard_creak(rng):
+    """A tall tower of parcels swaying: dry cardboard creaks and a faint papery rustle; loops."""
+    n = 2.6
+    out = silence(n + 0.3)
+    for at, f in ((0.2, 180.0), (1.1, 150.0), (1.9, 210.0)):
+        creak = tone(0.4, lambda t, f=f: f * (1.0 - 0.2 * t), ((1, 1.0), (2, 0.6), (3, 0.4), (4, 0.3)))
+        grain = [c * (0.4 + 0.6 * abs(math.sin(TAU * 55.0 * i / RATE))) for i, c in enumerate(creak)]
+        mix_into(out, adsr(bandpass(grain, 700.0, 1.0), 0.06, 0.1, 0.6, 0.15), at, 0.9)
+    rustle = bandpass(noise(n + 0.3, rng), 2500.0, 0.7)
+    mix_into(out, [r * 0.04 for r in rustle], 0.0, 1.0)
+    return normalise(make_loop(out, n), 0.45)
+
+
+CLIPS.update({
+    "cardboard_creak": cardboard_creak,
+    "crane_creak": crane_creak,
+    "parcels_tumble": parcels_tumble,
+    "dribble": dribble,
+    "baby_giggle": baby_giggle,
+    "baby_slam": baby_slam,
+    "piano_fall": piano_fall,
+})
+
+
+# --- the trades' joint-break levels: ladder, coal mine, yacht, dog, museum guard ---------------
+
+def ladder_fall(rng):
+    """A safety line twanging loose, the ladder creaking over, then wood clattering on a hard floor."""
+    n = 1.6
+    out = silence(n)
+    mix_into(out, envelope(tone(0.3, lambda t: 210.0 - 90.0 * t, ((1, 1.0), (2, 0.5), (3, 0.3))), 0.002, 0.08), 0.0, 0.7)
+    creak = tone(0.45, lambda t: 160.0 + 60.0 * math.sin(TAU * 3.0 * t), ((1, 1.0), (2, 0.6), (3, 0.4), (5, 0.2)))
+    creak = [v * (0.5 + 0.5 * abs(math.sin(TAU * 23.0 * i / RATE))) for i, v in enumerate(creak)]
+    mix_into(out, envelope(bandpass(creak, 700.0, 1.2), 0.1, 0.2), 0.15, 0.5)
+    for k, at in enumerate((0.7, 0.78, 0.9, 1.02, 1.12)):
+        knock = envelope(tone(0.12, lambda t, f=300.0 + 70.0 * (k % 3): f - 300.0 * t, ((1, 1.0), (2.3, 0.6), (4.1, 0.3))),
+                         0.001, 0.03)
+        mix_into(out, knock, at, 1.0 - 0.12 * k)
+        mix_into(out, envelope(bandpass(noise(0.06, rng), 1800.0, 1.2), 0.001, 0.015), at, 0.5)
+    mix_into(out, envelope(lowpass(noise(0.3, rng), 220.0), 0.003, 0.1), 0.7, 1.2)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def ladder_creak(rng):
+    """An old wooden stepladder creaking now and then under someone standing on it; loops."""
+    n = 3.0
+    out = silence(n + 0.05)
+    for at, f in ((0.4, 180.0), (1.9, 150.0)):
+        creak = tone(0.35, lambda t, f=f: f + 40.0 * math.sin(TAU * 2.5 * t), ((1, 1.0), (2, 0.6), (3, 0.4), (5, 0.2)))
+        creak = [v * (0.4 + 0.6 * abs(math.sin(TAU * 19.0 * i / RATE))) for i, v in enumerate(creak)]
+        mix_into(out, envelope(bandpass(creak, 650.0, 1.2), 0.08, 0.12), at, 0.8)
+    return normalise(make_loop(out, n), 0.35)
+
+
+def mine_drips(rng):
+    """A coal mine's gallery: a low rumble far off and water dripping into puddles; loops."""
+    n = 3.0
+    out = [v * 0.5 for v in lowpass(noise(n + 0.05, rng), 90.0)]
+    for k, at in enumerate((0.3, 1.1, 1.45, 2.2, 2.7)):
+        drip = envelope(tone(0.09, lambda t, f=900.0 + 250.0 * (k % 3): f + 1400.0 * t, ((1, 1.0),)), 0.001, 0.02)
+        mix_into(out, drip, at, 0.35)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def coal_creak(rng):
+    """Timber groaning under the roof and grit trickling down: the loose coal shifting."""
+    n = 0.9
+    out = silence(n)
+    groan = tone(0.6, lambda t: 95.0 + 25.0 * math.sin(TAU * 2.0 * t), ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.3)))
+    mix_into(out, envelope(bandpass(groan, 400.0, 1.0), 0.12, 0.2), 0.0, 0.8)
+    for k in range(14):
+        mix_into(out, envelope(bandpass(noise(0.02, rng), 3000.0, 2.0), 0.0005, 0.006), 0.15 + 0.045 * k, 0.3)
+    return fade_edges(normalise(out, 0.7), 0.01)
+
+
+def rockfall(rng):
+    """Lumps of coal crashing down: a rumbling rush with heavy knocks in it."""
+    n = 0.9
+    out = silence(n)
+    mix_into(out, envelope(lowpass(noise(n, rng), 400.0), 0.01, 0.3), 0.0, 1.0)
+    for k in range(7):
+        knock = envelope(tone(0.1, lambda t, f=120.0 + 30.0 * (k % 3): f - 150.0 * t, ((1, 1.0), (2.2, 0.5))), 0.001, 0.03)
+        mix_into(out, knock, 0.03 + 0.1 * k + 0.02 * (k % 2), 1.0)
+    return fade_edges(normalise(soft_clip(out, 1.5)), 0.01)
+
+
+def rigging(rng):
+    """A yacht at its mooring: halyards clinking on the mast, a sail luffing softly; loops."""
+    n = 2.4
+    out = [v * 0.3 for v in bandpass(noise(n + 0.05, rng), 400.0, 0.6)]
+    for k, at in enumerate((0.2, 0.9, 1.3, 2.0)):
+        clink = envelope(tone(0.3, 2300.0 + 400.0 * (k % 2), ((1, 1.0), (2.76, 0.4), (5.4, 0.2))), 0.001, 0.05)
+        mix_into(out, clink, at, 0.45)
+    return normalise(make_loop(out, n), 0.4)
+
+
+def mast_crash(rng):
+    """A mast snapping and coming down: a crack of wood, a whoosh, a splash."""
+    n = 1.0
+    out = silence(n)
+    mix_into(out, envelope(bandpass(noise(0.08, rng), 2500.0, 1.5), 0.0005, 0.02), 0.0, 1.0)
+    mix_into(out, envelope(tone(0.1, lambda t: 260.0 - 400.0 * t, ((1, 1.0), (2.4, 0.5))), 0.001, 0.03), 0.0, 0.8)
+    mix_into(out, envelope(bandpass(noise(0.4, rng), lambda t: 500.0 + 1200.0 * t, 0.8), 0.15, 0.1), 0.05, 0.5)
+    mix_into(out, envelope(lowpass(noise(0.5, rng), 1500.0), 0.005, 0.12), 0.45, 0.9)
+    return fade_edges(normalise(soft_clip(out, 1.3)), 0.01)
+
+
+def dog_growl(rng):
+    """A big dog growling low in its chest, a snort between growls; loops."""
+    n = 2.6
+    out = silence(n + 0.05)
+    for at, length in ((0.1, 1.0), (1.4, 0.9)):
+        rumble = tone(length, lambda t: 78.0 + 6.0 * math.sin(TAU * 5.0 * t), ((1, 1.0), (2, 0.8), (3, 0.6), (4, 0.4), (6, 0.2)))
+        rumble = [v * (0.6 + 0.4 * abs(math.sin(TAU * 17.0 * i / RATE))) for i, v in enumerate(rumble)]
+        mix_into(out, envelope(lowpass(rumble, 700.0), 0.12, 0.35), at, 1.0)
+    mix_into(out, envelope(bandpass(noise(0.15, rng), 1100.0, 1.0), 0.01, 0.05), 1.2, 0.4)
+    return normalise(make_loop(out, n), 0.5)
+
+
+def dog_bark(rng):
+    """The dog charging: two savage barks and a snarl."""
+    n = 1.1
+    out = silence(n)
+    for at in (0.0, 0.3):
+        bark = tone(0.18, lambda t: 420.0 - 900.0 * t, ((1, 1.0), (2, 0.8), (3, 0.6), (4, 0.4), (5, 0.3)))
+        mix_into(out, envelope(bark, 0.004, 0.06), at, 1.0)
+        mix_into(out, envelope(bandpass(noise(0.15, rng), 1600.0, 1.0), 0.003, 0.05), at, 0.5)
+    snarl = tone(0.45, lambda t: 150.0 + 20.0 * math.sin(TAU * 9.0 * t), ((1, 1.0), (2, 0.8), (3, 0.7), (5, 0.4)))
+    snarl = [v * (0.5 + 0.5 * abs(math.sin(TAU * 28.0 * i / RATE))) for i, v in enumerate(snarl)]
+    mix_into(out, envelope(snarl, 0.03, 0.15), 0.6, 0.8)
+    return fade_edges(normalise(soft_clip(out, 1.4)), 0.01)
+
+
+def museum_alarm(rng):
+    """A museum's alarm bell ringing hard, and the guard's whistle over it."""
+    n = 2.0
+    out = silence(n)
+    for k in range(int(n * 18)):
+        strike = envelope(tone(0.08, 1250.0, ((1, 1.0), (2.76, 0.5), (5.4, 0.25))), 0.0005, 0.03)
+        mix_into(out, strike, k / 18.0, 0.6)
+    whistle = tone(0.5, lambda t: 2600.0 + 120.0 * math.sin(TAU * 30.0 * t), ((1, 1.0),))
+    mix_into(out, envelope(whistle, 0.02, 0.2), 0.25, 0.45)
+    return fade_edges(normalise(out, 0.8), 0.02)
+
+
+def gallery_hush(rng):
+    """A quiet museum room: the air conditioning's hush and a big clock ticking; loops."""
+    n = 2.0
+    out = [v * 0.25 for v in lowpass(noise(n + 0.05, rng), 300.0)]
+    for k in range(4):
+        tick = envelope(bandpass(noise(0.02, rng), 2800.0 if k % 2 else 2200.0, 2.0), 0.0005, 0.006)
+        mix_into(out, tick, 0.5 * k, 0.9)
+    return normalise(make_loop(out, n), 0.35)
+
+
+CLIPS.update({
+    "ladder_fall": ladder_fall,
+    "ladder_creak": ladder_creak,
+    "mine_drips": mine_drips,
+    "coal_creak": coal_creak,
+    "rockfall": rockfall,
+    "rigging": rigging,
+    "mast_crash": mast_crash,
+    "dog_growl": dog_growl,
+    "dog_bark": dog_bark,
+    "museum_alarm": museum_alarm,
+    "gallery_hush": gallery_hush,
+})
+
+
+# Last in the file, after every block has added its clips: run earlier, the clips defined below the
+# call were never written.
 if __name__ == "__main__":
     main()

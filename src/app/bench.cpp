@@ -336,6 +336,13 @@ void processFigures(const AppOptions& o, const std::string& scripts, const std::
   } else {
     unavailable("startup_window_ms", "the windowed launch failed");
   }
+  // Up to and including level 1's first frame drawn, as the headless figure: always offscreen, on
+  // the virtual clock, so the splash's frames are drawn as fast as the driver draws them.
+  if (auto t = startupMs(plus(common(o, returning), {"--headless", "--render", "--frames", frames}))) {
+    figure("first_level_window_ms", *t, "ms");
+  } else {
+    unavailable("first_level_window_ms", "the offscreen launch failed");
+  }
 
   // The whole run gives each level twelve seconds (LEVEL_SPACING, tools/levels/solution.py).
   const std::string seconds = std::to_string(levels.size() * 12 + 15);

@@ -1,28 +1,16 @@
 // The two commands around the services: `seams serve-config` and `seams events`.
-#include <httplib.h>
-
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/app.h"
 #include "platform/services/event_log.h"
+#include "platform/services/http_client.h"
 
 namespace seams {
 
 namespace {
-
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 // "2026-12-23 01:15:27.042"
 std::string localTime(double secondsSince1970) {
@@ -44,31 +32,7 @@ std::string printable(const std::string& value) {
 
 }  // namespace
 
-int serveConfig(const AppOptions& o) {
-  httplib::Server server;
-  const std::string file = o.serveConfigFile;
-  server.Get(".*", [file](const httplib::Request& request, httplib::Response& response) {
-    std::string body;
-    if (!readFile(file, body)) {
-      response.status = 500;
-      response.set_content("cannot read " + file + "\n", "text/plain");
-    } else {
-      response.status = 200;
-      response.set_content(body, "application/json");
-    }
-    std::printf("%s %s: %d, %zu bytes\n", request.method.c_str(), request.path.c_str(), response.status,
-                response.body.size());
-    std::fflush(stdout);
-  });
-  const int port = o.servePort == 0 ? server.bind_to_any_port("127.0.0.1") : o.servePort;
-  if (port <= 0 || (o.servePort != 0 && !server.bind_to_port("127.0.0.1", port))) {
-    std::fprintf(stderr, "seams: cannot listen on 127.0.0.1:%d\n", o.servePort);
-    return 1;
-  }
-  std::printf("serving %s on http://127.0.0.1:%d/\n", file.c_str(), port);
-  std::fflush(stdout);
-  return server.listen_after_bind() ? 0 : 1;
-}
+int serveConfig(const AppOptions& o) { return engine::http::serveFile(o.serveConfigFile, o.servePort); }
 
 int printEvents(const AppOptions& o) {
   const std::string path = o.dataDir + "/events.db";

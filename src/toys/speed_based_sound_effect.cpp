@@ -2,13 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/physics/rigidbody.h"
+
 void SpeedBasedSoundEffect::Start() { previousPosition = transform().position(); }
 
 void SpeedBasedSoundEffect::Update() {
   const float dt = engine::Time::deltaTime();
   const engine::Vector3 position = transform().position();
-  // A paused game has no speed: the sound stops rather than dividing by a zero frame.
-  const float speed = dt > 0.0f ? glm::length(position - previousPosition) / dt : 0.0f;
+  // A paused game has no speed: the sound stops rather than dividing by a zero frame. A body the
+  // physics moves has its own speed: its pose changes only on frames with a physics step, which
+  // would stop the sound on every frame between them.
+  float speed = 0.0f;
+  const auto* body = getComponent<engine::Rigidbody>();
+  if (dt > 0.0f) {
+    speed =
+        body && !body->isKinematic() ? glm::length(body->velocity()) : glm::length(position - previousPosition) / dt;
+  }
   previousPosition = position;
   if (!audioSource) return;
   if (speed > minSpeedThreshold) {

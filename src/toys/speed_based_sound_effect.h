@@ -1,6 +1,6 @@
 #pragma once
 // SpeedBasedSoundEffect: a sound that plays while its object moves faster than a threshold,
-// its pitch rising with the speed up to maxPitch.
+// its pitch rising with the speed up to maxPitch. A body the physics moves goes by its velocity.
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 

@@ -2,6 +2,7 @@
 // sound, breakable glass and its breaker, the laser beam and the thunder replay.
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
@@ -123,6 +124,28 @@ TEST(SpeedBasedSound, PitchFollowsSpeedBetweenOneAndMax) {
       e.frames(1);
     }
     EXPECT_NEAR(source.pitch, c.pitch, 1e-3f) << c.speed << " units a second";
+  }
+}
+
+// Physics steps every 0.02 s, frames come every 1/60 s: a falling body stands still on the frames
+// between its steps, and its sound must not stop and start again on each of them.
+TEST(SpeedBasedSound, AFallingBodyPlaysOnWithoutARestart) {
+  test::Engine e;
+  GameObject& rock = createGameObject("rock");
+  rock.addComponent<BoxCollider>();
+  rock.addComponent<Rigidbody>();
+  auto& source = rock.addComponent<AudioSource>();
+  // Any clip longer than the fall: the game's own sea.
+  const auto clip = AudioClip::read(std::string(SEAMS_TEST_ASSETS) + "/../../assets/audio/sea.wav");
+  ASSERT_GT(clip->length(), 1.0f);
+  source.setClip(clip.get());
+  source.loop = false;
+  rock.addComponent<SpeedBasedSoundEffect>().audioSource = &source;
+  e.frames(12);  // under way: 0.2 s of fall
+  ASSERT_TRUE(source.isPlaying());
+  for (int i = 0; i < 20; ++i) {
+    e.frames(1);
+    EXPECT_TRUE(source.isPlaying()) << "frame " << i << " of the fall";
   }
 }
 

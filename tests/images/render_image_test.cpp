@@ -322,3 +322,94 @@ TEST_F(ImageTest, ShadowsFollowCastersThatMoveAfterStandingStill) {
   }
   RenderSettings::setAmbientLight(Color(0.42f, 0.44f, 0.5f, 1));
 }
+
+namespace {
+// Quads of `side` in a row along x, facing the camera, one sub-mesh each. Apart, every quad has
+// vertices of its own; otherwise neighbours share the vertices of the edge between them.
+std::shared_ptr<Mesh> quadRow(int count, float side, bool apart) {
+  auto m = std::make_shared<Mesh>();
+  const float left = -side * static_cast<float>(count) * 0.5f;
+  for (int q = 0; q < count; ++q) {
+    const auto base = static_cast<std::uint32_t>(m->positions.size());
+    const float x0 = left + side * static_cast<float>(q), x1 = x0 + side;
+    const bool fresh = apart || q == 0;
+    if (fresh) m->positions.insert(m->positions.end(), {{x0, -side / 2, 0}, {x0, side / 2, 0}});
+    m->positions.insert(m->positions.end(), {{x1, -side / 2, 0}, {x1, side / 2, 0}});
+    // The corners: bottom left, top left, bottom right, top right.
+    const std::uint32_t bl = fresh ? base : base - 2, tl = bl + 1, br = fresh ? base + 2 : base, tr = br + 1;
+    m->submeshes.push_back({static_cast<std::uint32_t>(m->indices.size()), 6});
+    m->indices.insert(m->indices.end(), {bl, tl, tr, bl, tr, br});
+  }
+  m->normals.assign(m->positions.size(), -kForward);
+  m->changed();
+  return m;
+}
+}  // namespace
+
+// A mesh drawn with several materials: its sub-meshes cast one shadow draw and, where they differ
+// only in colour, share one scene draw; every sub-mesh still shows its own material, renderers
+// sharing materials draw together, and one that changes its own copy draws apart.
+TEST_F(ImageTest, SubMeshesDrawTogetherYetEachShowsItsOwnMaterial) {
+  Camera& cam = camera();
+  GameObject& sun = createGameObject("Sun");
+  sun.transform().lookAt({0.2f, -0.3f, 1.0f});
+  sun.addComponent<Light>();
+  const std::vector<Color> colors{Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 0, 1)};
+  std::vector<std::shared_ptr<Material>> shared;
+  for (const Color& c : colors) {
+    shared.push_back(std::make_shared<Material>("unlit"));
+    shared.back()->color = c;
+  }
+  auto row = [&](const std::string& name, float y, std::shared_ptr<Mesh> mesh) -> MeshRenderer& {
+    GameObject& g = createGameObject(name);
+    g.transform().setPosition({0, y, 4});
+    g.addComponent<MeshFilter>().setMesh(mesh);
+    auto& r = g.addComponent<MeshRenderer>();
+    r.setSharedMaterials({shared.begin(), shared.begin() + mesh->submeshCount()});
+    return r;
+  };
+  const auto strip = quadRow(4, 0.4f, true);
+  MeshRenderer& top = row("Top", 0.8f, strip);
+  MeshRenderer& middle = row("Middle", 0.0f, strip);
+  MeshRenderer& joined = row("Shared edges", -0.8f, quadRow(2, 0.4f, false));
+  auto pixel = [&](const imagetest::Shot& s, const MeshRenderer& r, int quad, int of) {
+    const float x = 0.4f * (static_cast<float>(quad) - static_cast<float>(of - 1) * 0.5f);
+    const Vector3 p = cam.worldToScreenPoint(r.transform().position() + Vector3(x, 0, 0));
+    return s.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  auto expectColor = [&](const imagetest::Shot& s, const MeshRenderer& r, int quad, int of, const Color& c) {
+    const imagetest::Pixel p = pixel(s, r, quad, of);
+    EXPECT_TRUE(p.near(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255), 8))
+        << r.gameObject().name() << " quad " << quad << ": " << p;
+  };
+
+  const auto first = shoot("submeshes_shared");
+  for (int q = 0; q < 4; ++q) {
+    expectColor(first, top, q, 4, colors[static_cast<size_t>(q)]);
+    expectColor(first, middle, q, 4, colors[static_cast<size_t>(q)]);
+  }
+  // A mesh whose sub-meshes share vertices cannot tell its vertices' materials apart: its
+  // sub-meshes draw one by one, each in its own colour.
+  expectColor(first, joined, 0, 2, colors[0]);
+  expectColor(first, joined, 1, 2, colors[1]);
+  // Shadows: the strip (both instances) and the shared-edge pair, one draw each. The scene: the
+  // strip's two instances in one draw, the pair in two.
+  EXPECT_EQ(Rendering::lastFrame().drawCalls, 2 + 3);
+
+  // The top row's own materials, one of them fading to white: the rows draw apart now.
+  top.materials()[1]->color = Color(1, 1, 1, 1);
+  const auto faded = shoot("submeshes_own");
+  expectColor(faded, top, 1, 4, Color(1, 1, 1, 1));
+  expectColor(faded, middle, 1, 4, colors[1]);
+  expectColor(faded, top, 2, 4, colors[2]);
+  EXPECT_EQ(Rendering::lastFrame().drawCalls, 2 + 4);
+
+  // A lit sub-mesh in the middle of the row splits it: one draw per run of the same shading.
+  middle.materials()[2]->shader = "lit";
+  const auto lit = shoot("submeshes_lit");
+  expectColor(lit, middle, 1, 4, colors[1]);
+  expectColor(lit, middle, 3, 4, colors[3]);
+  const imagetest::Pixel blue = pixel(lit, middle, 2, 4);
+  EXPECT_GT(blue.b, blue.r + 40) << blue;
+  EXPECT_EQ(Rendering::lastFrame().drawCalls, 2 + 1 + 3 + 2);
+}

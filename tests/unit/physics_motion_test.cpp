@@ -25,6 +25,21 @@ TEST(PhysicsMotion, DroppedBallFallsAsHalfGTSquared) {
   EXPECT_NEAR(g.getComponent<Rigidbody>()->velocity().y, -kG * t, 0.02f * kG * t);
 }
 
+// The starting motion a scene gives a body is what its speed reads before the first step, and
+// the motion it starts with (reading it then used to spin for ever).
+TEST(PhysicsMotion, ABodyStartsWithTheVelocityAndSpinItWasGiven) {
+  World w;
+  Physics::setGravity({0, 0, 0});
+  Rigidbody& rb = *ball("Ball", {0, 0, 0}, 0.25f, 1.0f).getComponent<Rigidbody>();
+  rb.setVelocity({3, 0, 0});
+  rb.setAngularVelocity({0, 0, 2});
+  EXPECT_EQ(rb.velocity(), Vector3(3, 0, 0));
+  EXPECT_EQ(rb.angularVelocity(), Vector3(0, 0, 2));
+  w.steps(10);
+  EXPECT_NEAR(rb.transform().position().x, 3.0f * 0.2f, 0.02f);
+  EXPECT_NEAR(rb.angularVelocity().z, 2.0f, 0.05f);
+}
+
 TEST(PhysicsMotion, ForceModesChangeVelocityByTheirDefinitions) {
   struct Case {
     ForceMode mode;

@@ -4,6 +4,7 @@ import math
 
 import kit
 import props
+import tether_props
 from solution import Solution
 
 
@@ -23,7 +24,7 @@ def build():
     lv.hazard(car)
     # The rope is made fast to a ring in the road, not to the idling car, which would tug at it.
     ring = [-0.45, 0.05, 0.0]
-    lv.add({"id": "towring", "name": "Tow Ring", "position": ring, "components": [
+    tow_ring = lv.add({"id": "towring", "name": "Tow Ring", "position": ring, "components": [
         {"type": "Rigidbody", "isKinematic": True},
         kit.tether_joint("Spine1", anchor=[chest[i] - ring[i] for i in range(3)]),
         {"type": "CarBreakController", "carIdle": {"ref": "carroot", "component": "Tween"},
@@ -32,6 +33,7 @@ def build():
     lean = round(-math.degrees(math.atan2(chest[0] - ring[0], chest[1] - ring[1])), 2)
     rope = props.part("Car Rope", chest, "vault", "Rope", rot=[0, 0, lean])
     rope["scale"] = [1, length, 1]
+    tow_ring["components"].append(tether_props.snapping(rope, "carrope", far_end=True))
     lv.add(rope)
     lv.add(kit.embers("Dust", [1.3, 0.5, 0], "#e0b8a0", active=False, burst=60))
     kit.giving_way(lv.doll(spot), "breakerImpact", 12.0)

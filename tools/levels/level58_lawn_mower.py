@@ -4,6 +4,7 @@ import math
 
 import kit
 import props
+import tether_props
 from kit import embers, sound
 from solution import Solution
 
@@ -35,7 +36,7 @@ def build():
          "autoPlay": False},
         sound("mower", 0.35)],
         "children": [props.part("Mower Body", [0, 0, 0], "lawn_mower", "LawnMower"), clippings, blades,
-                     {"name": "Tow Hook", "position": hook, "components": [
+                     {"id": "towhook", "name": "Tow Hook", "position": hook, "components": [
                          {"type": "Rigidbody", "isKinematic": True},
                          kit.tether_joint("Spine1", anchor=[chest[i] - hook_world[i] for i in range(3)]),
                          {"type": "LawnMowerController"}]}]}
@@ -44,6 +45,7 @@ def build():
     lean = round(-math.degrees(math.atan2(chest[0] - hook_world[0], chest[1] - hook_world[1])), 2)
     rope = props.part("Mower Rope", chest, "vault", "Rope", rot=[0, 0, lean])
     rope["scale"] = [1, length, 1]
+    next(c for c in mower["children"] if c.get("id") == "towhook")["components"].append(tether_props.snapping(rope, "mowerrope", far_end=True))
     lv.add(rope)
     lv.add(kit.embers("Shreds", [1.3, 0.8, 0], "#d23a3a", active=False, burst=50, sprite="Disc"))
     lv.doll(spot)

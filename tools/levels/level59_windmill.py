@@ -5,6 +5,7 @@ import math
 import clips
 import kit
 import props
+import tether_props
 from kit import sound
 from solution import Solution
 
@@ -45,6 +46,7 @@ def build():
     lean = round(-math.degrees(math.atan2(chest[0] - tip[0], chest[1] - tip[1])), 2)
     rope = props.part("Sail Rope", chest, "vault", "Rope", rot=[0, 0, lean])
     rope["scale"] = [1, length, 1]
+    sails["components"].append(tether_props.snapping(rope, "sailrope", far_end=True))
     lv.add(rope)
     lv.add(kit.embers("Shreds", [1.5, 1.4, 0], "#d23a3a", active=False, burst=50, sprite="Disc"))
     lv.doll(spot)

@@ -7,6 +7,17 @@ import props
 from kit import embers, sound
 
 
+def snapping(rope, oid, far_end=False, fast_to=None):
+    """The holder's part in a tether's rope (`rope`, given the id `oid`): when the tether gives the
+    rope springs back to the end made fast (its pivot, or its far end) and swings down from it;
+    that end goes with the holder, or with the object `fast_to` names."""
+    rope["id"] = oid
+    c = {"type": "TetherRope", "rope": "@" + oid, "fastAtFarEnd": far_end}
+    if fast_to:
+        c["fastTo"] = "@" + fast_to
+    return c
+
+
 def hanging_rope(top, knot, components=(), oid="knot", part="Spine1"):
     """A rope hanging from a pulley at `top` down to its knot at `knot`, where it holds the doll by
     `part`: the knot's body carries the tether and the hazard that its snap sets off."""
@@ -14,7 +25,8 @@ def hanging_rope(top, knot, components=(), oid="knot", part="Spine1"):
     rope = props.part("Rope", [top[0], top[1], top[2]], "vault", "Rope")
     rope["scale"] = [1, length, 1]
     knot_obj = {"id": oid, "name": "Rope Knot", "position": list(knot), "components": [
-        {"type": "Rigidbody", "isKinematic": True}, kit.tether_joint(part)] + list(components)}
+        {"type": "Rigidbody", "isKinematic": True}, kit.tether_joint(part)] + list(components) + [
+        snapping(rope, oid + "rope")]}
     return rope, knot_obj
 
 
@@ -53,6 +65,7 @@ def lava_bucket(hook, pour_to, held_at, oid="bucketlava", part="Spine1"):
     rope = props.part("Bucket Rope", rope_top, "vault", "Rope")
     rope["scale"] = [1, round(rope_top[1] - held_at[1], 3), 1]
     bucket = props.sounding(props.part("Lava Bucket", hook, "lava_bucket", "LavaBucket", oid="lavabucket", components=[
+        snapping(rope, "bucketrope"),
         {"type": "Rigidbody", "isKinematic": True},
         kit.tether_joint(part, anchor=[held_at[i] - hook[i] for i in range(3)]),
         {"type": "Tween", "kind": "LocalRotate", "to": [0, 0, 105], "relative": True, "duration": 0.45, "ease": "InQuad",
@@ -93,6 +106,7 @@ def beehive(hang, held_at, swarm_at, part="Spine1"):
     rope_top = [hx, hy - 0.7, hz]
     rope = props.part("Hive Rope", rope_top, "vault", "Rope")
     rope["scale"] = [1, round(rope_top[1] - held_at[1], 3), 1]
+    hive_rope = snapping(rope, "hiverope")
     buzz = {"type": "Tween", "kind": "ShakePosition", "to": [0.03, 0.03, 0.03], "duration": 1.0, "vibrato": 12,
             "loops": -1, "ease": "Linear"}
     sitting = [_bee("Bee %d" % i, [0.3 * c, -0.2 - 0.12 * i, -0.3 * s], [dict(buzz)])
@@ -101,7 +115,7 @@ def beehive(hang, held_at, swarm_at, part="Spine1"):
         {"type": "Rigidbody", "isKinematic": True},
         kit.tether_joint(part, anchor=[held_at[i] - hang[i] for i in range(3)]),
         {"type": "BeehiveController", "flieOnBeehive": "@hivebees", "flieParticles": "@swarm",
-         "breakTrigger": "@swarmvolume"}],
+         "breakTrigger": "@swarmvolume"}, hive_rope],
         children=[{"id": "hivebees", "name": "Hive Bees", "children": sitting}]), "bees", 0.3)
     sx, sy, sz = swarm_at
     cloud = embers("Swarm Cloud", [0, 0, 0], "#2a2220")
@@ -278,4 +292,5 @@ def hourglass(pos, held_at, flood_at, part="Spine1"):
         "clock_tick", 0.35)
     rope = props.part("Hourglass Rope", [x + 0.55, 1.9, 0], "vault", "Rope")
     rope["scale"] = [1, 0.65, 1]
+    glass["components"].append(snapping(rope, "hourglassrope"))
     return glass, rope

@@ -6,7 +6,7 @@ void PianoController::OnJointBreak(float) {
 
 void PianoController::Register(engine::TypeBuilder<PianoController>& t) {
   using C = PianoController;
-  t.field("pianoStic", &C::pianoStic, "the lid's stick, frozen until the joint gives");
+  t.field("pianoStic", &C::pianoStic, "the frozen body that holds the piano up, let go when the joint gives");
 }
 
 ENGINE_COMPONENT(PianoController)

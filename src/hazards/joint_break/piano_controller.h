@@ -1,6 +1,6 @@
 #pragma once
-// PianoController: the grand piano's lid on its stick. When the stick's joint gives the stick
-// falls, and the lid with it.
+// PianoController: the piano held up by its frozen body (`pianoStic`). When the joint gives that
+// body is let go and falls, with what it holds up.
 #include "platform/engine.h"
 #include "platform/physics/rigidbody.h"
 

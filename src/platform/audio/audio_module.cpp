@@ -5,6 +5,9 @@
 #if !defined(__EMSCRIPTEN__)
 #include <AL/alext.h>
 #endif
+#if !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 #include <fcntl.h>
 #include <sndfile.h>
 #include <unistd.h>
@@ -26,6 +29,74 @@
 namespace engine {
 
 namespace {
+
+// OpenAL is opened with the first device: a headless run, which plays nothing, never maps it
+// nor the sound servers' libraries it brings. In the browser it is part of the page.
+// clang-format off
+#define SEAMS_AL_FUNCTIONS(X) \
+  X(alBufferData) \
+  X(alDeleteBuffers) \
+  X(alDeleteSources) \
+  X(alGenBuffers) \
+  X(alGenSources) \
+  X(alGetError) \
+  X(alGetSourcei) \
+  X(alListener3f) \
+  X(alListenerf) \
+  X(alListenerfv) \
+  X(alSource3f) \
+  X(alSourcePause) \
+  X(alSourcePlay) \
+  X(alSourceStop) \
+  X(alSourcef) \
+  X(alSourcei) \
+  X(alcCloseDevice) \
+  X(alcCreateContext) \
+  X(alcDestroyContext) \
+  X(alcGetProcAddress) \
+  X(alcIsExtensionPresent) \
+  X(alcMakeContextCurrent) \
+  X(alcOpenDevice)
+// clang-format on
+
+struct OpenAl {
+#define SEAMS_AL_POINTER(name) decltype(&::name) name = nullptr;
+  SEAMS_AL_FUNCTIONS(SEAMS_AL_POINTER)
+#undef SEAMS_AL_POINTER
+};
+
+// Null, having said why in the log, when the library cannot be opened.
+const OpenAl* openAl() {
+  static const OpenAl* const opened = []() -> const OpenAl* {
+    static OpenAl api;
+#if defined(__EMSCRIPTEN__)
+#define SEAMS_AL_LINKED(name) api.name = &::name;
+    SEAMS_AL_FUNCTIONS(SEAMS_AL_LINKED)
+#undef SEAMS_AL_LINKED
+#else
+    constexpr const char* kLibrary = "libopenal.so.1";
+    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* error = dlerror();
+      log::warning(std::string("cannot open OpenAL: ") + (error ? error : kLibrary));
+      return nullptr;
+    }
+#define SEAMS_AL_SYMBOL(name)                                             \
+  api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));  \
+  if (!api.name) {                                                        \
+    log::warning(std::string("OpenAL (") + kLibrary + ") has no " #name); \
+    return nullptr;                                                       \
+  }
+    SEAMS_AL_FUNCTIONS(SEAMS_AL_SYMBOL)
+#undef SEAMS_AL_SYMBOL
+#endif
+    return &api;
+  }();
+  return opened;
+}
+
+// Every call below but the openings comes with a device, so after openAl() succeeded.
+const OpenAl& al() { return *openAl(); }
 
 std::string& outputPath() {
   static std::string path;
@@ -68,25 +139,25 @@ struct Device {
 
   ~Device() {
     if (!context) return;
-    alcMakeContextCurrent(context);
-    for (auto& [serial, buffer] : buffers) alDeleteBuffers(1, &buffer);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
+    al().alcMakeContextCurrent(context);
+    for (auto& [serial, buffer] : buffers) al().alDeleteBuffers(1, &buffer);
+    al().alcMakeContextCurrent(nullptr);
+    al().alcDestroyContext(context);
+    al().alcCloseDevice(device);
   }
 
-  void bind() const { alcMakeContextCurrent(context); }
+  void bind() const { al().alcMakeContextCurrent(context); }
 
   ALuint buffer(const AudioClip& clip) {
     auto it = buffers.find(clip.serial());
     if (it != buffers.end()) return it->second;
     ALuint b = 0;
-    alGenBuffers(1, &b);
+    al().alGenBuffers(1, &b);
     const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(b, format, clip.data().data(), static_cast<ALsizei>(clip.data().size() * sizeof(std::int16_t)),
-                 clip.frequency());
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &b);
+    al().alBufferData(b, format, clip.data().data(), static_cast<ALsizei>(clip.data().size() * sizeof(std::int16_t)),
+                      clip.frequency());
+    if (al().alGetError() != AL_NO_ERROR) {
+      al().alDeleteBuffers(1, &b);
       b = 0;
     }
     buffers.emplace(clip.serial(), b);
@@ -101,7 +172,7 @@ ALCdevice* openQuietly() {
   const int saved = dup(STDERR_FILENO);
   const int null = open("/dev/null", O_WRONLY);
   if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = al().alcOpenDevice(nullptr);
   if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
   if (null >= 0) close(null);
   if (saved >= 0) close(saved);
@@ -112,10 +183,10 @@ Device* soundCard() {
   static Device d;
   if (!d.tried) {
     d.tried = true;
-    d.device = openQuietly();
-    if (d.device) d.context = alcCreateContext(d.device, nullptr);
+    if (openAl()) d.device = openQuietly();
+    if (d.device) d.context = al().alcCreateContext(d.device, nullptr);
     if (!d.context) {
-      if (d.device) alcCloseDevice(d.device);
+      if (d.device) al().alcCloseDevice(d.device);
       d.device = nullptr;
       log::warning("no audio device: sound is off (every sound still runs silently)");
     }
@@ -133,9 +204,14 @@ Device* recorder() {
     log::warning("the browser's OpenAL offers no loopback device: cannot record sound; sound is off");
     return nullptr;
 #else
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") && open && render) {
+    if (!openAl()) {
+      log::warning("cannot record sound without OpenAL; sound is off");
+      return nullptr;
+    }
+    auto open =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(al().alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(al().alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (al().alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") && open && render) {
       d.device = open(nullptr);
       const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
                               ALC_STEREO_SOFT,
@@ -144,11 +220,11 @@ Device* recorder() {
                               ALC_FREQUENCY,
                               Audio::kRecordingRate,
                               0};
-      if (d.device) d.context = alcCreateContext(d.device, attrs);
+      if (d.device) d.context = al().alcCreateContext(d.device, attrs);
       d.renderSamples = render;
     }
     if (!d.context) {
-      if (d.device) alcCloseDevice(d.device);
+      if (d.device) al().alcCloseDevice(d.device);
       d.device = nullptr;
       log::warning("OpenAL offers no loopback device: cannot record sound; sound is off");
     }
@@ -217,33 +293,33 @@ struct AudioModule::Impl {
   void applySettings(const Voice& v) const {
     if (!v.source) return;
     const VoiceSettings& s = v.settings;
-    alSourcef(v.source, AL_GAIN, std::clamp(s.gain, 0.0f, 1.0f));
-    alSourcef(v.source, AL_PITCH, std::clamp(s.pitch, 0.0f, 8.0f));
-    alSourcei(v.source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
-    alSourcei(v.source, AL_SOURCE_RELATIVE, s.spatial ? AL_FALSE : AL_TRUE);
+    al().alSourcef(v.source, AL_GAIN, std::clamp(s.gain, 0.0f, 1.0f));
+    al().alSourcef(v.source, AL_PITCH, std::clamp(s.pitch, 0.0f, 8.0f));
+    al().alSourcei(v.source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+    al().alSourcei(v.source, AL_SOURCE_RELATIVE, s.spatial ? AL_FALSE : AL_TRUE);
     const Vector3 p = s.spatial ? toAl(s.position) : Vector3(0.0f);
-    alSource3f(v.source, AL_POSITION, p.x, p.y, p.z);
+    al().alSource3f(v.source, AL_POSITION, p.x, p.y, p.z);
   }
 
   void release(Voice& v) {
     if (!v.source) return;
-    alSourceStop(v.source);
-    alDeleteSources(1, &v.source);
+    al().alSourceStop(v.source);
+    al().alDeleteSources(1, &v.source);
     v.source = 0;
   }
 
   void deleteFinished() {
     std::erase_if(draining, [](ALuint source) {
       ALint state = AL_STOPPED;
-      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      al().alGetSourcei(source, AL_SOURCE_STATE, &state);
       if (state == AL_PLAYING) return false;
-      alDeleteSources(1, &source);
+      al().alDeleteSources(1, &source);
       return true;
     });
   }
 
   void placeListener() const {
-    alListenerf(AL_GAIN, AudioListener::volume());
+    al().alListenerf(AL_GAIN, AudioListener::volume());
     const AudioListener* l = AudioListener::active();
     if (!l) return;
     const Transform& t = l->transform();
@@ -251,8 +327,8 @@ struct AudioModule::Impl {
     const Vector3 f = toAl(t.rotation() * Vector3(0.0f, 0.0f, 1.0f));
     const Vector3 u = toAl(t.rotation() * Vector3(0.0f, 1.0f, 0.0f));
     const ALfloat orientation[] = {f.x, f.y, f.z, u.x, u.y, u.z};
-    alListener3f(AL_POSITION, p.x, p.y, p.z);
-    alListenerfv(AL_ORIENTATION, orientation);
+    al().alListener3f(AL_POSITION, p.x, p.y, p.z);
+    al().alListenerfv(AL_ORIENTATION, orientation);
   }
 
   void render(double seconds) {
@@ -312,7 +388,7 @@ AudioModule::AudioModule(Runtime& runtime) : impl_(std::make_unique<Impl>(runtim
   }
   if (impl_->device) {
     impl_->device->bind();
-    alListenerf(AL_GAIN, AudioListener::volume());
+    al().alListenerf(AL_GAIN, AudioListener::volume());
   }
 }
 
@@ -321,8 +397,8 @@ AudioModule::~AudioModule() {
     impl_->device->bind();
     for (auto& [id, v] : impl_->voices) impl_->release(v);
     for (ALuint source : impl_->draining) {
-      alSourceStop(source);
-      alDeleteSources(1, &source);
+      al().alSourceStop(source);
+      al().alDeleteSources(1, &source);
     }
     // The mixer takes the stops in on its next render: let it, so that the next recording on
     // this device starts from silence.
@@ -346,14 +422,14 @@ AudioModule::VoiceId AudioModule::start(const AudioClip& clip, const VoiceSettin
   if (Device* d = impl_->device) {
     d->bind();
     const ALuint buffer = d->buffer(clip);
-    alGetError();
-    alGenSources(1, &v.source);
+    al().alGetError();
+    al().alGenSources(1, &v.source);
     // Out of device voices: this one runs silently on the clock like the rest.
-    if (alGetError() != AL_NO_ERROR) v.source = 0;
+    if (al().alGetError() != AL_NO_ERROR) v.source = 0;
     if (v.source && buffer) {
-      alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
+      al().alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
       impl_->applySettings(v);
-      alSourcePlay(v.source);
+      al().alSourcePlay(v.source);
     }
   }
   return id;
@@ -374,9 +450,9 @@ void AudioModule::setPaused(VoiceId voice, bool paused) {
   if (!v->source) return;
   impl_->device->bind();
   if (paused) {
-    alSourcePause(v->source);
+    al().alSourcePause(v->source);
   } else {
-    alSourcePlay(v->source);
+    al().alSourcePlay(v->source);
   }
 }
 
@@ -407,7 +483,7 @@ void AudioModule::setPosition(VoiceId voice, double seconds) {
   v->position = std::clamp(seconds, 0.0, static_cast<double>(v->clip->length()));
   if (!v->source) return;
   impl_->device->bind();
-  alSourcef(v->source, AL_SEC_OFFSET, static_cast<ALfloat>(v->position));
+  al().alSourcef(v->source, AL_SEC_OFFSET, static_cast<ALfloat>(v->position));
 }
 
 void AudioModule::attach(AudioSource& source) { impl_->sources.push_back(&source); }
@@ -432,9 +508,9 @@ void AudioModule::applicationPause(bool paused) {
   for (auto& [id, v] : impl_->voices) {
     if (!v.source || v.paused) continue;
     if (paused) {
-      alSourcePause(v.source);
+      al().alSourcePause(v.source);
     } else {
-      alSourcePlay(v.source);
+      al().alSourcePlay(v.source);
     }
   }
 }

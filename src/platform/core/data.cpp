@@ -22,11 +22,24 @@ const Json& j(const void* p) { return *static_cast<const Json*>(p); }
 }
 }  // namespace
 
+namespace {
+// The characters checkNesting acts on; the rest of a file (most of it) is stepped over in a tight
+// loop, since every scene, prefab and clip passes through here at every load.
+constexpr std::array<bool, 256> kNestingMarks = [] {
+  std::array<bool, 256> marks{};
+  for (const unsigned char c : {'"', '\\', '\n', '[', '{', ']', '}'}) marks[c] = true;
+  return marks;
+}();
+}  // namespace
+
 void checkNesting(const std::string& text) {
   int depth = 0;
   size_t line = 1, lineStart = 0;
   bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
+  const size_t n = text.size();
+  for (size_t i = 0; i < n; ++i) {
+    while (i < n && !kNestingMarks[static_cast<unsigned char>(text[i])]) ++i;
+    if (i >= n) break;
     const char c = text[i];
     if (inString) {
       if (c == '\\')

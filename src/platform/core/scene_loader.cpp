@@ -1,5 +1,6 @@
 #include "platform/core/scene_loader.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
@@ -20,6 +21,46 @@ const std::set<std::string> kObjectKeys = {"id",       "name",  "tag",        "l
 std::map<std::string, ObjectExpander>& expanders() {
   static std::map<std::string, ObjectExpander> map;
   return map;
+}
+
+ModelPreloader& modelPreloader() {
+  static ModelPreloader preload = nullptr;
+  return preload;
+}
+
+// The model files a scene or prefab text names: the JSON strings that end in .glb or .gltf or go
+// on from one to a "#part". Read from the text, so that a prefab is looked into unparsed.
+std::vector<std::string> modelFilesIn(const std::string& text) {
+  std::vector<std::string> files;
+  for (const std::string ext : {".glb", ".gltf"}) {
+    for (size_t at = text.find(ext); at != std::string::npos; at = text.find(ext, at + 1)) {
+      const size_t end = at + ext.size();
+      if (end >= text.size() || (text[end] != '"' && text[end] != '#')) continue;
+      const size_t open = text.rfind('"', at);
+      if (open == std::string::npos) continue;
+      std::string file = text.substr(open + 1, end - open - 1);
+      if (file.find_first_of("\\\n") != std::string::npos) continue;
+      if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(std::move(file));
+    }
+  }
+  return files;
+}
+
+// The prefabs a scene text places ("prefab": "name").
+std::vector<std::string> prefabsIn(const std::string& text) {
+  std::vector<std::string> names;
+  const std::string key = "\"prefab\"";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    size_t i = text.find_first_not_of(" \t\r\n", at + key.size());
+    if (i == std::string::npos || text[i] != ':') continue;
+    i = text.find_first_not_of(" \t\r\n", i + 1);
+    if (i == std::string::npos || text[i] != '"') continue;
+    const size_t close = text.find('"', i + 1);
+    if (close == std::string::npos) continue;
+    std::string name = text.substr(i + 1, close - i - 1);
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  }
+  return names;
 }
 
 const std::set<std::string> kOverrideKeys = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale"};
@@ -73,6 +114,21 @@ std::string SceneLoader::readFile() const {
   return readDataFile(runtime_.assetPath(file_), kMaxSceneFileBytes, "the file");
 }
 
+void SceneLoader::preloadModels(const std::string& text) const {
+  const ModelPreloader preload = modelPreloader();
+  if (!preload) return;
+  for (const std::string& file : modelFilesIn(text)) preload(file);
+  for (const std::string& prefab : prefabsIn(text)) {
+    std::string prefabText;
+    try {
+      prefabText = readDataFile(runtime_.assetPath("prefabs/" + prefab + ".json"), kMaxSceneFileBytes, "the file");
+    } catch (const DataError&) {
+      continue;  // said where the prefab is placed
+    }
+    for (const std::string& file : modelFilesIn(prefabText)) preload(file);
+  }
+}
+
 namespace {
 Json parse(const std::string& text, const std::string& file) {
   try {
@@ -91,6 +147,7 @@ Json parse(const std::string& text, const std::string& file) {
 std::unique_ptr<GameObject> SceneLoader::loadScene() { return loadSceneText(readFile()); }
 
 std::unique_ptr<GameObject> SceneLoader::loadSceneText(const std::string& text) {
+  preloadModels(text);
   const Json doc = parse(text, file_);
   return buildScene(&doc);
 }
@@ -114,6 +171,7 @@ std::unique_ptr<GameObject> SceneLoader::buildScene(const void* docp) {
 
 std::unique_ptr<GameObject> SceneLoader::loadPrefab() {
   const std::string text = readFile();
+  preloadModels(text);
   const Json doc = parse(text, file_);
   if (!doc.is_object()) fail("a prefab file is one object");
   std::unique_ptr<GameObject> root = buildObject(&doc);
@@ -377,6 +435,8 @@ void cloneFields(const GameObject& src, GameObject& dst, const MapRemap& remap) 
 }
 
 }  // namespace
+
+void registerModelPreloader(ModelPreloader preload) { modelPreloader() = preload; }
 
 bool registerObjectExpander(const std::string& key, ObjectExpander expand) {
   expanders()[key] = expand;

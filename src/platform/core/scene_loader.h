@@ -36,6 +36,7 @@ class SceneLoader final : public LoadContext {
     std::string context;
   };
   std::string readFile() const;
+  void preloadModels(const std::string& text) const;
   std::unique_ptr<GameObject> buildScene(const void* doc);
   std::unique_ptr<GameObject> buildObject(const void* json);
   void applyObjectProperties(GameObject& g, const void* json, bool instance);
@@ -60,6 +61,12 @@ class SceneLoader final : public LoadContext {
 // for a value it cannot use. Call from a static initialiser.
 using ObjectExpander = std::string (*)(const std::string& valueJson);
 bool registerObjectExpander(const std::string& key, ObjectExpander expand);
+
+// Told every model file ("models/x.glb") a scene or prefab file names, and those of the prefabs
+// a scene places, before the objects are built, so that the renderer can read the files on other
+// threads while the objects that use them are built. Call from a static initialiser.
+using ModelPreloader = void (*)(const std::string& file);
+void registerModelPreloader(ModelPreloader preload);
 
 // Deep copy of an object tree: names, tags, layers, active flags, local poses, components with
 // their registered fields and enabled flags. References into the tree are remapped to the copy.

@@ -1,6 +1,5 @@
 #include "platform/device/device.h"
 
-#include <SDL.h>
 #if defined(__EMSCRIPTEN__)
 #include "platform/device/browser_device.h"
 #else
@@ -29,6 +28,7 @@
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sdl_library.h"
 
 #if !defined(__EMSCRIPTEN__)
 extern char** environ;
@@ -153,11 +153,12 @@ bool headless() {
 }
 
 void applyScreenOn() {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  const sdl::Api* lib = sdl::loaded();
+  if (!lib || !lib->SDL_WasInit(SDL_INIT_VIDEO)) return;
   if (screenOn) {
-    SDL_DisableScreenSaver();
+    lib->SDL_DisableScreenSaver();
   } else {
-    SDL_EnableScreenSaver();
+    lib->SDL_EnableScreenSaver();
   }
   screenOnApplied = true;
 }
@@ -170,15 +171,16 @@ bool rumble() {
   static bool tried = false;
   if (!tried) {
     tried = true;
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
-      haptic = SDL_HapticOpen(0);
-      if (haptic && SDL_HapticRumbleInit(haptic) != 0) {
-        SDL_HapticClose(haptic);
+    const sdl::Api* lib = sdl::load();
+    if (lib && lib->SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && lib->SDL_NumHaptics() > 0) {
+      haptic = lib->SDL_HapticOpen(0);
+      if (haptic && lib->SDL_HapticRumbleInit(haptic) != 0) {
+        lib->SDL_HapticClose(haptic);
         haptic = nullptr;
       }
     }
   }
-  return haptic && SDL_HapticRumblePlay(haptic, 0.75f, 400) == 0;
+  return haptic && sdl::loaded()->SDL_HapticRumblePlay(haptic, 0.75f, 400) == 0;
 }
 
 NetworkReachability systemReachability();
@@ -299,7 +301,10 @@ void setTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond <= 0 
 
 RefreshRate displayRefreshRate() {
   SDL_DisplayMode mode;
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetCurrentDisplayMode(0, &mode) != 0 || mode.refresh_rate <= 0) return {};
+  const sdl::Api* lib = sdl::loaded();
+  if (!lib || lib->SDL_WasInit(SDL_INIT_VIDEO) == 0 || lib->SDL_GetCurrentDisplayMode(0, &mode) != 0 ||
+      mode.refresh_rate <= 0)
+    return {};
   return {mode.refresh_rate, 1};
 }
 

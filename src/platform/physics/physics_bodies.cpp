@@ -194,8 +194,9 @@ void PhysicsWorld::Impl::rebuildBody(BodyNative& b) {
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserIndex(kBodyTag);
     b.body->setUserPointer(&b);
-    b.body->setLinearVelocity(bt(b.rb->velocity()));
-    b.body->setAngularVelocity(bt(b.rb->angularVelocity()));
+    // The new body's own motion is nothing yet: it starts with what the component kept.
+    b.body->setLinearVelocity(bt(physics_detail::Access::keptVelocity(*b.rb)));
+    b.body->setAngularVelocity(bt(physics_detail::Access::keptAngularVelocity(*b.rb)));
   } else {
     b.body->setCollisionShape(shape);
   }
@@ -352,7 +353,8 @@ void PhysicsWorld::bodySettingsChanged(Rigidbody& body) {
 
 Vector3 PhysicsWorld::velocity(const Rigidbody& body) const {
   BodyNative* b = nativeOf(body);
-  if (!b || !b->body) return body.velocity();
+  // Not built yet (before the first step): what the component keeps, not a call back to it.
+  if (!b || !b->body) return physics_detail::Access::keptVelocity(body);
   return glmv(b->body->getLinearVelocity());
 }
 
@@ -366,7 +368,7 @@ void PhysicsWorld::setVelocity(Rigidbody& body, const Vector3& v) {
 
 Vector3 PhysicsWorld::angularVelocity(const Rigidbody& body) const {
   BodyNative* b = nativeOf(body);
-  if (!b || !b->body) return Vector3(0.0f);
+  if (!b || !b->body) return physics_detail::Access::keptAngularVelocity(body);
   return glmv(b->body->getAngularVelocity());
 }
 

@@ -16,14 +16,18 @@ bool PhysicsWorld::Impl::shouldPair(const btCollisionObject* o0, const btCollisi
   return ignored.empty() || !allIgnored(o0, o1);
 }
 
-std::vector<ColliderNative*> PhysicsWorld::Impl::collidersOf(const btCollisionObject* o) const {
+std::span<ColliderNative* const> PhysicsWorld::Impl::collidersOf(const btCollisionObject* o,
+                                                                 ColliderNative*& single) const {
   if (o->getUserIndex() == kBodyTag) return static_cast<BodyNative*>(o->getUserPointer())->parts;
-  return {static_cast<ColliderNative*>(o->getUserPointer())};
+  single = static_cast<ColliderNative*>(o->getUserPointer());
+  return {&single, 1};
 }
 
+// Asked by the broadphase of every pair of overlapping boxes: no copies of the part lists.
 bool PhysicsWorld::Impl::allIgnored(const btCollisionObject* o0, const btCollisionObject* o1) const {
-  const auto list0 = collidersOf(o0);
-  const auto list1 = collidersOf(o1);
+  ColliderNative *single0 = nullptr, *single1 = nullptr;
+  const auto list0 = collidersOf(o0, single0);
+  const auto list1 = collidersOf(o1, single1);
   if (list0.empty() || list1.empty()) return false;
   for (ColliderNative* a : list0) {
     for (ColliderNative* b : list1) {

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <span>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -116,6 +117,9 @@ struct Access {
   static void setNative(Rigidbody& c, BodyNative* n) { c.native_ = n; }
   static void setNative(Collider& c, ColliderNative* n) { c.native_ = n; }
   static void setNative(Joint& c, JointNative* n) { c.native_ = n; }
+  // What the component keeps until the world has built its body: the motion it starts with.
+  static Vector3 keptVelocity(const Rigidbody& c) { return c.velocity_; }
+  static Vector3 keptAngularVelocity(const Rigidbody& c) { return c.angularVelocity_; }
 };
 
 }  // namespace physics_detail
@@ -335,7 +339,8 @@ struct PhysicsWorld::Impl {
 
   // --- pairing ----------------------------------------------------------------------------------
   bool shouldPair(const btCollisionObject* o0, const btCollisionObject* o1) const;
-  std::vector<ColliderNative*> collidersOf(const btCollisionObject* o) const;
+  // A body's parts, or an object's own collider (held in `single`).
+  std::span<ColliderNative* const> collidersOf(const btCollisionObject* o, ColliderNative*& single) const;
   bool allIgnored(const btCollisionObject* o0, const btCollisionObject* o1) const;
   static std::pair<std::uint64_t, std::uint64_t> idPair(const Collider& a, const Collider& b);
   bool isIgnored(const Collider& a, const Collider& b) const;

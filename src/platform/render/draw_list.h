@@ -68,6 +68,10 @@ class UiDrawList {
   // what that texture draws (the font atlas keeps one: panels and their text become one draw, and a
   // software driver keeps far less state for a frame without texture switches).
   static void setWhiteTexel(const Texture* texture, Vector2 uv);
+  // A screen's opaque background: when the list starts with one rectangle of one opaque colour,
+  // untextured and uncut, over the whole of a width x height screen, its colour and the vertices
+  // it takes (6); else 0. Every pixel of such a rectangle is that colour.
+  std::size_t opaqueBackground(int width, int height, Color& color) const;
   // An axis-aligned rectangle with its UV rectangle.
   void rect(const Texture* texture, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color);
   // The rectangle `r` with rounded corners, its edge fading out over `softness` pixels centred on

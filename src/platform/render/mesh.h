@@ -81,6 +81,7 @@ class Mesh {
     std::uint64_t version = 0;
     int indexCount = 0;
     std::uint64_t context = 0;  // the GL context the handles belong to
+    bool slotted = false;       // each vertex carries its sub-mesh (no vertex is in two)
   };
   mutable Gpu gpu;
 

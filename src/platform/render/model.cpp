@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
@@ -733,22 +734,56 @@ std::shared_ptr<const Model> Model::load(const std::string& path) {
   return parse(bytes.str(), path);
 }
 
-std::shared_ptr<const Model> Model::asset(const std::string& relativePath) {
-  static std::map<std::string, std::shared_ptr<const Model>> cache;
+namespace {
+// Models read once per path (the main thread's), and those being read on other threads.
+struct Assets {
+  std::map<std::string, std::shared_ptr<const Model>> ready;
+  std::map<std::string, std::shared_future<std::shared_ptr<const Model>>> reading;
+};
+Assets& assets() {
+  static Assets a;
+  return a;
+}
+}  // namespace
+
+void Model::preload(const std::string& relativePath) {
+#if !defined(__EMSCRIPTEN__)
+  Assets& a = assets();
   const std::string path = Runtime::current().assetPath(relativePath);
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  if (a.ready.count(path) || a.reading.count(path)) return;
+  // Reading a file touches nothing but the file and what it makes: no engine state.
+  a.reading.emplace(path, std::async(std::launch::async, [path] { return load(path); }).share());
+#else
+  (void)relativePath;
+#endif
+}
+
+std::shared_ptr<const Model> Model::asset(const std::string& relativePath) {
+  Assets& a = assets();
+  const std::string path = Runtime::current().assetPath(relativePath);
+  if (auto it = a.ready.find(path); it != a.ready.end()) return it->second;
   std::shared_ptr<const Model> model;
   try {
-    model = load(path);
+    if (auto it = a.reading.find(path); it != a.reading.end()) {
+      const std::shared_future<std::shared_ptr<const Model>> reading = it->second;
+      a.reading.erase(it);
+      model = reading.get();
+    } else {
+      model = load(path);
+    }
   } catch (const DataError& e) {
     // Name the file as scene data names it, whatever the asset directory.
     std::string message = e.what();
     if (const auto at = message.find(path); at != std::string::npos) message.replace(at, path.size(), relativePath);
     throw DataError(message);
   }
-  cache[path] = model;
+  a.ready[path] = model;
   return model;
 }
+
+namespace {
+const bool kModelPreloader = (registerModelPreloader(&Model::preload), true);
+}  // namespace
 
 bool Model::splitReference(const std::string& reference, std::string& file, std::string& part) {
   const auto hash = reference.find('#');

@@ -42,6 +42,10 @@ class Model {
   static std::shared_ptr<const Model> parse(const std::string& bytes, const std::string& file);
   // Reads once per path under the asset directory (e.g. "models/doll.glb") and shares it.
   static std::shared_ptr<const Model> asset(const std::string& relativePath);
+  // Starts reading that file on another thread, for the asset() call that wants it later (a
+  // scene about to be built names it); asset() then waits for it and reports its problems as
+  // its own. Nothing when it is read or being read already, or in the browser (no threads).
+  static void preload(const std::string& relativePath);
 
   // Splits "models/x.glb#Part" into the file and the part; false when `reference` names no
   // model part (a builtin mesh name, a JSON clip).

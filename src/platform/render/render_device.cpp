@@ -208,12 +208,20 @@ class Device {
     return fbo;
   }
 
-  // Binds what the cameras draw into; returns false when that is the window itself.
-  bool beginScene(int width, int height) {
+  // Binds what the cameras draw into; returns false when that is the window itself. A scene with
+  // nothing in it (the splash) is only its cameras' clears, the same in the window at full size as
+  // resolved from the samples: it is drawn straight in, which spares a software rasteriser the
+  // clear and the resolve of every sample in each of those frames. The target is kept for later.
+  bool beginScene(int width, int height, bool empty) {
     const float scale = RenderSettings::renderScale();
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     const int samples = std::clamp(RenderSettings::antiAliasing(), 1, std::max(1, maxSamples_));
+    if (empty && w == width && h == height) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+      return false;
+    }
     if (samples == 1 && w == width && h == height) {
       if (target_.fbo) releaseTarget();
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -272,6 +280,10 @@ class Device {
     bool receive;
     bool doubleSided;
     std::vector<Instance> instances;
+    // Neighbouring sub-meshes drawn together: the first one's index and each one's material
+    // (empty: one sub-mesh, its colour in the instances).
+    int slotBase = 0;
+    std::vector<const Material*> slots;
   };
 
   // A square depth texture and the framebuffer that draws into it.
@@ -280,8 +292,7 @@ class Device {
     glBindTexture(GL_TEXTURE_2D, texture);
     // 16 bits of depth are plenty over a light's view of one small level and take half the
     // memory: at 2048 a side that is 8 MiB less, and the frames differ by a few edge pixels.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -317,14 +328,38 @@ class Device {
       glGenBuffers(1, &g.ibo);
       g.context = serial_;
     }
+    // A mesh of several sub-meshes also gives each vertex the sub-mesh it belongs to, so that
+    // neighbouring sub-meshes can be drawn together with their own colours. A vertex that two
+    // sub-meshes share has no single answer: such a mesh draws each sub-mesh on its own.
+    std::vector<float> slots;
+    g.slotted = false;
+    if (m.submeshes.size() > 1) {
+      slots.assign(m.positions.size(), -1.0f);
+      g.slotted = true;
+      for (size_t s = 0; s < m.submeshes.size() && g.slotted; ++s) {
+        const Mesh::SubMesh& sub = m.submeshes[s];
+        for (std::uint32_t k = sub.first; k < sub.first + sub.count && k < m.indices.size(); ++k) {
+          const std::uint32_t v = m.indices[k];
+          if (v >= slots.size()) continue;
+          if (slots[v] >= 0.0f && slots[v] != static_cast<float>(s)) {
+            g.slotted = false;
+            break;
+          }
+          slots[v] = static_cast<float>(s);
+        }
+      }
+      if (!g.slotted) slots.clear();
+    }
+    const size_t floats = g.slotted ? 13 : 12;
     std::vector<float> data;
-    data.reserve(m.positions.size() * 12);
+    data.reserve(m.positions.size() * floats);
     for (size_t i = 0; i < m.positions.size(); ++i) {
       const Vector3& p = m.positions[i];
       const Vector3 n = i < m.normals.size() ? m.normals[i] : kUp;
       const Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0.0f);
       const Color c = i < m.colors.size() ? m.colors[i] : Color();
       data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+      if (g.slotted) data.push_back(std::max(slots[i], 0.0f));
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -332,7 +367,7 @@ class Device {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
                  m.indices.data(), GL_DYNAMIC_DRAW);
-    const GLsizei stride = 12 * sizeof(float);
+    const auto stride = static_cast<GLsizei>(floats * sizeof(float));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
@@ -341,6 +376,12 @@ class Device {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glEnableVertexAttribArray(8);
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    if (g.slotted) {
+      glEnableVertexAttribArray(9);
+      glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
+    } else {
+      glDisableVertexAttribArray(9);  // reads as 0: the one sub-mesh
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (int c = 0; c < 4; ++c) {
       glEnableVertexAttribArray(static_cast<GLuint>(3 + c));
@@ -470,6 +511,38 @@ class Device {
     return f;
   }
 
+  // The materials of the sub-meshes a draw joins, from `base` on (none: one sub-mesh, its colour
+  // in the instances).
+  void setSlots(GLuint program, int base, const std::vector<const Material*>& slots) {
+    glUniform1i(glGetUniformLocation(program, "uSlotCount"), static_cast<GLint>(slots.size()));
+    if (slots.empty()) return;
+    std::array<float, 4 * shaders::kSceneSlots> colors{};
+    std::array<float, shaders::kSceneSlots> rough{};
+    for (size_t k = 0; k < slots.size(); ++k) {
+      const Color& c = slots[k]->color;
+      colors[k * 4] = c.r;
+      colors[k * 4 + 1] = c.g;
+      colors[k * 4 + 2] = c.b;
+      colors[k * 4 + 3] = c.a;
+      rough[k] = roughness(*slots[k]);
+    }
+    const auto n = static_cast<GLsizei>(slots.size());
+    glUniform1i(glGetUniformLocation(program, "uSlotBase"), base);
+    glUniform4fv(glGetUniformLocation(program, "uSlotColor"), n, colors.data());
+    glUniform1fv(glGetUniformLocation(program, "uSlotRoughness"), n, rough.data());
+  }
+
+  // The sub-mesh `d` draws, when its mesh's vertices know their sub-meshes; -1 otherwise.
+  int slottedSubmesh(const DrawItem& d) {
+    upload(*d.mesh);
+    if (!d.mesh->gpu.slotted) return -1;
+    const std::vector<Mesh::SubMesh>& subs = d.mesh->submeshes;
+    for (size_t s = 0; s < subs.size(); ++s) {
+      if (subs[s].first == d.firstIndex && subs[s].count == d.indexCount) return static_cast<int>(s);
+    }
+    return -1;
+  }
+
   void shadowPass(const std::vector<DrawItem>& items, const Light* light);
   void cameraPass(const Camera& cam, const std::vector<DrawItem>& items, const Light* light, float time);
   void drawLiquid(const DrawItem& item);
@@ -542,6 +615,25 @@ void releaseHandles(std::uint64_t context, unsigned vao, unsigned vbo, unsigned 
 
 bool isOpaque(const DrawItem& d) { return d.material->shader == "lit" || d.material->shader == "unlit"; }
 
+bool castsShadow(const DrawItem& d) {
+  return d.castShadows && d.material->shader != "transparent" && !d.blend && d.indexCount != 0;
+}
+
+bool blends(const DrawItem& d) { return d.material->shader == "transparent" || d.blend || d.tint.a < 0.999f; }
+
+// Whether `e`, the item after `d` in the list, draws `sub` of the same mesh, the sub-mesh whose
+// indices start at `end` where the draw that `d` begins ends so far, where `d` stands and as `d`
+// draws but for its material's colour and roughness: then one draw takes both, the materials
+// given per sub-mesh.
+bool joins(const DrawItem& d, const DrawItem& e, const Mesh::SubMesh& sub, std::uint32_t end) {
+  const Material &m = *d.material, &em = *e.material;
+  return e.mesh == d.mesh && sub.first == end && e.firstIndex == sub.first && e.indexCount == sub.count &&
+         e.indexCount != 0 && isOpaque(e) && !blends(e) && e.model == d.model && e.tint == d.tint &&
+         e.receiveShadows == d.receiveShadows && e.doubleSided == d.doubleSided && em.shader == m.shader &&
+         em.mainTexture == m.mainTexture && em.mainTextureScale == m.mainTextureScale &&
+         em.mainTextureOffset == m.mainTextureOffset && (roughness(em) < 1.0f) == (roughness(m) < 1.0f);
+}
+
 // World-space corners of a mesh's bounds.
 void worldBounds(const DrawItem& d, Vector3& mn, Vector3& mx) {
   const MeshBounds& b = d.mesh->bounds();
@@ -562,11 +654,25 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
     makeShadowMap();
   }
   Vector3 mn(1e30f), mx(-1e30f);
-  std::vector<const DrawItem*> casters;
-  for (const DrawItem& d : items) {
-    if (!d.castShadows || d.material->shader == "transparent" || d.blend || d.indexCount == 0) continue;
+  // One caster a draw of depth: depth needs no materials, so the neighbouring sub-meshes of one
+  // mesh where it stands (a renderer's items, one per material) cast their shadow in one draw.
+  struct Run {
+    const DrawItem* item;
+    std::uint32_t count;
+  };
+  std::vector<Run> casters;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& d = items[i];
+    if (!castsShadow(d)) continue;
     worldBounds(d, mn, mx);
-    casters.push_back(&d);
+    std::uint32_t count = d.indexCount;
+    while (i + 1 < items.size()) {
+      const DrawItem& e = items[i + 1];
+      if (!castsShadow(e) || e.mesh != d.mesh || e.firstIndex != d.firstIndex + count || e.model != d.model) break;
+      count += e.indexCount;
+      ++i;
+    }
+    casters.push_back({&d, count});
   }
   if (casters.empty()) {
     casterAge_.clear();
@@ -589,8 +695,9 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
   {
     std::unordered_map<Caster, int, CasterHash> ages;
     ages.reserve(casters.size());
-    for (const DrawItem* d : casters) {
-      keys.push_back({d->mesh, d->mesh->version(), d->firstIndex, d->indexCount, d->model});
+    for (const Run& r : casters) {
+      const DrawItem* d = r.item;
+      keys.push_back({d->mesh, d->mesh->version(), d->firstIndex, r.count, d->model});
       const auto seen = casterAge_.find(keys.back());
       ages.try_emplace(keys.back(), seen == casterAge_.end() ? 1 : seen->second + 1);
     }
@@ -609,8 +716,8 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
     std::map<std::tuple<const Mesh*, std::uint32_t, std::uint32_t>, std::vector<Instance>> groups;
     for (size_t i = 0; i < casters.size(); ++i) {
       if ((casterAge_.at(keys[i]) >= kStillFrames) != still) continue;
-      const DrawItem& d = *casters[i];
-      groups[{d.mesh, d.firstIndex, d.indexCount}].push_back({d.model, Vector4(1.0f)});
+      const DrawItem& d = *casters[i].item;
+      groups[{d.mesh, d.firstIndex, casters[i].count}].push_back({d.model, Vector4(1.0f)});
     }
     for (const auto& [key, inst] : groups) drawInstances(*std::get<0>(key), std::get<1>(key), std::get<2>(key), inst);
   };
@@ -717,21 +824,40 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
 
   // Opaque: one instanced draw per mesh, texture, tiling and shading; colours travel per instance.
+  // A mesh's neighbouring sub-meshes that differ only in colour and roughness (a doll's parts)
+  // join into one draw, their materials' values given per sub-mesh; such a draw's instances share
+  // those materials, and only their tints travel per instance.
   using Key = std::tuple<const Mesh*, std::uint32_t, std::uint32_t, const Texture*, bool, bool, bool, float, float,
-                         float, float, float>;
+                         float, float, float, std::vector<const Material*>>;
   std::map<Key, Group> groups;
   std::vector<const DrawItem*> blended;
   std::vector<const DrawItem*> liquids;
-  for (const DrawItem& d : items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& d = items[i];
     if (d.indexCount == 0) continue;
     const Material& m = *d.material;
-    const bool blend = m.shader == "transparent" || d.blend || d.tint.a < 0.999f;
+    const bool blend = blends(d);
     if (blend && m.shader != "liquid") blended.push_back(&d);
     if (m.shader == "liquid") liquids.push_back(&d);
     if (!isOpaque(d) || blend) continue;
+    // The sub-meshes that follow this one in its mesh and in the list, drawn the same way.
+    std::uint32_t count = d.indexCount;
+    const int slotBase = d.mesh->submeshes.size() > 1 ? slottedSubmesh(d) : -1;
+    std::vector<const Material*> slots;
+    for (size_t next = static_cast<size_t>(slotBase) + 1;
+         slotBase >= 0 && i + 1 < items.size() && next < d.mesh->submeshes.size() &&
+         slots.size() < static_cast<size_t>(shaders::kSceneSlots) &&
+         joins(d, items[i + 1], d.mesh->submeshes[next], d.firstIndex + count);
+         ++next) {
+      if (slots.empty()) slots.push_back(&m);
+      slots.push_back(items[i + 1].material);
+      count += items[i + 1].indexCount;
+      ++i;
+    }
+    const bool joined = !slots.empty();
     const Key key{d.mesh,
                   d.firstIndex,
-                  d.indexCount,
+                  count,
                   m.mainTexture.get(),
                   m.shader == "lit",
                   d.receiveShadows,
@@ -740,10 +866,12 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
                   m.mainTextureScale.y,
                   m.mainTextureOffset.x,
                   m.mainTextureOffset.y,
-                  roughness(m)};
-    auto [it, fresh] =
-        groups.try_emplace(key, Group{d.mesh, &m, d.firstIndex, d.indexCount, d.receiveShadows, d.doubleSided, {}});
-    it->second.instances.push_back({d.model, tinted(m.color, d.tint)});
+                  joined ? 0.0f : roughness(m),
+                  slots};
+    auto [it, fresh] = groups.try_emplace(
+        key, Group{d.mesh, &m, d.firstIndex, count, d.receiveShadows, d.doubleSided, {}, std::max(slotBase, 0), slots});
+    it->second.instances.push_back(
+        {d.model, joined ? Vector4(d.tint.r, d.tint.g, d.tint.b, d.tint.a) : tinted(m.color, d.tint)});
   }
   const Vector3 eye = cam.transform().position();
   scenePassReady_ = 0;
@@ -766,6 +894,7 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
                 m.mainTextureOffset.x, m.mainTextureOffset.y);
     glUniform1f(glGetUniformLocation(program, "uRoughness"), roughness(m));
     glUniform1i(glGetUniformLocation(program, "uReceiveShadows"), g.receive ? 1 : 0);
+    setSlots(program, g.slotBase, g.slots);
     if (g.doubleSided) glDisable(GL_CULL_FACE);
     drawInstances(*g.mesh, g.first, g.count, g.instances);
     if (g.doubleSided) glEnable(GL_CULL_FACE);
@@ -777,6 +906,7 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
     glUniform4f(glGetUniformLocation(liquid_, "uTexST"), 1, 1, 0, 0);
     glUniform1f(glGetUniformLocation(liquid_, "uTime"), time);
     setLighting(liquid_, light);
+    setSlots(liquid_, 0, {});
     glDisable(GL_CULL_FACE);
     for (const DrawItem* d : liquids) drawLiquid(*d);
     glEnable(GL_CULL_FACE);
@@ -811,6 +941,7 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
                 m.mainTextureOffset.x, m.mainTextureOffset.y);
     glUniform1f(glGetUniformLocation(program, "uRoughness"), roughness(m));
     glUniform1i(glGetUniformLocation(program, "uReceiveShadows"), d.receiveShadows ? 1 : 0);
+    setSlots(program, 0, {});
     if (d.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     if (d.doubleSided) glDisable(GL_CULL_FACE);
     drawInstances(*d.mesh, d.firstIndex, d.indexCount, inst);
@@ -826,6 +957,14 @@ void Device::overlayPass(int width, int height) {
   ui_list_.clear();
   for (const Overlay& o : std::vector<Overlay>(overlays())) o.draw(ui_list_, width, height);
   if (ui_list_.vertices.empty()) return;
+  // A screen's opaque background (the splash's) is one colour in every pixel: cleared in rather
+  // than shaded, which on a software rasteriser is most of such a screen's interface work.
+  Color background;
+  const std::size_t cleared = ui_list_.opaqueBackground(width, height, background);
+  if (cleared) {
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -838,8 +977,15 @@ void Device::overlayPass(int width, int height) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_list_.vertices.size() * sizeof(UiVertex)),
                ui_list_.vertices.data(), GL_STREAM_DRAW);
   for (const UiDrawList::Batch& b : ui_list_.batches) {
+    std::size_t first = b.first, count = b.count;
+    if (first < cleared) {
+      const std::size_t skip = std::min(count, cleared - first);
+      first += skip;
+      count -= skip;
+    }
+    if (count == 0) continue;
     bindTexture(b.texture, 0);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     ++g_stats.drawCalls;
   }
   glBindVertexArray(0);
@@ -856,7 +1002,7 @@ void Device::drawFrame(int width, int height, float time) {
   std::erase_if(list.items, [](const DrawItem& d) { return !d.mesh || !d.material; });
   const Light* light = Light::main();
   shadowPass(list.items, light);
-  const bool offWindow = beginScene(width, height);
+  const bool offWindow = beginScene(width, height, list.items.empty());
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) {
     glClearColor(0, 0, 0, 1);

@@ -134,6 +134,32 @@ void UiDrawList::triangle(const Texture* texture, const UiVertex& a, const UiVer
   batches.back().count += 3;
 }
 
+std::size_t UiDrawList::opaqueBackground(int width, int height, Color& color) const {
+  constexpr std::size_t kRect = 6;
+  if (!g_whiteTexelTexture || vertices.size() < kRect || batches.empty() || batches.front().first != 0 ||
+      batches.front().count < kRect || batches.front().texture != g_whiteTexelTexture)
+    return 0;
+  const UiVertex& first = vertices[0];
+  if (first.color.a != 1.0f) return 0;
+  Vector2 mn(1e30f), mx(-1e30f);
+  for (std::size_t i = 0; i < kRect; ++i) {
+    const UiVertex& v = vertices[i];
+    if (v.color != first.color || v.shape != Vector4(0.0f) || v.uv != g_whiteTexel) return 0;
+    mn = glm::min(mn, v.position);
+    mx = glm::max(mx, v.position);
+  }
+  // The two halves of one rectangle, as rect() makes them: (a, b, c) and (a, c, d).
+  const UiVertex* v = vertices.data();
+  if (v[0].position != v[3].position || v[2].position != v[4].position) return 0;
+  for (const Vector2 corner : {Vector2(mn.x, mn.y), Vector2(mx.x, mn.y), Vector2(mx.x, mx.y), Vector2(mn.x, mx.y)}) {
+    if (corner != v[0].position && corner != v[1].position && corner != v[2].position && corner != v[5].position)
+      return 0;
+  }
+  if (mn.x > 0.0f || mn.y > 0.0f || mx.x < static_cast<float>(width) || mx.y < static_cast<float>(height)) return 0;
+  color = first.color;
+  return kRect;
+}
+
 void UiDrawList::roundedRect(const Texture* texture, const Rect& r, float radius, float softness, const Color& c,
                              const Rect& uvRect) {
   softness = std::max(softness, 1e-3f);

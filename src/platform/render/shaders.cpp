@@ -14,21 +14,37 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 aColor;
+layout(location = 9) in float aSlot;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uTexST;
+uniform float uRoughness;
+// A mesh's sub-meshes drawn together: each vertex names its sub-mesh, whose material colour and
+// roughness come from these (uSlotCount 0: one material, its colour in the instance's).
+uniform int uSlotCount;
+uniform int uSlotBase;
+uniform vec4 uSlotColor[32];
+uniform float uSlotRoughness[32];
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vLightPos;
 out vec3 vWorld;
+flat out float vRoughness;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = transpose(inverse(mat3(model))) * aNormal;
   vUv = aUv * uTexST.xy + uTexST.zw;
-  vColor = iColor * aColor;
+  vec4 color = iColor;
+  vRoughness = uRoughness;
+  if (uSlotCount > 0) {
+    int slot = clamp(int(aSlot + 0.5) - uSlotBase, 0, uSlotCount - 1);
+    color = uSlotColor[slot] * iColor;
+    vRoughness = uSlotRoughness[slot];
+  }
+  vColor = color * aColor;
   vLightPos = uLightViewProj * world;
   gl_Position = uViewProj * world;
 }
@@ -90,8 +106,8 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vLightPos;
 in vec3 vWorld;
+flat in float vRoughness;
 uniform sampler2D uTexture;
-uniform float uRoughness;
 uniform vec3 uEye;
 out vec4 fragColor;
 )") + kLightingFunctions + R"(
@@ -107,7 +123,7 @@ void main() {
   c.rgb *= lighting(n, shadow);
 #ifdef GLOSSY
   // A smooth surface catches a highlight of the light; a rough one (the default) none.
-  float gloss = 1.0 - clamp(uRoughness, 0.0, 1.0);
+  float gloss = 1.0 - clamp(vRoughness, 0.0, 1.0);
   vec3 h = normalize(normalize(uEye - vWorld) - uLightDir);
   float highlight = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, gloss)) * gloss * gloss * 0.6;
   c.rgb += uLightColor * highlight * shadow;

@@ -9,6 +9,9 @@ extern const char* const kSceneVertex;
 // rough.
 enum SceneFeature { kTextured = 1, kLit = 2, kShadowed = 4, kGlossy = 8, kSceneFeatureCount = 16 };
 std::string sceneFragment(int features);
+// The most sub-meshes one scene draw gives their own materials (the size of the vertex shader's
+// uSlotColor and uSlotRoughness).
+constexpr int kSceneSlots = 32;
 extern const std::string kLiquidFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

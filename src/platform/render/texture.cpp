@@ -26,6 +26,10 @@ Texture::Texture(int width, int height, int channels, Color fill)
   // Converted once: the font's atlas alone is a million texels, filled at every start-up.
   const std::uint8_t rgba[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
   const std::uint8_t* texel = channels == 1 ? rgba + 3 : rgba;
+  if (channels == 1) {  // one byte a texel: a plain fill, and the storage starts out zero
+    if (*texel != 0) std::fill(pixels_.begin(), pixels_.end(), *texel);
+    return;
+  }
   for (size_t i = 0; i < pixels_.size(); i += static_cast<size_t>(channels)) {
     std::copy(texel, texel + channels, pixels_.begin() + static_cast<long>(i));
   }

@@ -1,6 +1,5 @@
 #include "platform/render/window.h"
 
-#include <SDL.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -15,11 +14,15 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/input/input.h"
+#include "platform/render/sdl_library.h"
 
 namespace engine {
 
 namespace {
 Window* g_current = nullptr;
+
+// Every call below comes after Window::open has opened SDL.
+const sdl::Api& api() { return *sdl::loaded(); }
 std::uint64_t g_serial = 0;
 
 // A phone pauses the game when it leaves the screen and resumes it on return; here leaving is
@@ -48,7 +51,7 @@ void pageSize(int& w, int& h) {
 #endif
 
 std::string lowerKeyName(SDL_Keycode key) {
-  std::string name = SDL_GetKeyName(key);
+  std::string name = api().SDL_GetKeyName(key);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   return name;
 }
@@ -80,39 +83,40 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error,
     return nullptr;
   }
 #endif
-  if (o.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (!sdl::load(&error)) return nullptr;
+  if (o.offscreen) api().SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Touch and mouse are told apart here: the window feeds each once.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
+  api().SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  api().SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (api().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = api().SDL_GetError();
     if (noDisplay) *noDisplay = !o.offscreen;
     return nullptr;
   }
   // With no display SDL may still fall back to a driver that shows nothing: that is no window.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const std::string driver = api().SDL_GetCurrentVideoDriver() ? api().SDL_GetCurrentVideoDriver() : "";
   if (!o.offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
     error = "the video driver '" + driver + "' shows nothing";
     if (noDisplay) *noDisplay = true;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    api().SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
 #if defined(__EMSCRIPTEN__)
   // WebGL 2: OpenGL ES 3.0.
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  api().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  api().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  api().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 #else
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  api().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  api().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  api().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 #endif
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  api().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  api().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  api().SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  api().SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  api().SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  api().SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (!o.offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
   int openW = o.width, openH = o.height;
@@ -122,36 +126,36 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error,
   pageSize(openW, openH);
 #endif
   SDL_Window* w =
-      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openW, openH, flags);
+      api().SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openW, openH, flags);
   if (!w) {
-    error = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = api().SDL_GetError();
+    api().SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_GLContext ctx = SDL_GL_CreateContext(w);
+  SDL_GLContext ctx = api().SDL_GL_CreateContext(w);
   if (!ctx) {
-    error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
-    SDL_DestroyWindow(w);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = std::string("no OpenGL 3.3 context: ") + api().SDL_GetError();
+    api().SDL_DestroyWindow(w);
+    api().SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_GL_MakeCurrent(w, ctx);
+  api().SDL_GL_MakeCurrent(w, ctx);
   // Drivers crash on a framebuffer beyond what they can draw instead of refusing it.
   GLint viewport[2] = {0, 0}, renderbuffer = 0;
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
   const int maxW = std::min(viewport[0], renderbuffer), maxH = std::min(viewport[1], renderbuffer);
   int drawW = 0, drawH = 0;
-  SDL_GL_GetDrawableSize(w, &drawW, &drawH);
+  api().SDL_GL_GetDrawableSize(w, &drawW, &drawH);
   if (drawW > maxW || drawH > maxH) {
     error = "a " + std::to_string(drawW) + "x" + std::to_string(drawH) + " framebuffer is beyond the " +
             std::to_string(maxW) + "x" + std::to_string(maxH) + " this device draws";
-    SDL_GL_DeleteContext(ctx);
-    SDL_DestroyWindow(w);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    api().SDL_GL_DeleteContext(ctx);
+    api().SDL_DestroyWindow(w);
+    api().SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  if (!o.offscreen) SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+  if (!o.offscreen) api().SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
   std::unique_ptr<Window> win(new Window());
   win->impl_ = std::make_unique<Impl>();
   win->impl_->window = w;
@@ -167,27 +171,27 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error,
 Window::~Window() {
   if (g_current == this) g_current = nullptr;
   if (!impl_) return;
-  SDL_GL_DeleteContext(impl_->context);
-  SDL_DestroyWindow(impl_->window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  api().SDL_GL_DeleteContext(impl_->context);
+  api().SDL_DestroyWindow(impl_->window);
+  api().SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int Window::width() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  api().SDL_GL_GetDrawableSize(impl_->window, &w, &h);
   return std::max(1, w);
 }
 
 int Window::height() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  api().SDL_GL_GetDrawableSize(impl_->window, &w, &h);
   return std::max(1, h);
 }
 
 bool Window::pumpEvents(InputState& input) {
   bool open = true;
   int winW = 1, winH = 1;
-  SDL_GetWindowSize(impl_->window, &winW, &winH);
+  api().SDL_GetWindowSize(impl_->window, &winW, &winH);
   const float sx = static_cast<float>(width()) / static_cast<float>(std::max(1, winW));
   const float sy = static_cast<float>(height()) / static_cast<float>(std::max(1, winH));
   auto mousePixel = [&](int x, int y) {
@@ -197,9 +201,10 @@ bool Window::pumpEvents(InputState& input) {
     return Vector2(x * static_cast<float>(width()), (1.0f - y) * static_cast<float>(height()));
   };
   const bool locked = input.cursorLocked();
-  if ((SDL_GetRelativeMouseMode() == SDL_TRUE) != locked) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+  if ((api().SDL_GetRelativeMouseMode() == SDL_TRUE) != locked)
+    api().SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (api().SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
@@ -253,12 +258,12 @@ bool Window::pumpEvents(InputState& input) {
 }
 
 void Window::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool full = (api().SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  api().SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::swapBuffers() {
-  SDL_GL_SwapWindow(impl_->window);
+  api().SDL_GL_SwapWindow(impl_->window);
   // An offscreen swap presents nothing, so nothing holds the game back to the pace of the GPU:
   // frames queue up in the driver without bound (over a gigabyte within seconds on a software
   // rasteriser). Handing the frame over here lets the driver throttle as a screen's swap does.

@@ -1,175 +1,87 @@
 #include "platform/services/http_client.h"
 
 #if !defined(__EMSCRIPTEN__)
-#include <httplib.h>
+#include <dlfcn.h>
 
-#include <algorithm>
-#include <charconv>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/services/http_library.h"
 
 namespace engine::http {
 
 namespace {
 
-struct Address {
-  std::string host;
-  int port = 80;
-  std::string path = "/";
+constexpr const char* kLibraryName = "libseams_http.so";
+
+struct Opened {
+  const Library* library = nullptr;
+  std::string why;
 };
 
-bool parse(const std::string& url, Address& a, std::string& why) {
-  const std::string scheme = "http://";
-  if (url.rfind(scheme, 0) != 0) {
-    why = "only http:// addresses are supported";
-    return false;
-  }
-  const std::string rest = url.substr(scheme.size());
-  const size_t slash = rest.find('/');
-  const std::string hostPort = rest.substr(0, slash);
-  if (slash != std::string::npos) a.path = rest.substr(slash);
-  const size_t colon = hostPort.rfind(':');
-  a.host = hostPort.substr(0, colon);
-  if (colon != std::string::npos) {
-    const std::string port = hostPort.substr(colon + 1);
-    const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), a.port);
-    if (ec != std::errc() || end != port.data() + port.size() || a.port <= 0 || a.port > 65535) {
-      why = "bad port in the address";
-      return false;
+// The library lives beside the program; a program elsewhere in the build tree (the tests) finds
+// it where the build put it.
+std::vector<std::string> libraryFolders() {
+  std::vector<std::string> folders;
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) folders.push_back(self.parent_path().string());
+  folders.push_back(SEAMS_LIBRARY_DIR);
+  return folders;
+}
+
+// Opened on the first request, from whichever thread sends it, and kept.
+const Opened& opened() {
+  static const Opened o = [] {
+    Opened out;
+    for (const std::string& folder : libraryFolders()) {
+      const std::string path = folder + "/" + kLibraryName;
+      void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (!handle) {
+        const char* error = dlerror();
+        if (out.why.empty()) out.why = error ? error : path;
+        continue;
+      }
+      auto entry = reinterpret_cast<SeamsHttpLibraryEntry>(dlsym(handle, "seams_http_library"));
+      const Library* library = entry ? entry() : nullptr;
+      if (!library || library->version != kLibraryVersion) {
+        out.why = path + " is not this build's HTTP library";
+        continue;
+      }
+      out.library = library;
+      return out;
     }
-  }
-  if (a.host.empty()) {
-    why = "no host in the address";
-    return false;
-  }
-  return true;
-}
-
-httplib::Client client(const Address& a, int timeoutSeconds) {
-  httplib::Client c(a.host, a.port);
-  c.set_connection_timeout(timeoutSeconds, 0);
-  c.set_read_timeout(timeoutSeconds, 0);
-  c.set_write_timeout(timeoutSeconds, 0);
-  return c;
-}
-
-// What went wrong, as a person reads it in the log.
-std::string describe(httplib::Error e, const Address& a) {
-  const std::string where = a.host + ":" + std::to_string(a.port);
-  switch (e) {
-    case httplib::Error::Connection: return "could not connect to " + where;
-    case httplib::Error::Read: return "the connection to " + where + " broke while reading the answer";
-    case httplib::Error::Write: return "the connection to " + where + " broke while sending the request";
-    case httplib::Error::ExceedRedirectCount: return "too many redirects from " + where;
-    case httplib::Error::Canceled: return "the request to " + where + " was cancelled";
-    case httplib::Error::ConnectionTimeout: return "could not connect to " + where + " in time";
-    default: return "the request to " + where + " failed (" + httplib::to_string(e) + ")";
-  }
-}
-
-Result finish(const httplib::Result& r, std::string body, const Address& a) {
-  Result out;
-  if (!r) {
-    out.error = describe(r.error(), a);
+    out.why = "cannot open the HTTP library: " + out.why;
     return out;
-  }
-  out.status = r->status;
-  out.body = body.empty() ? r->body : std::move(body);
-  out.retryAfter = r->get_header_value("Retry-After");
-  return out;
+  }();
+  return o;
 }
 
-// Ends the request a client is making once its time is up. The socket timeouts bound each read
-// and write, which a server that answers a byte at a time never reaches.
-class Watchdog {
- public:
-  Watchdog(httplib::Client& c, Cutoff::Clock::time_point deadline, const Cutoff* cutoff)
-      : thread_([this, &c, deadline, cutoff] {
-          std::unique_lock lock(mutex_);
-          while (!done_) {
-            if (Cutoff::Clock::now() >= (cutoff ? std::min(deadline, cutoff->latest()) : deadline)) {
-              fired_ = true;
-              // Again at every look: a request still connecting at the first call has no socket yet.
-              c.stop();
-            }
-            // A cutoff can move at any moment, so the watchdog looks rather than sleeps to the end.
-            wake_.wait_for(lock, std::chrono::milliseconds(20));
-          }
-        }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-  Watchdog(const Watchdog&) = delete;
-  Watchdog& operator=(const Watchdog&) = delete;
-
-  bool fired() {
-    std::lock_guard lock(mutex_);
-    return fired_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  bool fired_ = false;
-  std::thread thread_;  // last: it uses the members above
-};
+Result unavailable(const std::string& why) {
+  Result r;
+  r.error = why;
+  return r;
+}
 
 }  // namespace
 
 Result get(const std::string& url, int timeoutSeconds, size_t maxBytes) {
-  Address a;
-  Result out;
-  if (!parse(url, a, out.error)) return out;
-  httplib::Client c = client(a, timeoutSeconds);
-  std::string body;
-  bool tooLong = false, late = false;
-  std::optional<httplib::Result> r;
-  {
-    Watchdog watchdog(c, Cutoff::Clock::now() + std::chrono::seconds(timeoutSeconds), nullptr);
-    r.emplace(c.Get(a.path, [&](const char* data, size_t length) {
-      tooLong = body.size() + length > maxBytes;
-      if (!tooLong) body.append(data, length);
-      return !tooLong;
-    }));
-    late = watchdog.fired();
-  }
-  if (late) {
-    out.error = "timed out after " + std::to_string(timeoutSeconds) + " s";
-    return out;
-  }
-  if (tooLong) {
-    out.error = "the answer is longer than " + std::to_string(maxBytes) + " bytes";
-    return out;
-  }
-  return finish(*r, std::move(body), a);
+  const Opened& o = opened();
+  return o.library ? o.library->get(url, timeoutSeconds, maxBytes) : unavailable(o.why);
 }
 
 Result postJson(const std::string& url, const std::string& body, int timeoutSeconds, const Cutoff* cutoff) {
-  Address a;
-  Result out;
-  if (!parse(url, a, out.error)) return out;
-  httplib::Client c = client(a, timeoutSeconds);
-  std::optional<httplib::Result> r;
-  bool late = false;
-  {
-    Watchdog watchdog(c, Cutoff::Clock::now() + std::chrono::seconds(timeoutSeconds), cutoff);
-    r.emplace(c.Post(a.path, body, "application/json"));
-    late = watchdog.fired();
-  }
-  if (late) {
-    out.error = "no whole answer in time";
-    return out;
-  }
-  return finish(*r, {}, a);
+  const Opened& o = opened();
+  return o.library ? o.library->postJson(url, body, timeoutSeconds, cutoff) : unavailable(o.why);
+}
+
+int serveFile(const std::string& file, int port) {
+  const Opened& o = opened();
+  if (o.library) return o.library->serveFile(file, port);
+  std::fprintf(stderr, "seams: %s\n", o.why.c_str());
+  return 1;
 }
 
 }  // namespace engine::http
@@ -189,6 +101,7 @@ Result unavailable() {
 
 Result get(const std::string&, int, size_t) { return unavailable(); }
 Result postJson(const std::string&, const std::string&, int, const Cutoff*) { return unavailable(); }
+int serveFile(const std::string&, int) { return 1; }
 
 }  // namespace engine::http
 #endif

@@ -37,4 +37,9 @@ struct Result {
 Result get(const std::string& url, int timeoutSeconds, size_t maxBytes);
 Result postJson(const std::string& url, const std::string& body, int timeoutSeconds, const Cutoff* cutoff = nullptr);
 
+// Serves the text of `file`, read again at every request, to every GET on 127.0.0.1:`port` (0: a
+// free port), printing the address and one line a request to stdout; returns the exit status.
+// Blocks for as long as it serves.
+int serveFile(const std::string& file, int port);
+
 }  // namespace engine::http

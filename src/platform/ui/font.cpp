@@ -54,7 +54,15 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
   if (!in) throw DataError("cannot load the font " + path + ": no such file");
   std::shared_ptr<Font> f(new Font());
   f->impl_ = std::make_unique<Impl>();
-  f->impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read whole: a face is a few hundred kilobytes, read at every start-up.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    f->impl_->data.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(f->impl_->data.data()), size);
+    f->impl_->data.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+  }
   if (!stbtt_InitFont(&f->impl_->info, f->impl_->data.data(), stbtt_GetFontOffsetForIndex(f->impl_->data.data(), 0)))
     throw DataError("cannot load the font " + path + ": not a TrueType file");
   stbtt_GetFontVMetrics(&f->impl_->info, &f->impl_->ascent, &f->impl_->descent, &f->impl_->lineGap);
