@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
 .PHONY: all deps build run test bench soak asan-test fuzz clean levels assets format format-check \
-        web-deps web web-serve web-test
+        web-deps web web-serve web-test web-bench
 
 all: build
 
@@ -137,6 +137,12 @@ web-serve: web
 # npm) and checks its screenshots and store (tests/web/web_test.py). Loopback only. Not part of test.
 web-test: web
 	python3 tests/web/web_test.py
+
+# How much the page downloads (gzip, as a web server sends it) and how soon level 1 is on screen in
+# headless Chromium: prints the figures web_download_mb, web_first_level_ms and web_later_level_ms
+# (tests/web/web_bench.py). Loopback only. Not part of test.
+web-bench: web
+	python3 tests/web/web_bench.py
 
 clean:
 	rm -rf build

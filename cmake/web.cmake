@@ -68,8 +68,8 @@ add_link_options(-fexceptions)
 # preloaded assets and settings, all in build/web.
 set(SEAMS_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is written")
 # The fonts the game draws with come from Debian's font packages at their installed paths: the page
-# carries them at the same paths.
-set(SEAMS_WEB_FONTS "")
+# carries them at the same paths, cut down to the characters the game shows (tools/web_package.py).
+set(SEAMS_WEB_FONT_FILES "")
 foreach(font truetype/dejavu/DejaVuSans.ttf truetype/font-awesome/fontawesome-webfont.ttf
              truetype/quicksand/Quicksand-Bold.ttf truetype/quicksand/Quicksand-Medium.ttf
              truetype/quicksand/Quicksand-Regular.ttf)
@@ -77,27 +77,56 @@ foreach(font truetype/dejavu/DejaVuSans.ttf truetype/font-awesome/fontawesome-we
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "${path} is missing: run scripts/install-deps.sh")
   endif()
-  list(APPEND SEAMS_WEB_FONTS "SHELL:--preload-file ${path}@${path}")
+  list(APPEND SEAMS_WEB_FONT_FILES "${path}")
 endforeach()
 
 function(seams_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                         RUNTIME_OUTPUT_DIRECTORY "${SEAMS_WEB_OUT}")
   set(shell "${CMAKE_SOURCE_DIR}/src/platform/web/shell.html")
+  # The assets in two packages (tools/web_package.py): index.data holds what the game needs up to
+  # level 1 and comes before the game starts; rest.data (with its loader rest.js) holds the other
+  # levels and is fetched once level 1 is on screen. Sounds are ADPCM there.
+  set(pkg "${CMAKE_BINARY_DIR}/package")
+  file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  file(GLOB_RECURSE code CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
+  add_custom_command(OUTPUT "${pkg}/stamp"
+    COMMAND python3 "${CMAKE_SOURCE_DIR}/tools/web_package.py" "${CMAKE_SOURCE_DIR}/assets" "${pkg}"
+            ${SEAMS_WEB_FONT_FILES}
+    COMMAND "${CMAKE_COMMAND}" -E touch "${pkg}/stamp"
+    DEPENDS ${assets} ${code} ${SEAMS_WEB_FONT_FILES} "${CMAKE_SOURCE_DIR}/tools/web_package.py" VERBATIM)
+  set(fonts "")
+  foreach(path ${SEAMS_WEB_FONT_FILES})
+    list(APPEND fonts "SHELL:--preload-file ${pkg}/fonts${path}@${path}")
+  endforeach()
+  add_custom_command(OUTPUT "${SEAMS_WEB_OUT}/rest.data" "${SEAMS_WEB_OUT}/rest.js"
+    COMMAND python3 "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" rest.data --preload "${pkg}/rest@/assets"
+            --js-output=rest.js
+    WORKING_DIRECTORY "${SEAMS_WEB_OUT}" DEPENDS "${pkg}/stamp" VERBATIM)
+  add_custom_target(${target}_web_package DEPENDS "${pkg}/stamp" "${SEAMS_WEB_OUT}/rest.data")
+  add_dependencies(${target} ${target}_web_package)
   target_link_options(${target} PRIVATE
     "SHELL:--shell-file ${shell}"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${pkg}/start@/assets"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/config"
-    ${SEAMS_WEB_FONTS}
+    ${fonts}
     -lidbfs.js -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=2097152 -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
+    # Remote configuration and the event export go through the page's fetch
+    # (src/platform/services/http_client.cpp), straight to the network: no IndexedDB cache of it.
+    -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0
     # The frame loop waits for the page's animation frames (src/platform/core/frame_loop.cpp),
-    # with the stack unwound and rewound around the wait. Calls that may throw go through the
-    # page's exception wrappers, which asyncify must see through: it cannot ignore indirect calls.
+    # with the stack unwound and rewound around the wait. Only the functions on the stack at the
+    # wait are instrumented: main, the game's run and the loop (plain calls all, noexcept), the
+    # wait being outside any call a frame makes. Instrumenting every function that could reach an
+    # indirect call, asyncify's default, made the program 60% larger and every call slower. The
+    # optimiser inlines run and the loop into main (each has one caller), so the build warns that
+    # it found no function of those names; the names are for a build where it does not.
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=['seams_next_animation_frame']"
+    "-sASYNCIFY_ONLY=['main','seams::run*','engine::runFrameLoop*']"
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js" "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}"
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}" "${pkg}/stamp"
                                                            "${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js")
 endfunction()

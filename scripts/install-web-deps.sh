@@ -33,6 +33,8 @@ fi
 packages=(
   # the compiler and the tools the library builds use (tcl makes SQLite's one-file source)
   emscripten cmake ninja-build make gcc tcl dpkg-dev python3
+  # the page's sounds are packed as ADPCM and its fonts cut down (tools/web_package.py)
+  sox python3-fonttools
   # headless browser for the web tests
   chromium
 )

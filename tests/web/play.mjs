@@ -36,7 +36,7 @@ async function keepStore(page, name) {
   // The page writes the store to IndexedDB after each save; the files in memory are the same.
   const files = await page.evaluate(() => {
     const out = {};
-    for (const f of ['store.db', 'store.db-wal']) {
+    for (const f of ['store.db', 'store.db-wal', 'events.db', 'events.db-wal']) {
       try { out[f] = Array.from(FS.readFile('/seams/' + f)); } catch (e) { /* not there */ }
     }
     return out;
@@ -72,7 +72,9 @@ async function drag(page, from, to, seconds, holdSeconds) {
   await keepStore(page, 'first');
   await page.close();
 }
-// Second visit, same profile: the progress is read back from IndexedDB.
+// Second visit, same profile: the progress is read back from IndexedDB. The line tells web_test.py
+// to change what its services server answers.
+console.log('second visit');
 {
   const { page } = await open('second');
   await sleep(6000);

@@ -3,6 +3,7 @@
 mergeInto(LibraryManager.library, {
   seams_next_animation_frame__deps: ['$Asyncify'],
   seams_next_animation_frame: function () {
+    if (Module['onFrameDrawn']) Module['onFrameDrawn']();
     return Asyncify.handleSleep(function (wakeUp) {
       requestAnimationFrame(function () { wakeUp(); });
     });

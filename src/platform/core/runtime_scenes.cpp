@@ -9,6 +9,22 @@
 #include "platform/core/scene_loader.h"
 #include "platform/core/trace.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+// The page hears of each scene loaded: it times the scene's first frame (src/platform/web/shell.html).
+EM_JS(void, seams_scene_loaded, (const char* name), {
+  if (Module['onSceneLoaded']) Module['onSceneLoaded'](UTF8ToString(name));
+});
+// The other levels' scenes and models come in a second package after level 1 is on screen
+// (shell.html); a load that needs one before then asks for it at once and waits.
+EM_JS(int, seams_assets_pending, (), {
+  if (!Module['assetsPending']) return 0;
+  if (Module['fetchRestOfAssets']) Module['fetchRestOfAssets']();
+  return 1;
+});
+#endif
+
 namespace engine {
 
 // --- scenes -------------------------------------------------------------------------------------
@@ -78,6 +94,9 @@ void Runtime::attachScene(std::unique_ptr<Scene> scene, std::unique_ptr<GameObje
       .str("name", s.name())
       .integer("index", s.buildIndex())
       .str("mode", mode == LoadSceneMode::Single ? "single" : "additive");
+#if defined(__EMSCRIPTEN__)
+  seams_scene_loaded(s.name().c_str());
+#endif
   auto callbacks = sceneLoaded_;
   for (auto& [id, fn] : callbacks) fn(s, mode);
 }
@@ -120,6 +139,11 @@ void Runtime::processLoads() {
     PendingLoad& load = loads_.front();
     const std::string& path = buildList_[static_cast<size_t>(load.buildIndex)];
     if (!load.scene && !load.failed) {
+#if defined(__EMSCRIPTEN__)
+      // Not here yet: the load waits, as an asynchronous load waits for its build, and holds
+      // back the loads after it.
+      if (!std::filesystem::exists(assetPath(path)) && seams_assets_pending()) return;
+#endif
       try {
         load.scene = buildScene(load.buildIndex, path, load.built);
       } catch (const DataError& e) {

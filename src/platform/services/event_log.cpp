@@ -12,7 +12,12 @@
 
 #include "platform/core/log.h"
 #include "platform/services/http_client.h"
+#include "platform/storage/browser_store.h"
 #include "platform/storage/move_aside.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/eventloop.h>
+#endif
 
 namespace engine {
 
@@ -159,6 +164,15 @@ struct EventLog::Impl {
   http::Cutoff cutoff;
 
   ~Impl() {
+#if defined(__EMSCRIPTEN__)
+    // A request in flight answers no one; what the collector has not confirmed stays stored.
+    if (retryTimer) emscripten_clear_timeout(retryTimer);
+    if (keepTimer) {
+      emscripten_clear_timeout(keepTimer);
+      keepStoreInBrowser();
+    }
+    alive.reset();
+#endif
     // An export in flight gets a moment to finish; what the collector has not confirmed by then
     // stays stored for the next launch.
     cutoff.bringForward(http::Cutoff::Clock::now() + kExitWait);
@@ -311,6 +325,77 @@ struct EventLog::Impl {
       backoff = std::min(backoff * 2, kMaxBackoffSeconds);
     }
   }
+
+#if defined(__EMSCRIPTEN__)
+  // The browser build has no export thread: the same loop runs on the main thread as a chain of
+  // the page's requests and timers. One batch is out at a time; the events of one frame go
+  // together, as the next batch starts from the page's event loop, after the frame.
+  std::shared_ptr<int> alive = std::make_shared<int>();
+  bool sending = false;
+  long retryTimer = 0;
+  long keepTimer = 0;
+
+  // The log's files are written back to IndexedDB whole: the events of one second go together
+  // (a level's win brings many), and the page writes back what is left when it is hidden or
+  // closed (src/platform/web/shell.html).
+  void keepSoon() {
+    if (keepTimer) return;
+    keepTimer = emscripten_set_timeout(
+        [](void* p) {
+          static_cast<Impl*>(p)->keepTimer = 0;
+          keepStoreInBrowser();
+        },
+        1000.0, this);
+  }
+  int retryBackoff = 1;
+  bool failing = false;  // the last batch was not taken: said once in the log, until one is
+
+  void exportSoon(int seconds) {
+    if (sending || retryTimer) return;
+    retryTimer = emscripten_set_timeout(
+        [](void* p) {
+          Impl* self = static_cast<Impl*>(p);
+          self->retryTimer = 0;
+          self->exportNext();
+        },
+        seconds * 1000.0, this);
+  }
+
+  void exportNext() {
+    if (!pending || sending) return;
+    pending = false;
+    std::string body;
+    std::vector<std::int64_t> ids = nextBatch(body);
+    if (ids.empty()) return;
+    sending = true;
+    http::postJsonAsync(collector, body, kTimeoutSeconds,
+                        [this, alive = std::weak_ptr<int>(alive), ids = std::move(ids)](http::Result r) {
+                          if (!alive.expired()) exported(ids, r);
+                        });
+  }
+
+  void exported(const std::vector<std::int64_t>& ids, const http::Result& r) {
+    sending = false;
+    if (r.ok()) {
+      markExported(ids);
+      keepSoon();
+      if (failing) log::info("analytics events exported again to " + collector);
+      failing = false;
+      retryBackoff = 1;
+      pending = pending || ids.size() == static_cast<size_t>(kBatchSize);
+      if (pending) exportSoon(0);
+      return;
+    }
+    if (!failing) {
+      const std::string why = r.status ? "the collector answered " + std::to_string(r.status) : r.error;
+      log::info("analytics events not exported: " + why + "; they stay stored and are sent again");
+    }
+    failing = true;
+    pending = true;  // the batch is still there
+    exportSoon(retryBackoff);
+    retryBackoff = std::min(retryBackoff * 2, kMaxBackoffSeconds);
+  }
+#endif
 };
 
 EventLog::EventLog(const std::string& path, const std::string& collectorUrl)
@@ -320,9 +405,17 @@ EventLog::EventLog(const std::string& path, const std::string& collectorUrl)
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   }
   if ((path.empty() || !impl_->open(path)) && !impl_->open(":memory:")) return;
+#if defined(__EMSCRIPTEN__)
+  // Each write-back copies the journal whole: keep it short (SQLite's default lets it reach 4 MB).
+  sqlite3_exec(impl_->db, "PRAGMA wal_autocheckpoint=64", nullptr, nullptr, nullptr);
+#endif
   impl_->prepareKept();
   impl_->collector = collectorUrl;
+#if defined(__EMSCRIPTEN__)
+  if (!collectorUrl.empty()) impl_->exportSoon(0);
+#else
   if (!collectorUrl.empty()) impl_->exporter = std::thread([impl = impl_.get()] { impl->exportLoop(); });
+#endif
 }
 
 EventLog::~EventLog() = default;
@@ -344,12 +437,20 @@ void EventLog::record(const std::string& service, const std::string& name, const
       return;
     }
   }
+#if defined(__EMSCRIPTEN__)
+  // The page can be closed at any moment: the event is kept in the browser like a save.
+  impl_->keepSoon();
+  if (impl_->collector.empty()) return;
+  impl_->pending = true;
+  impl_->exportSoon(0);
+#else
   if (impl_->collector.empty()) return;
   {
     std::lock_guard lock(impl_->wakeMutex);
     impl_->pending = true;
   }
   impl_->wake.notify_one();
+#endif
 }
 
 std::vector<StoredEvent> EventLog::events() const {

@@ -1,8 +1,10 @@
 #pragma once
 // The small HTTP client the service clients share (plain http only: the services are reached on
 // the local network or loopback in this build). Blocking: call it from a background thread.
+// The browser build has no threads: there the requests are the page's own (getAsync, postJsonAsync).
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace engine::http {
@@ -41,5 +43,18 @@ Result postJson(const std::string& url, const std::string& body, int timeoutSeco
 // free port), printing the address and one line a request to stdout; returns the exit status.
 // Blocks for as long as it serves.
 int serveFile(const std::string& file, int port);
+
+#if defined(__EMSCRIPTEN__)
+// The browser's requests: http:// or https://, sent through the page's fetch. Both return at once;
+// `done` runs later on the main thread, from the page's event loop (never inside the call), with
+// the Result the blocking calls give for the same answer. The timeout bounds the whole request.
+// A page may ask another origin only where that server allows it (CORS); the browser tells a
+// refused connection, a server that is offline and a request the server does not allow apart
+// only in its own console, so all three come back as one error. The caller makes sure whoever
+// `done` reports to still exists.
+void getAsync(const std::string& url, int timeoutSeconds, size_t maxBytes, std::function<void(Result)> done);
+void postJsonAsync(const std::string& url, const std::string& body, int timeoutSeconds,
+                   std::function<void(Result)> done);
+#endif
 
 }  // namespace engine::http

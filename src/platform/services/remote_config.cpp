@@ -131,6 +131,11 @@ struct RemoteConfig::Worker {
   ~Worker() {
     if (thread.joinable()) thread.join();
   }
+#if defined(__EMSCRIPTEN__)
+  // The browser's requests answer on the main thread, with no thread to wait for; an answer that
+  // arrives after its client is gone finds this expired and goes nowhere.
+  std::shared_ptr<int> alive = std::make_shared<int>();
+#endif
 };
 
 void RemoteConfig::checkAndFixDependencies(std::function<void(DependencyStatus)> done) {
@@ -167,6 +172,20 @@ void RemoteConfig::fetch(std::chrono::seconds cacheExpiration, std::function<voi
     });
     return;
   }
+#if defined(__EMSCRIPTEN__)
+  // The page's fetch, without a thread: the answer waits in the queue for the next frame, as a
+  // thread's would. A fetch in flight still delivers its own answer.
+  if (!worker_) worker_ = std::make_unique<Worker>();
+  http::getAsync(
+      address_, kTimeoutSeconds, kMaxResponseBytes,
+      [this, queue, alive = std::weak_ptr<int>(worker_->alive), done = std::move(done)](http::Result r) mutable {
+        if (alive.expired()) return;
+        queue->post([this, alive, r = Response{std::move(r)}, done = std::move(done)]() mutable {
+          if (!alive.expired()) finishFetch(r, std::move(done));
+        });
+      });
+  return;
+#endif
   worker_.reset();  // a previous fetch has delivered its answer by now, or ends first
   worker_ = std::make_unique<Worker>();
   // The request ends by its timeout; the second more covers the thread's own start and end.
