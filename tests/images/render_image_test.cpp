@@ -267,6 +267,62 @@ TEST_F(ImageTest, AModelDrawsWithItsEmbeddedTextureTheRightWayRoundAndAMissingOn
   EXPECT_EQ(magenta + black, 1600);
 }
 
+// The shadow map keeps what stands still from frame to frame and redraws only what moves: a
+// caster that starts to move after standing still, or one switched off, must take its old shadow
+// with it, and one that moves every frame must still cast one.
+TEST_F(ImageTest, ShadowsFollowCastersThatMoveAfterStandingStill) {
+  camera();
+  const Vector3 toward(0.4f, -0.4f, 1.0f);
+  GameObject& sun = createGameObject("Sun");
+  sun.transform().lookAt(toward);
+  sun.addComponent<Light>().shadowStrength = 1.0f;
+  RenderSettings::setAmbientLight(Color(0.1f, 0.1f, 0.1f, 1));
+  MeshRenderer& ball = primitive("sphere", {0, 0, 3}, Color(1, 1, 1, 1), "lit");
+  MeshRenderer& wall = primitive("cube", {0, 0, 5}, Color(1, 1, 1, 1), "lit");
+  wall.transform().setLocalScale({12, 12, 0.1f});
+  auto shadowOf = [&](Vector3 centre) { return centre + toward * 1.95f; };
+  auto red = [&](const imagetest::Shot& s, Vector3 world) {
+    const Vector3 p = Camera::main()->worldToScreenPoint(world);
+    return s.at(static_cast<int>(p.x), static_cast<int>(p.y)).r;
+  };
+  const Vector3 first(0, 0, 3), second(-1.0f, 0.6f, 3), open(-1.5f, -0.78f, 4.95f);
+  for (int i = 0; i < 12; ++i) rt.frame();
+  const auto still = shoot("shadow_still");
+  EXPECT_GT(red(still, open), red(still, shadowOf(first)) + 60);
+
+  struct Case {
+    const char* name;
+    Vector3 before;  // where the ball stands in the twelve frames before the shot
+    bool moving;     // it moves a little in each of them
+    Vector3 at;      // where it is in the frame shot
+    bool shown;
+  };
+  const Case cases[] = {
+      {"shadow_moving", first, true, first, true},
+      {"shadow_moved", first, false, second, true},
+      {"shadow_switched_off", second, false, second, false},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 12; ++i) {
+      ball.transform().setPosition(c.before + Vector3(c.moving ? 0.01f * static_cast<float>(12 - i) : 0.0f, 0, 0));
+      rt.frame();
+    }
+    ball.transform().setPosition(c.at);
+    ball.setEnabled(c.shown);
+    const auto shot = shoot(c.name);
+    const int lit = red(shot, open);
+    if (c.shown) {
+      EXPECT_GT(lit, red(shot, shadowOf(c.at)) + 60) << c.name << ": a shadow where the ball is";
+    } else {
+      EXPECT_NEAR(red(shot, shadowOf(c.at)), lit, 12) << c.name << ": no shadow of a ball switched off";
+    }
+    if (c.before != c.at) {
+      EXPECT_NEAR(red(shot, shadowOf(c.before)), lit, 12) << c.name << ": no shadow left where it stood";
+    }
+  }
+  RenderSettings::setAmbientLight(Color(0.42f, 0.44f, 0.5f, 1));
+}
+
 namespace {
 // Quads of `side` in a row along x, facing the camera, one sub-mesh each. Apart, every quad has
 // vertices of its own; otherwise neighbours share the vertices of the edge between them.

@@ -15,13 +15,23 @@ namespace {
 TEST(PhysicsJoints, FixedJointHoldsBelowItsBreakForceAndBreaksOnceAbove) {
   const float mass = 2.0f;
   const float weight = mass * kG;
-  for (float loadShare : {0.9f, 1.1f}) {
+  struct Case {
+    float loadShare;  // the hanging weight over the break force
+    bool late;        // the break force comes after the joint has held, unbreakable, for a while
+  };
+  for (const Case c : {Case{0.9f, false}, Case{1.1f, false}, Case{0.9f, true}, Case{1.1f, true}}) {
+    SCOPED_TRACE(testing::Message() << "load " << c.loadShare << (c.late ? ", late" : ""));
+    const float loadShare = c.loadShare;
     World w;
     GameObject& g = ball("Weight", {0, 5, 0}, 0.2f, mass);
     auto& joint = g.addComponent<FixedJoint>();
-    joint.breakForce = weight / loadShare;  // the hanging weight is loadShare of the break force
     ContactLog& log = g.addComponent<ContactLog>();
     Ref<Joint> ref(joint);
+    if (c.late) {
+      w.steps(20);
+      EXPECT_EQ(glm::length(joint.currentForce()), 0.0f);  // not measured on an unbreakable joint
+    }
+    joint.breakForce = weight / loadShare;
     w.steps(50);
     if (loadShare < 1.0f) {
       EXPECT_TRUE(ref);

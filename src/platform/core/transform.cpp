@@ -15,6 +15,8 @@ ENGINE_COMPONENT(Transform)
 void Transform::markDirty() {
   ++poseVersion_;
   rotationDirty_ = true;
+  scaleDirty_ = true;
+  inverseDirty_ = true;
   if (dirty_) {
     // Descendants are already dirty, but their versions must still move on.
     for (const auto& c : gameObject().children()) c->transform().markDirty();
@@ -39,8 +41,16 @@ void Transform::setLocalScale(const Vector3& s) {
 
 const Matrix4& Transform::localToWorldMatrix() const {
   if (dirty_) {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
+    // translate * rotate * scale, written out: the rotation's columns scaled, the position as the
+    // last column. The same values as the three full products (which only add and multiply
+    // zeros and ones), a third of the work; the position gets the products' + 0, which makes a
+    // negative zero positive.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    Matrix4 local;
+    local[0] = Vector4(r[0] * localScale_.x, 0.0f);
+    local[1] = Vector4(r[1] * localScale_.y, 0.0f);
+    local[2] = Vector4(r[2] * localScale_.z, 0.0f);
+    local[3] = Vector4(localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f, 1.0f);
     const Transform* p = parent();
     world_ = p ? p->localToWorldMatrix() * local : local;
     dirty_ = false;
@@ -48,7 +58,16 @@ const Matrix4& Transform::localToWorldMatrix() const {
   return world_;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// Kept too: every child that physics or the rig places asks its parent for it, and siblings
+// (the legs and the spine under the hips) ask for the same one.
+const Matrix4& Transform::worldToLocalMatrix() const {
+  const Matrix4& world = localToWorldMatrix();
+  if (inverseDirty_) {
+    inverseWorld_ = glm::inverse(world);
+    inverseDirty_ = false;
+  }
+  return inverseWorld_;
+}
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
@@ -64,8 +83,12 @@ Quaternion Transform::rotation() const {
 }
 
 Vector3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
+  if (scaleDirty_) {
+    const Transform* p = parent();
+    worldScale_ = p ? p->lossyScale() * localScale_ : localScale_;
+    scaleDirty_ = false;
+  }
+  return worldScale_;
 }
 
 void Transform::setPosition(const Vector3& p) {

@@ -30,7 +30,7 @@ class Transform final : public Component {
   Vector3 eulerAngles() const { return toEulerDegrees(rotation()); }
   void setEulerAngles(const Vector3& degrees) { setRotation(eulerDegrees(degrees)); }
   const Matrix4& localToWorldMatrix() const;
-  Matrix4 worldToLocalMatrix() const;
+  const Matrix4& worldToLocalMatrix() const;
 
   Vector3 forward() const { return rotation() * kForward; }
   Vector3 right() const { return rotation() * kRight; }
@@ -75,9 +75,13 @@ class Transform final : public Component {
   Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 localScale_{1.0f};
   mutable Matrix4 world_{1.0f};
+  mutable Matrix4 inverseWorld_{1.0f};
   mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Vector3 worldScale_{1.0f};
   mutable bool dirty_ = true;          // world_ is out of date
+  mutable bool inverseDirty_ = true;   // inverseWorld_ is out of date
   mutable bool rotationDirty_ = true;  // worldRotation_ is out of date
+  mutable bool scaleDirty_ = true;     // worldScale_ is out of date
   std::uint64_t poseVersion_ = 0;
 };
 

@@ -16,6 +16,15 @@ BodyNative* PhysicsWorld::Impl::ownBodyOf(const Joint& joint) const {
   return rb && nativeOf(*rb) && owns(nativeOf(*rb)) ? nativeOf(*rb) : nullptr;
 }
 
+// The solver reports what a joint carries only where someone asks: breakable joints. It adds
+// the forces up for every constraint that has a feedback record, whatever its feedback flag
+// says, so the others get none; asked again each step, since a break force may come later.
+void PhysicsWorld::Impl::askFeedback(JointNative& j) {
+  const bool breakable = j.joint->breakForce < kUnbreakable || j.joint->breakTorque < kUnbreakable;
+  j.constraint->setJointFeedback(breakable ? &j.feedback : nullptr);
+  j.constraint->enableFeedback(breakable);
+}
+
 void PhysicsWorld::Impl::buildJoint(JointNative& j) {
   destroyConstraint(j);
   j.dirty = false;
@@ -69,10 +78,8 @@ void PhysicsWorld::Impl::buildJoint(JointNative& j) {
   // those of the joint's own body relative to what it hangs from.
   btRigidBody& first = connected ? *connected->body : btTypedConstraint::getFixedBody();
   j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(first, *own->body, frameConnected, frameOwn);
-  // The solver reports what a joint carries only where someone asks: breakable joints.
   j.feedback = btJointFeedback();
-  j.constraint->setJointFeedback(&j.feedback);
-  j.constraint->enableFeedback(joint.breakForce < kUnbreakable || joint.breakTorque < kUnbreakable);
+  askFeedback(j);
   // Firmer stops than the constraint's defaults: a limb held at its limit by its own weight
   // should sit on the limit, not a few degrees past it.
   for (int i = 0; i < 6; ++i) j.constraint->setParam(BT_CONSTRAINT_STOP_ERP, kStopErp, i);
@@ -142,6 +149,7 @@ void PhysicsWorld::Impl::prepareJoint(JointNative& j, float) {
     return;
   }
   j.feedback = btJointFeedback();
+  askFeedback(j);
   const JointDesc desc = j.joint->describe();
   if (sameDrives(desc, j.applied)) return;
   applyAxes(j, desc);

@@ -369,6 +369,7 @@ struct PhysicsWorld::Impl {
   void destroyConstraint(JointNative& j);
   BodyNative* ownBodyOf(const Joint& joint) const;
   void buildJoint(JointNative& j);
+  static void askFeedback(JointNative& j);
   // The constraint measures its angles as those of the first body relative to the second: the
   // joint's own angles with their signs turned round.
   static void applyAxes(JointNative& j, const JointDesc& desc);

@@ -1,6 +1,7 @@
 #include "platform/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -74,6 +75,11 @@ void releaseGpu(std::uint64_t context, unsigned vao, unsigned vbo, unsigned ibo,
   if (g_release && (vao || vbo || ibo || texture)) g_release(context, vao, vbo, ibo, texture);
 }
 
+std::uint64_t Mesh::nextVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 Mesh::Mesh() = default;
 Mesh::~Mesh() { releaseGpu(gpu.context, gpu.vao, gpu.vbo, gpu.ibo, 0); }
 Mesh::Mesh(const Mesh& o)
@@ -122,7 +128,7 @@ void Mesh::changed() {
       bounds_.max = glm::max(bounds_.max, p);
     }
   }
-  ++version_;
+  version_ = nextVersion();
 }
 
 void Mesh::recalculateNormals() {

@@ -58,6 +58,8 @@ class Mesh {
   void changed();
   void recalculateNormals();
   const MeshBounds& bounds() const { return bounds_; }
+  // Changes with every edit; no two meshes, nor one mesh at two times, share a version, so a mesh
+  // and its version name its contents even when a later mesh takes the address of a freed one.
   std::uint64_t version() const { return version_; }
   int vertexCount() const { return static_cast<int>(positions.size()); }
 
@@ -84,8 +86,9 @@ class Mesh {
   mutable Gpu gpu;
 
  private:
+  static std::uint64_t nextVersion();
   MeshBounds bounds_;
-  std::uint64_t version_ = 1;
+  std::uint64_t version_ = nextVersion();
 };
 
 // The renderer frees GPU handles of meshes and textures through this while a context lives.

@@ -7,6 +7,8 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -284,27 +286,36 @@ class Device {
     std::vector<const Material*> slots;
   };
 
-  void makeShadowMap() {
-    glGenTextures(1, &shadowTex_);
-    glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    shadowSize_ = RenderSettings::shadowMapSize();
+  // A square depth texture and the framebuffer that draws into it.
+  static void makeDepthTarget(GLuint& texture, GLuint& fbo, int size) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     // 16 bits of depth are plenty over a light's view of one small level and take half the
     // memory: at 2048 a side that is 8 MiB less, and the frames differ by a few edge pixels.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_SHORT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  void makeShadowMap() {
+    shadowSize_ = RenderSettings::shadowMapSize();
+    makeDepthTarget(shadowTex_, shadowFbo_, shadowSize_);
+    // The still casters' layer is made when there first are some.
+    if (stillTex_) glDeleteTextures(1, &stillTex_);
+    if (stillFbo_) glDeleteFramebuffers(1, &stillFbo_);
+    stillTex_ = stillFbo_ = 0;
+    stillDrawn_.clear();
   }
 
   void upload(const Mesh& m) {
@@ -546,6 +557,39 @@ class Device {
   unsigned scenePassReady_ = 0;
   GLuint instanceVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
   GLuint shadowTex_ = 0, shadowFbo_ = 0;
+  // The shadow map's layer of the casters that have stood still for a while (the room, the props
+  // at rest): drawn once, when that set or the light's view changes, and copied into the shadow
+  // map each frame under the casters that move. Depth keeps the nearest whatever the order, so
+  // the map is the one a full redraw gives.
+  struct Caster {
+    const Mesh* mesh;
+    std::uint64_t version;
+    std::uint32_t first, count;
+    Matrix4 model;
+    bool operator==(const Caster&) const = default;
+  };
+  struct CasterHash {
+    size_t operator()(const Caster& c) const {
+      std::uint64_t h = 1469598103934665603ull;
+      auto mix = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+      };
+      mix(&c.mesh, sizeof c.mesh);
+      mix(&c.version, sizeof c.version);
+      mix(&c.first, sizeof c.first);
+      mix(&c.count, sizeof c.count);
+      for (int i = 0; i < 16; ++i) {
+        const float v = glm::value_ptr(c.model)[i] + 0.0f;  // -0 and 0 compare equal: hash them alike
+        mix(&v, sizeof v);
+      }
+      return static_cast<size_t>(h);
+    }
+  };
+  std::unordered_map<Caster, int, CasterHash> casterAge_;  // frames each caster has been seen as it is
+  std::unordered_set<Caster, CasterHash> stillDrawn_;      // what the layer holds
+  Matrix4 stillViewProj_{0.0f};
+  GLuint stillTex_ = 0, stillFbo_ = 0;
   GLuint emptyVao_ = 0;
   int shadowSize_ = 0;
   GLint maxSamples_ = 1;
@@ -610,13 +654,17 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
     makeShadowMap();
   }
   Vector3 mn(1e30f), mx(-1e30f);
-  std::map<std::tuple<const Mesh*, std::uint32_t, std::uint32_t>, std::vector<Instance>> groups;
+  // One caster a draw of depth: depth needs no materials, so the neighbouring sub-meshes of one
+  // mesh where it stands (a renderer's items, one per material) cast their shadow in one draw.
+  struct Run {
+    const DrawItem* item;
+    std::uint32_t count;
+  };
+  std::vector<Run> casters;
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& d = items[i];
     if (!castsShadow(d)) continue;
     worldBounds(d, mn, mx);
-    // Depth needs no materials: the neighbouring sub-meshes of one mesh where it stands (a
-    // renderer's items, one per material) cast their shadow in one draw.
     std::uint32_t count = d.indexCount;
     while (i + 1 < items.size()) {
       const DrawItem& e = items[i + 1];
@@ -624,9 +672,12 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
       count += e.indexCount;
       ++i;
     }
-    groups[{d.mesh, d.firstIndex, count}].push_back({d.model, Vector4(1.0f)});
+    casters.push_back({&d, count});
   }
-  if (groups.empty()) return;
+  if (casters.empty()) {
+    casterAge_.clear();
+    return;
+  }
   // Fit an orthographic light view around every caster.
   const Vector3 centre = (mn + mx) * 0.5f;
   const float radius = std::max(0.5f, glm::length(mx - mn) * 0.5f);
@@ -636,17 +687,70 @@ void Device::shadowPass(const std::vector<DrawItem>& items, const Light* light) 
   const Matrix4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
   lightViewProj_ = proj * view;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  // A caster counts as still once it has been seen with the same mesh contents and pose for a
+  // few frames running; what moves now and then is drawn with the moving ones.
+  constexpr int kStillFrames = 8;
+  std::vector<Caster> keys;
+  keys.reserve(casters.size());
+  {
+    std::unordered_map<Caster, int, CasterHash> ages;
+    ages.reserve(casters.size());
+    for (const Run& r : casters) {
+      const DrawItem* d = r.item;
+      keys.push_back({d->mesh, d->mesh->version(), d->firstIndex, r.count, d->model});
+      const auto seen = casterAge_.find(keys.back());
+      ages.try_emplace(keys.back(), seen == casterAge_.end() ? 1 : seen->second + 1);
+    }
+    casterAge_.swap(ages);
+  }
+  size_t stillCount = 0;
+  bool layerCurrent = stillTex_ && stillViewProj_ == lightViewProj_;
+  for (const auto& [key, age] : casterAge_) {
+    if (age < kStillFrames) continue;
+    ++stillCount;
+    if (layerCurrent && !stillDrawn_.contains(key)) layerCurrent = false;
+  }
+  layerCurrent = layerCurrent && stillCount == stillDrawn_.size();
+
+  auto draw = [&](bool still) {
+    std::map<std::tuple<const Mesh*, std::uint32_t, std::uint32_t>, std::vector<Instance>> groups;
+    for (size_t i = 0; i < casters.size(); ++i) {
+      if ((casterAge_.at(keys[i]) >= kStillFrames) != still) continue;
+      const DrawItem& d = *casters[i].item;
+      groups[{d.mesh, d.firstIndex, casters[i].count}].push_back({d.model, Vector4(1.0f)});
+    }
+    for (const auto& [key, inst] : groups) drawInstances(*std::get<0>(key), std::get<1>(key), std::get<2>(key), inst);
+  };
+
   glViewport(0, 0, shadowSize_, shadowSize_);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   glUseProgram(shadow_);
   glUniformMatrix4fv(glGetUniformLocation(shadow_, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-  for (const auto& [key, inst] : groups) drawInstances(*std::get<0>(key), std::get<1>(key), std::get<2>(key), inst);
+  if (stillCount > 0 && !layerCurrent) {
+    if (!stillTex_) makeDepthTarget(stillTex_, stillFbo_, shadowSize_);
+    glBindFramebuffer(GL_FRAMEBUFFER, stillFbo_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw(true);
+    stillDrawn_.clear();
+    for (const auto& [key, age] : casterAge_) {
+      if (age >= kStillFrames) stillDrawn_.insert(key);
+    }
+    stillViewProj_ = lightViewProj_;
+  }
+  if (stillCount > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+    glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  draw(false);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   haveShadows_ = true;
