@@ -323,6 +323,39 @@ TEST(EventLog, KeepsEventsWhileTheCollectorIsDownAndSendsThemOnceItIsUp) {
   for (const auto& e : got) EXPECT_EQ(e["session"], log.session());
 }
 
+// The events are written behind the game's back: whatever reads the log, at once or after it
+// closed, finds every event recorded before, in the order recorded, stamped when recorded.
+TEST(EventLog, AReadAtOnceOrAfterClosingFindsEveryEventInOrder) {
+  const fs::path dir = freshDir("burst");
+  const std::string path = (dir / "events.db").string();
+  constexpr int kEvents = 300;
+  const auto clock = [] {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  };
+  std::vector<double> recordedBy;
+  {
+    engine::EventLog log(path, "");
+    for (int i = 0; i < kEvents; ++i) {
+      log.record("B", "GameData", {{"n", std::to_string(i)}});
+      recordedBy.push_back(clock());
+      if (i == kEvents / 2) {
+        const auto now = log.events();
+        ASSERT_EQ(now.size(), static_cast<size_t>(i + 1)) << "a read waits for what was recorded before it";
+      }
+    }
+    log.setState("k", "v");
+    EXPECT_EQ(log.state("k"), "v");
+  }
+  std::vector<engine::StoredEvent> read;
+  std::string error;
+  ASSERT_TRUE(engine::EventLog::read(path, "", "", read, error)) << error;
+  ASSERT_EQ(read.size(), static_cast<size_t>(kEvents)) << "closing the log writes what is queued";
+  for (int i = 0; i < kEvents; ++i) {
+    EXPECT_EQ(read[i].parameters, (engine::EventParameters{{"n", std::to_string(i)}}));
+    EXPECT_LE(read[i].time, recordedBy[i]) << "event " << i << " is stamped when recorded, not when written";
+  }
+}
+
 TEST(EventLog, WhatOneLaunchCouldNotSendTheNextOneSends) {
   const fs::path dir = freshDir("next_launch");
   const std::string path = (dir / "events.db").string();
