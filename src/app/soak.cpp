@@ -4,6 +4,7 @@
 // sanitizers (`make soak`), it is also the long run that finds leaks and undefined behaviour.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -32,8 +33,10 @@ namespace fs = std::filesystem;
 // game time, so the bound is on the clock that always runs).
 constexpr double kLevelBoundSeconds = 10.0;
 // The level from which memory must stay flat: by then every level scene, prefab and cache has
-// been through the process.
+// been through the process. The designed levels come first, in order, so that is some levels past
+// the last of them, and never before the fiftieth.
 constexpr int kSettledLevel = 50;
+constexpr int kSettleMargin = 10;
 // Growth of the memory the game holds allowed from the settled level to the end.
 constexpr double kGrowthToleranceMb = 4.0;
 
@@ -105,6 +108,7 @@ bool isLevelScene(const engine::Scene& scene) { return scene.name().rfind("level
 
 struct SoakResult {
   int levels = 0;
+  int settledLevel = kSettledLevel;
   double settledMb = 0.0, finalMb = 0.0;
   double gameSeconds = 0.0;
 };
@@ -117,9 +121,11 @@ SoakResult play(const AppOptions& o, int levels, std::uint64_t seed) {
   double levelSince = 0.0;
   rt->addSceneLoaded([&](engine::Scene& scene, engine::LoadSceneMode) {
     if (!isLevelScene(scene)) return;
+    if (result.levels == 0 && GameManager::Instance())
+      result.settledLevel = std::max(kSettledLevel, GameManager::Instance()->levelSceneCount() + kSettleMargin);
     ++result.levels;
     levelSince = rt->clock().unscaledTime;
-    if (result.levels == kSettledLevel) result.settledMb = heldMb();
+    if (result.levels == result.settledLevel) result.settledMb = heldMb();
     if (result.levels % 50 == 0) {
       std::printf("soak: level %d (%s), %s, %.0f s of game time\n", result.levels, scene.name().c_str(),
                   memoryNow().c_str(), rt->clock().time);
@@ -167,14 +173,14 @@ int soak(const AppOptions& o) {
   std::error_code ignored;
   fs::remove_all(dir, ignored);
   std::printf("soak: %d levels in %.0f s of game time; %s %.1f MiB at level %d, %.1f MiB at the end\n", r.levels,
-              r.gameSeconds, kHeld, r.settledMb, kSettledLevel, r.finalMb);
+              r.gameSeconds, kHeld, r.settledMb, r.settledLevel, r.finalMb);
   if (r.levels < o.soakLevels) {
     std::fprintf(stderr, "soak: FAILED: the game stopped moving on after %d levels\n", r.levels);
     return 1;
   }
-  if (r.levels >= kSettledLevel && r.finalMb - r.settledMb > kGrowthToleranceMb) {
+  if (r.levels >= r.settledLevel && r.finalMb - r.settledMb > kGrowthToleranceMb) {
     std::fprintf(stderr, "soak: FAILED: %s memory grew by %.1f MiB from level %d (allowed %.1f)\n", kHeld,
-                 r.finalMb - r.settledMb, kSettledLevel, kGrowthToleranceMb);
+                 r.finalMb - r.settledMb, r.settledLevel, kGrowthToleranceMb);
     return 1;
   }
   return 0;

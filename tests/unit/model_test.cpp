@@ -369,3 +369,24 @@ TEST_P(ModelRefusals, NameTheFileAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Models, ModelRefusals, ::testing::ValuesIn(kRefusals),
                          [](const ::testing::TestParamInfo<Refusal>& p) { return std::string(p.param.name); });
+
+TEST(Models, ALevelLeftBehindLetsGoOfTheModelsOnlyItUsed) {
+  test::Engine e;
+  e.rt.loadSceneNow("scenes/models.json");
+  std::weak_ptr<const Model> cached = Model::asset("models/fixture.glb");
+  Model::releaseUnused();
+  ASSERT_FALSE(cached.expired()) << "the scene's objects draw its meshes";
+
+  // A mesh held elsewhere keeps its model, even with the scene gone.
+  std::shared_ptr<Mesh> kept = cached.lock()->mesh("Box");
+  e.rt.loadSceneNow("scenes/other.json");  // single: the models scene is unloaded
+  e.frames(1);
+  ASSERT_FALSE(cached.expired());
+
+  kept.reset();
+  e.rt.loadSceneNow("scenes/level.json");
+  e.frames(1);
+  EXPECT_TRUE(cached.expired()) << "nothing uses the model after the frame that unloaded its scene";
+  const auto again = Model::asset("models/fixture.glb");
+  ASSERT_TRUE(again->mesh("Box")) << "asked for again, it is read again";
+}

@@ -781,8 +781,44 @@ std::shared_ptr<const Model> Model::asset(const std::string& relativePath) {
   return model;
 }
 
+int Model::releaseUnused() {
+  const auto held = [](const auto& list) {
+    return std::any_of(list.begin(), list.end(), [](const auto& p) { return p && p.use_count() > 1; });
+  };
+  int released = 0;
+  Assets& a = assets();
+  for (auto it = a.ready.begin(); it != a.ready.end();) {
+    const Model& m = *it->second;
+    if (it->second.use_count() > 1 || held(m.meshes_) || held(m.materials_) || held(m.clips_)) {
+      ++it;
+    } else {
+      it = a.ready.erase(it);
+      ++released;
+    }
+  }
+  return released;
+}
+
 namespace {
 const bool kModelPreloader = (registerModelPreloader(&Model::preload), true);
+
+// After a frame that unloaded a scene (its objects are destroyed by then), the models only its
+// objects used are let go.
+class ModelCacheModule : public Module {
+ public:
+  void sceneUnloading(Scene&) override { unloaded_ = true; }
+  void endFrame() override {
+    if (!unloaded_) return;
+    unloaded_ = false;
+    Model::releaseUnused();
+  }
+
+ private:
+  bool unloaded_ = false;
+};
+
+const bool kModelCacheModule =
+    registerModule({"models", 1100, [](Runtime&) { return std::unique_ptr<Module>(new ModelCacheModule()); }});
 }  // namespace
 
 bool Model::splitReference(const std::string& reference, std::string& file, std::string& part) {

@@ -46,6 +46,10 @@ class Model {
   // scene about to be built names it); asset() then waits for it and reports its problems as
   // its own. Nothing when it is read or being read already, or in the browser (no threads).
   static void preload(const std::string& relativePath);
+  // Forgets the shared models of which nothing is in use any more (no mesh, material or clip
+  // held outside the model), so that the models of levels left behind do not pile up; returns how
+  // many. The engine calls it at the end of a frame that unloaded a scene.
+  static int releaseUnused();
 
   // Splits "models/x.glb#Part" into the file and the part; false when `reference` names no
   // model part (a builtin mesh name, a JSON clip).
