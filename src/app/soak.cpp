@@ -3,6 +3,9 @@
 // level not won within a bound moves on through the game's own next-level path. Built with the
 // sanitizers (`make soak`), it is also the long run that finds leaks and undefined behaviour.
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -40,12 +43,18 @@ constexpr int kSettleMargin = 10;
 // Growth of the memory the game holds allowed from the settled level to the end.
 constexpr double kGrowthToleranceMb = 4.0;
 
-// What the game holds, in MiB. Under the address sanitizer resident memory also carries the
-// sanitizer's quarantine and free lists, which fill unevenly over minutes, so there the measure
-// is its allocator's count of live bytes.
+// What the game holds, in MiB: its allocator's count of live bytes. Resident memory also carries
+// the allocator's free lists (the sanitizer's quarantine, or the pages glibc keeps after the
+// models of a level are let go and others read), which fill and empty unevenly over minutes.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kLiveHeap = true;
 double heldMb() { return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0); }
+#elif defined(__GLIBC__)
+constexpr bool kLiveHeap = true;
+double heldMb() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
 #else
 constexpr bool kLiveHeap = false;
 double heldMb() { return residentMb(); }
