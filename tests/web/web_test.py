@@ -98,19 +98,23 @@ def settings_for(services_port):
     return json.dumps(settings).encode()
 
 
-def stored_events(out, name):
-    """The events of the page's log copied out after a visit: [(eventId, exported)]."""
-    db = out / f"{name}-events.db"
+def query_copy(out, file, sql):
+    """The rows of `sql` in a copy of the database `file` (and its write-ahead log) saved from the
+    page into `out`, or None when the page saved none: a copy, so that nothing is written back."""
+    db = out / file
     if not db.exists():
         return None
     with tempfile.TemporaryDirectory() as tmp:
-        shutil.copy(db, Path(tmp) / "events.db")
-        wal = out / f"{name}-events.db-wal"
+        shutil.copy(db, Path(tmp) / "copy.db")
+        wal = out / f"{file}-wal"
         if wal.exists():
-            shutil.copy(wal, Path(tmp) / "events.db-wal")
-        rows = sqlite3.connect(Path(tmp) / "events.db").execute(
-            "SELECT session || '-' || id, exported FROM events ORDER BY id").fetchall()
-        return rows
+            shutil.copy(wal, Path(tmp) / "copy.db-wal")
+        return sqlite3.connect(Path(tmp) / "copy.db").execute(sql).fetchall()
+
+
+def stored_events(out, name):
+    """The events of the page's log copied out after a visit: [(eventId, exported)]."""
+    return query_copy(out, f"{name}-events.db", "SELECT session || '-' || id, exported FROM events ORDER BY id")
 
 
 def read_png(path):
@@ -157,17 +161,8 @@ def green(p): return p[1] > 150 and p[1] > p[0] + 60 and p[1] > p[2] + 40
 
 
 def stored_level(out, name):
-    db = out / f"{name}-store.db"
-    if not db.exists():
-        return None
-    with tempfile.TemporaryDirectory() as tmp:
-        shutil.copy(db, Path(tmp) / "store.db")
-        wal = out / f"{name}-store.db-wal"
-        if wal.exists():
-            shutil.copy(wal, Path(tmp) / "store.db-wal")
-        row = sqlite3.connect(Path(tmp) / "store.db").execute(
-            "SELECT ivalue FROM prefs WHERE key = 'CurrentLevel'").fetchone()
-        return row[0] if row else None
+    rows = query_copy(out, f"{name}-store.db", "SELECT ivalue FROM prefs WHERE key = 'CurrentLevel'")
+    return rows[0][0] if rows else None
 
 
 def check_services(services, out):
