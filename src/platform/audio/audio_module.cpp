@@ -5,9 +5,6 @@
 #if !defined(__EMSCRIPTEN__)
 #include <AL/alext.h>
 #endif
-#if !defined(__EMSCRIPTEN__)
-#include <dlfcn.h>
-#endif
 #include <fcntl.h>
 #include <sndfile.h>
 #include <unistd.h>
@@ -24,6 +21,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 #include "platform/core/transform.h"
 
 namespace engine {
@@ -75,17 +73,17 @@ const OpenAl* openAl() {
 #undef SEAMS_AL_LINKED
 #else
     constexpr const char* kLibrary = "libopenal.so.1";
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    void* library = openSharedLibrary(kLibrary, why);
     if (!library) {
-      const char* error = dlerror();
-      log::warning(std::string("cannot open OpenAL: ") + (error ? error : kLibrary));
+      log::warning("cannot open OpenAL: " + why);
       return nullptr;
     }
-#define SEAMS_AL_SYMBOL(name)                                             \
-  api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));  \
-  if (!api.name) {                                                        \
-    log::warning(std::string("OpenAL (") + kLibrary + ") has no " #name); \
-    return nullptr;                                                       \
+#define SEAMS_AL_SYMBOL(name)                                                   \
+  api.name = reinterpret_cast<decltype(&::name)>(sharedSymbol(library, #name)); \
+  if (!api.name) {                                                              \
+    log::warning(std::string("OpenAL (") + kLibrary + ") has no " #name);       \
+    return nullptr;                                                             \
   }
     SEAMS_AL_FUNCTIONS(SEAMS_AL_SYMBOL)
 #undef SEAMS_AL_SYMBOL

@@ -2,9 +2,7 @@
 
 #include <atomic>
 
-#if !defined(__EMSCRIPTEN__)
-#include <dlfcn.h>
-#endif
+#include "platform/core/shared_library.h"
 
 namespace engine::sdl {
 
@@ -28,17 +26,16 @@ Opened open() {
 #else
   // The library is never closed: SDL keeps threads and atexit handlers of its own.
   constexpr const char* kLibrary = "libSDL2-2.0.so.0";
-  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+  void* library = openSharedLibrary(kLibrary, o.why);
   if (!library) {
-    const char* error = dlerror();
-    o.why = std::string("cannot open SDL: ") + (error ? error : kLibrary);
+    o.why = "cannot open SDL: " + o.why;
     return o;
   }
-#define SEAMS_SDL_SYMBOL(name)                                             \
-  o.api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
-  if (!o.api.name) {                                                       \
-    o.why = std::string("SDL (") + kLibrary + ") has no " #name;           \
-    return o;                                                              \
+#define SEAMS_SDL_SYMBOL(name)                                                    \
+  o.api.name = reinterpret_cast<decltype(&::name)>(sharedSymbol(library, #name)); \
+  if (!o.api.name) {                                                              \
+    o.why = std::string("SDL (") + kLibrary + ") has no " #name;                  \
+    return o;                                                                     \
   }
   SEAMS_SDL_FUNCTIONS(SEAMS_SDL_SYMBOL)
 #undef SEAMS_SDL_SYMBOL

@@ -1,13 +1,13 @@
 #include "platform/services/http_client.h"
 
 #if !defined(__EMSCRIPTEN__)
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "platform/core/shared_library.h"
 #include "platform/services/http_library.h"
 
 namespace engine::http {
@@ -38,13 +38,13 @@ const Opened& opened() {
     Opened out;
     for (const std::string& folder : libraryFolders()) {
       const std::string path = folder + "/" + kLibraryName;
-      void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+      std::string why;
+      void* handle = openSharedLibrary(path, why);
       if (!handle) {
-        const char* error = dlerror();
-        if (out.why.empty()) out.why = error ? error : path;
+        if (out.why.empty()) out.why = why;
         continue;
       }
-      auto entry = reinterpret_cast<SeamsHttpLibraryEntry>(dlsym(handle, "seams_http_library"));
+      auto entry = reinterpret_cast<SeamsHttpLibraryEntry>(sharedSymbol(handle, "seams_http_library"));
       const Library* library = entry ? entry() : nullptr;
       if (!library || library->version != kLibraryVersion) {
         out.why = path + " is not this build's HTTP library";
