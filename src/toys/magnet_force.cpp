@@ -13,7 +13,7 @@ void magnetForce::ApplyMagnetForce() {
     return;
   }
   const engine::Vector3 centre = transform().position();
-  for (engine::Collider* c : engine::Physics::overlapSphere(centre, magnetRadius)) {
+  for (engine::Collider* c : engine::Physics::overlapSphereWithRigidbody(centre, magnetRadius)) {
     if (!c->compareTag("ragdoll")) continue;
     auto* rb = c->gameObject().getComponent<engine::Rigidbody>();
     if (!rb) continue;

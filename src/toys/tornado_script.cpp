@@ -9,7 +9,7 @@ void TornadoScript::Update() {
     warned_ = true;
     return;
   }
-  for (engine::Collider* c : engine::Physics::overlapSphere(transform().position(), tornadoRadius)) {
+  for (engine::Collider* c : engine::Physics::overlapSphereWithRigidbody(transform().position(), tornadoRadius)) {
     auto* rb = c->gameObject().getComponent<engine::Rigidbody>();
     if (!rb) continue;
     ApplyRotationalForce(*rb);

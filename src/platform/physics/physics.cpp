@@ -48,6 +48,11 @@ std::vector<Collider*> overlapSphere(const Vector3& centre, float radius) {
   return w ? w->overlapSphere(centre, radius) : std::vector<Collider*>{};
 }
 
+std::vector<Collider*> overlapSphereWithRigidbody(const Vector3& centre, float radius) {
+  auto* w = world();
+  return w ? w->overlapSphereWithRigidbody(centre, radius) : std::vector<Collider*>{};
+}
+
 void ignoreCollision(Collider& a, Collider& b, bool ignore) {
   if (auto* w = world()) w->ignoreCollision(a, b, ignore);
 }

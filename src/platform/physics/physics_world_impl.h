@@ -443,6 +443,12 @@ struct PhysicsWorld::Impl {
       return AllHitsRayResultCallback::addSingleResult(r, normalInWorldSpace);
     }
   };
+  // The nearest hit along a ray, as Bullet's rayTest with `cb` gives it: the objects whose
+  // bounds the ray crosses are tested nearest bounds first, and those whose bounds start beyond
+  // the nearest hit so far are not tested at all.
+  void closestRayTest(const btVector3& from, const btVector3& to, RayCallback& cb);
+  std::vector<std::pair<btScalar, int>> rayOrder;  // kept between rays: no allocation per ray
+  btAlignedObjectArray<btCollisionObject*> rayCandidates;
   bool validRay(const Ray& ray, float maxDistance, const char* what) const;
   RaycastHit makeHit(const btCollisionObject* object, ColliderNative* c, const btVector3& point,
                      const btVector3& normal, float distance) const;
@@ -471,7 +477,22 @@ struct PhysicsWorld::Impl {
   bool sphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, bool hitTriggers);
   struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe = nullptr;
+    bool withRigidbodyOnly = false;
     std::set<ColliderNative*> found;
+    // With `withRigidbodyOnly`, an object none of whose colliders could be in the answer is
+    // passed over before Bullet tests the pair: a collider object of its own (static, a trigger,
+    // a follower) whose game object holds no Rigidbody. A body's object is always tested, since
+    // it holds the Rigidbody's own colliders.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (withRigidbodyOnly) {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o->getUserIndex() == kColliderTag &&
+            !static_cast<ColliderNative*>(o->getUserPointer())->collider->gameObject().getComponent<Rigidbody>()) {
+          return false;
+        }
+      }
+      return ContactResultCallback::needsCollision(proxy);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
       if (cp.getDistance() > 1e-4f) return 0;
@@ -483,7 +504,7 @@ struct PhysicsWorld::Impl {
       return 0;
     }
   };
-  std::vector<Collider*> overlapSphere(const Vector3& centre, float radius);
+  std::vector<Collider*> overlapSphere(const Vector3& centre, float radius, bool withRigidbodyOnly);
   // Where a collider's shape is now, whether it is a body part or an object of its own.
   bool shapePose(const ColliderNative& c, btCollisionObject*& object, btTransform& pose) const;
 };
