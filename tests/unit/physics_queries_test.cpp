@@ -101,27 +101,27 @@ TEST(PhysicsQueries, RaycastGivesTheNearestOfAllTheObjectsTheRayCrosses) {
   EXPECT_GT(hits, 150) << "the rays should mostly meet something";
 }
 
-TEST(PhysicsQueries, OverlapWithRigidbodyKeepsOnlyCollidersWhoseOwnObjectHoldsOne) {
+// A filter leaves out the objects none of whose colliders it takes before they are tested, and
+// the parts of a body it does not take: the answer is the unfiltered one without them.
+TEST(PhysicsQueries, AFilteredOverlapIsTheFullOneWithoutWhatTheFilterLeavesOut) {
   World w;
-  box("Scenery", {0, 0, 0}, {1, 1, 1});
-  ball("Trigger", {0, 0.5f, 0}, 0.6f).getComponent<Collider>()->setIsTrigger(true);
-  GameObject& body = ball("Body", {0.5f, 0, 0}, 0.5f, 1.0f);
-  GameObject& arm = createGameObject("Arm", &body.transform());  // part of Body's shape, no body of its own
-  arm.addComponent<BoxCollider>().setSize({0.3f, 0.3f, 0.3f});
-  box("Kinematic", {-0.5f, 0, 0}, {0.4f, 0.4f, 0.4f}, 1.0f).getComponent<Rigidbody>()->setIsKinematic(true);
-  GameObject& idle = box("Idle Body", {0, -0.5f, 0}, {0.4f, 0.4f, 0.4f}, 1.0f);
-  idle.getComponent<Rigidbody>()->setEnabled(false);  // its collider stands alone, the component stays
-  box("Far Body", {0, 5, 0}, {0.4f, 0.4f, 0.4f}, 1.0f);
-  w.steps(1);
-  std::vector<std::string> every, withBody, expected;
+  GameObject& body = box("Body", {0, 0, 0}, {0.4f, 0.4f, 0.4f}, 1.0f);
+  body.setTag("ragdoll");
+  GameObject& part = createGameObject("Part", &body.transform());
+  part.transform().setLocalPosition({0.3f, 0, 0});
+  part.addComponent<BoxCollider>().setSize({0.2f, 0.2f, 0.2f});
+  box("Scenery", {-0.5f, 0, 0}, {0.4f, 0.4f, 0.4f});
+  box("Spike", {0, 0.5f, 0}, {0.2f, 0.2f, 0.2f}).setTag("ragdoll");
+  box("Far", {0, 4, 0}, {0.2f, 0.2f, 0.2f}).setTag("ragdoll");
+  const auto ragdoll = [](const Collider& c) { return c.compareTag("ragdoll"); };
+  std::vector<Collider*> expected;
   for (Collider* c : Physics::overlapSphere({0, 0, 0}, 1.0f)) {
-    every.push_back(c->gameObject().name());
-    if (c->gameObject().getComponent<Rigidbody>()) expected.push_back(c->gameObject().name());
+    if (ragdoll(*c)) expected.push_back(c);
   }
-  for (Collider* c : Physics::overlapSphereWithRigidbody({0, 0, 0}, 1.0f)) withBody.push_back(c->gameObject().name());
-  EXPECT_EQ(every, (std::vector<std::string>{"Scenery", "Trigger", "Body", "Arm", "Kinematic", "Idle Body"}));
-  EXPECT_EQ(withBody, expected);
-  EXPECT_EQ(withBody, (std::vector<std::string>{"Body", "Kinematic", "Idle Body"}));
+  EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 1.0f, ragdoll), expected);
+  ASSERT_EQ(expected.size(), 2u);
+  EXPECT_EQ(expected[0]->gameObject().name(), "Body");
+  EXPECT_EQ(expected[1]->gameObject().name(), "Spike");
 }
 
 TEST(PhysicsQueries, SphereCastFindsTheFirstColliderItsPathTouches) {

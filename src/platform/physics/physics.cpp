@@ -48,9 +48,10 @@ std::vector<Collider*> overlapSphere(const Vector3& centre, float radius) {
   return w ? w->overlapSphere(centre, radius) : std::vector<Collider*>{};
 }
 
-std::vector<Collider*> overlapSphereWithRigidbody(const Vector3& centre, float radius) {
+std::vector<Collider*> overlapSphere(const Vector3& centre, float radius,
+                                     const std::function<bool(const Collider&)>& accept) {
   auto* w = world();
-  return w ? w->overlapSphereWithRigidbody(centre, radius) : std::vector<Collider*>{};
+  return w ? w->overlapSphere(centre, radius, accept) : std::vector<Collider*>{};
 }
 
 void ignoreCollision(Collider& a, Collider& b, bool ignore) {

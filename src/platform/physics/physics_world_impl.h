@@ -477,21 +477,23 @@ struct PhysicsWorld::Impl {
   bool sphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, bool hitTriggers);
   struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe = nullptr;
-    bool withRigidbodyOnly = false;
     std::set<ColliderNative*> found;
-    // With `withRigidbodyOnly`, an object none of whose colliders could be in the answer is
-    // passed over before Bullet tests the pair: a collider object of its own (static, a trigger,
-    // a follower) whose game object holds no Rigidbody. A body's object is always tested, since
-    // it holds the Rigidbody's own colliders.
+    const std::function<bool(const Collider&)>* accept = nullptr;  // null: every collider
+    // An object none of whose colliders is accepted is not tested against the sphere at all.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      if (withRigidbodyOnly) {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o->getUserIndex() == kColliderTag &&
-            !static_cast<ColliderNative*>(o->getUserPointer())->collider->gameObject().getComponent<Rigidbody>()) {
-          return false;
-        }
+      if (!ContactResultCallback::needsCollision(proxy)) return false;
+      if (!accept) return true;
+      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (object->getUserIndex() == kBodyTag) {
+        const auto* body = static_cast<const BodyNative*>(object->getUserPointer());
+        return std::any_of(body->parts.begin(), body->parts.end(),
+                           [&](const ColliderNative* c) { return c->collider && (*accept)(*c->collider); });
       }
-      return ContactResultCallback::needsCollision(proxy);
+      if (object->getUserIndex() == kColliderTag) {
+        const auto* c = static_cast<const ColliderNative*>(object->getUserPointer());
+        return c->collider && (*accept)(*c->collider);
+      }
+      return true;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -504,7 +506,8 @@ struct PhysicsWorld::Impl {
       return 0;
     }
   };
-  std::vector<Collider*> overlapSphere(const Vector3& centre, float radius, bool withRigidbodyOnly);
+  std::vector<Collider*> overlapSphere(const Vector3& centre, float radius,
+                                       const std::function<bool(const Collider&)>& accept);
   // Where a collider's shape is now, whether it is a body part or an object of its own.
   bool shapePose(const ColliderNative& c, btCollisionObject*& object, btTransform& pose) const;
 };
