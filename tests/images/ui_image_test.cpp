@@ -214,7 +214,10 @@ TEST_F(ImageTest, AnInterfaceRedrawnWhereItChangedIsTheInterfaceDrawnWhole) {
       {"the first frame", [] {}},
       {"the bar fills", [&] { bar.fillAmount = 0.45f; }},
       {"by a hair", [&] { bar.fillAmount = 0.4503f; }},
-      {"the dot moves over the bar", [&] { dot.getComponent<RectTransform>()->anchoredPosition = {-120.4f, 13.7f}; }},
+      {"the dot moves over the bar",
+       [&] {
+         dot.getComponent<RectTransform>()->anchoredPosition = {-120.4f, 13.7f};
+       }},
       {"and turns another colour", [&] { dotImage.color = Color(0.2f, 0.9f, 0.5f, 0.6f); }},
       {"the label changes", [&] { text.setText("Loading\u2026 almost"); }},
       {"the dot goes", [&] { dot.setActive(false); }},
@@ -229,7 +232,8 @@ TEST_F(ImageTest, AnInterfaceRedrawnWhereItChangedIsTheInterfaceDrawnWhole) {
     const auto whole = shoot("interface_drawn_whole");
     int differ = 0;
     for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) differ += !partial.at(x, y).near(whole.at(x, y).r, whole.at(x, y).g, whole.at(x, y).b, 0);
+      for (int x = 0; x < kWidth; ++x)
+        differ += !partial.at(x, y).near(whole.at(x, y).r, whole.at(x, y).g, whole.at(x, y).b, 0);
     }
     EXPECT_EQ(differ, 0) << what << ": pixels that differ from the frame drawn whole";
   }

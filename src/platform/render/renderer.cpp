@@ -180,7 +180,8 @@ PixelRect interfaceDamage(const InterfacePicture& before, const UiDrawList& now,
     return all;
   for (size_t i = 0; i < now.batches.size(); ++i) {
     const UiDrawList::Batch &a = was.batches[i], &b = now.batches[i];
-    if (a.texture != b.texture || a.first != b.first || a.count != b.count || before.versions[i] != versionOf(b.texture))
+    if (a.texture != b.texture || a.first != b.first || a.count != b.count ||
+        before.versions[i] != versionOf(b.texture))
       return all;
   }
   Vector2 mn(1e30f), mx(-1e30f);
