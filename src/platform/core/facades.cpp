@@ -49,7 +49,7 @@ bool canLoad(int buildIndex) { return buildIndex >= 0 && buildIndex < sceneCount
 void readAhead(const std::string& nameOrPath) {
   Runtime& rt = Runtime::current();
   const int index = rt.buildIndexOf(nameOrPath);
-  if (index >= 0) SceneLoader::readAhead(rt, rt.buildList()[static_cast<size_t>(index)]);
+  if (index >= 0) SceneLoader::readSceneAhead(rt, rt.buildList()[static_cast<size_t>(index)]);
 }
 int addSceneLoaded(SceneLoadedFn fn) { return Runtime::current().addSceneLoaded(std::move(fn)); }
 void removeSceneLoaded(int id) { Runtime::current().removeSceneLoaded(id); }
