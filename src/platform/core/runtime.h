@@ -130,6 +130,8 @@ class Runtime {
 
   // --- lifecycle plumbing used by GameObject and Component ------------------------------------
   void structureChanged() { ++structureVersion_; }
+  // Moves on whenever an object or component joins, leaves or changes parent.
+  std::uint64_t structureVersion() const { return structureVersion_; }
   void activate(Component& c);
   void deactivate(Component& c);
   void queueStart(Component& c);

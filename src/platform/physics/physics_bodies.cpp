@@ -295,6 +295,7 @@ void PhysicsWorld::addBody(Rigidbody& body) {
   if (nativeOf(body)) return;
   auto b = std::make_unique<BodyNative>();
   b->rb = &body;
+  b->transform = &body.transform();
   b->module = this;
   b->world = impl_.get();
   const Transform& t = body.transform();
@@ -329,6 +330,7 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
       c->dirty = true;
     }
   }
+  ++impl_->bodyLinks;
   if (b->inWorld) impl_->world->removeRigidBody(b->body.get());
   std::erase(impl_->writeOrder, b);
   std::unique_ptr<BodyNative> owned = std::move(*it);
