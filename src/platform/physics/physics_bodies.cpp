@@ -4,10 +4,12 @@
 
 namespace engine {
 
+// Asked of every collider whenever the world's make-up changed, so a level's build asks it once
+// per collider per collider added: the exact type test of a final type, not a cast.
 BodyNative* PhysicsWorld::Impl::bodyFor(const Collider& c) const {
   for (const GameObject* g = &c.gameObject(); g; g = g->parent()) {
     for (const auto& comp : g->components()) {
-      auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+      auto* rb = detail::componentAs<Rigidbody>(comp.get());
       if (rb && nativeOf(*rb) && owns(nativeOf(*rb))) return nativeOf(*rb);
     }
   }
