@@ -465,8 +465,7 @@ EventLog::EventLog(const std::string& path, const std::string& collectorUrl)
   }
   if ((path.empty() || !impl_->open(path)) && !impl_->open(":memory:")) return;
 #if defined(__EMSCRIPTEN__)
-  // Each write-back copies the journal whole: keep it short (SQLite's default lets it reach 4 MB).
-  sqlite3_exec(impl_->db, "PRAGMA wal_autocheckpoint=64", nullptr, nullptr, nullptr);
+  sqlite3_exec(impl_->db, kBrowserJournalSettings, nullptr, nullptr, nullptr);
 #endif
   impl_->prepareKept();
   impl_->collector = collectorUrl;

@@ -9,4 +9,9 @@ namespace engine {
 
 void keepStoreInBrowser();
 
+// A write-back copies each changed file whole, the write-ahead log included. In the browser the
+// logs are folded into their databases every 16 pages and cut back to 64 KB after, instead of
+// growing towards SQLite's 4 MB (1000 pages) that every save would then copy.
+inline constexpr const char* kBrowserJournalSettings = "PRAGMA wal_autocheckpoint=16; PRAGMA journal_size_limit=65536;";
+
 }  // namespace engine
