@@ -34,6 +34,7 @@ mergeInto(LibraryManager.library, {
     // time (ms, from its start to IndexedDB's completion) of the last one, the longest time, and
     // when the last one completed.
     started: 0, completed: 0, failed: 0, lastBytes: 0, lastMs: 0, longestMs: 0, lastAt: 0,
+    failedAt: 0,     // `completed` at the last failure
 
     open: function (root, done) {
       SeamsKeeper.root = root;
@@ -119,27 +120,36 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var store = transaction.objectStore(IDBFS.DB_STORE_NAME), bytes = 0, t0 = performance.now();
-      if (whole) {
-        store.clear();
-        K.kept = {};
+      var kept = whole ? {} : Object.assign({}, K.kept), again = false;
+      try {
+        if (whole) store.clear();
+        // Folders before the files in them, as IDBFS reads them back in this order.
+        puts.sort().forEach(function (path) {
+          var stat = files[path], entry = { 'timestamp': stat.mtime, 'mode': stat.mode };
+          if (FS.isFile(stat.mode)) {
+            // A copy of the used bytes only (MEMFS keeps room to grow): IndexedDB clones it here.
+            entry['contents'] = MEMFS.getFileDataAsTypedArray(FS.lookupPath(path).node).slice();
+            bytes += entry['contents'].length;
+          }
+          store.put(entry, path);
+          kept[path] = { time: stat.mtime.getTime(), at: at };
+          // Written in the ms of its copy: the next write-back, in a later ms, settles it.
+          if (stat.mtime.getTime() >= at) again = true;
+        });
+        gone.forEach(function (path) {
+          store.delete(path);
+          delete kept[path];
+        });
+      } catch (e) {
+        // Not a part of a write-back: none of it, and the next one whole.
+        try { transaction.abort(); } catch (ignored) {}
+        console.error('progress: cannot keep it in the browser: ' + e);
+        K.unknown = true;
+        setTimeout(function () { K.write(false); }, 1000);
+        return;
       }
-      // Folders before the files in them, as IDBFS reads them back in this order.
-      puts.sort().forEach(function (path) {
-        var stat = files[path], entry = { 'timestamp': stat.mtime, 'mode': stat.mode };
-        if (FS.isFile(stat.mode)) {
-          // A copy of the used bytes only (MEMFS keeps room to grow): IndexedDB clones it here.
-          entry['contents'] = MEMFS.getFileDataAsTypedArray(FS.lookupPath(path).node).slice();
-          bytes += entry['contents'].length;
-        }
-        store.put(entry, path);
-        K.kept[path] = { time: stat.mtime.getTime(), at: at };
-        // Written in the ms of its copy: the next write-back, in a later ms, settles it.
-        if (stat.mtime.getTime() >= at) K.again = true;
-      });
-      gone.forEach(function (path) {
-        store.delete(path);
-        delete K.kept[path];
-      });
+      K.kept = kept;
+      K.again = K.again || again;
       K.unknown = false;
       K.inFlight++;
       K.started++;
@@ -149,8 +159,10 @@ mergeInto(LibraryManager.library, {
         finished = true;
         K.inFlight--;
         if (error) {
+          // Said once while it keeps failing (a full disk, say); tried again every second.
+          if (!K.failed || K.completed > K.failedAt) console.error('progress: cannot keep it in the browser: ' + error);
           K.failed++;
-          console.error('progress: cannot keep it in the browser: ' + error);
+          K.failedAt = K.completed;
           // IndexedDB holds the copy before this one, or a later one: the next is whole.
           K.unknown = true;
           K.again = true;
