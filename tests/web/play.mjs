@@ -23,14 +23,24 @@ const input = readline.createInterface({ input: process.stdin })[Symbol.asyncIte
 
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: profile,
-  args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', `--window-size=${W},${H}`],
+  // The screen is a phone's (portrait); the window's page is smaller by the browser's own bars.
+  args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', `--window-size=${W},${H}`,
+         `--screen-info={0,0 ${W}x${H}}`],
 });
 const log = [];
 const failures = [];
 
-async function open(name) {
+// A page as a phone shows it: by default the viewport of the solution scripts' window; given
+// `inBars`, the window's own page with touch, smaller than the screen as under a phone browser's
+// bars, so that going full screen grows it.
+async function open(name, inBars = false) {
   const page = await browser.newPage();
-  await page.setViewport({ width: W, height: H, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  if (inBars) {
+    await page.setViewport(null);
+    await (await page.createCDPSession()).send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  } else {
+    await page.setViewport({ width: W, height: H, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  }
   page.on('console', (m) => log.push(`${name}: ${m.text()}`));
   page.on('pageerror', (e) => failures.push(`${name}: page error: ${e.message}`));
   const t0 = Date.now();
@@ -177,6 +187,72 @@ console.log('second visit');
   log.push(`test: second visit: the collector holds the first visit's events: ${Date.now() - exporting} ms`);
   await waitFor('second visit: the store and the event log kept in IndexedDB', () => kept(page));
   await keepStore(page, 'second');
+  await page.close();
+}
+// Third visit: full screen. The first touch asks for it (a mouse click does not); the page and
+// its canvas grow to the screen and the level plays on. Leaving it (what a phone's back gesture
+// does) shrinks them back, the next touch is play, and a later tap asks again. A browser that
+// refuses is told once and the game plays on in the page. Headless Chromium grants full screen
+// and has no orientation lock: whichever it does is what is checked.
+{
+  const { page } = await open('third', true);
+  await waitFor('third visit: level 2 on screen', () => drawn(page, 'level2'));
+  const state = () => page.evaluate(() => ({
+    page: [innerWidth, innerHeight], canvas: [Module.canvas.width, Module.canvas.height],
+    screen: [screen.width, screen.height], full: !!document.fullscreenElement,
+    scenes: Object.keys(Module.firstFrames).join(' '), ...Module.fullScreen,
+  }));
+  const fullCanvas = (s) => s.canvas[0] === s.screen[0] && s.canvas[1] === s.screen[1];
+  const check = (what, ok, s) => { if (!ok) failures.push(`third visit: ${what}: ${JSON.stringify(s)}`); };
+  const tap = async () => { await page.touchscreen.tap(60, 400); await frames(page, 5); };
+  const before = await state();
+  check('the page starts smaller than the screen, its canvas the page', before.page[1] < before.screen[1] &&
+        before.canvas[0] === before.page[0] && before.canvas[1] === before.page[1], before);
+  await page.mouse.click(60, 400);
+  await frames(page, 5);
+  check('a mouse click does not ask for full screen', (await state()).asked === 0, await state());
+  await tap();
+  await waitFor('third visit: the first touch asked, and the browser answered',
+                async () => { const s = await state(); return s.asked === 1 && (s.full || s.quiet); });
+  const asked = await state();
+  log.push(`test: third visit: the first touch asked for full screen; headless Chromium ${asked.full ? 'granted it' : 'refused it'}`);
+  if (asked.full) {
+    await waitFor('third visit: the canvas grown to the screen in full screen', async () => fullCanvas(await state()));
+    await frames(page, 10);
+    await page.screenshot({ path: `${out}/fullscreen.png` });
+    let s = await state();
+    check('full screen keeps the level (no scene loaded, level 2 playing)', s.scenes === before.scenes, s);
+    await page.evaluate(() => document.exitFullscreen());
+    await waitFor('third visit: the canvas back to the page after leaving full screen', async () => {
+      const t = await state();
+      return !t.full && t.canvas[1] === before.canvas[1];
+    });
+    await tap();
+    s = await state();
+    check('the touch after leaving full screen does not ask again', s.asked === 1 && !s.full, s);
+    await tap();
+    await waitFor('third visit: a later tap asks again and full screen comes back', async () => (await state()).full);
+    await page.evaluate(() => document.exitFullscreen());
+    await waitFor('third visit: out of full screen again', async () => !(await state()).full);
+    await tap();
+  } else {
+    check('the refusal is one line and the canvas stays the page', logged('third', 'full screen:') &&
+          (await state()).canvas[1] === before.canvas[1], asked);
+  }
+  // A browser that refuses: the next tap asks, hears no, says so once and never asks again.
+  if (asked.full) await page.evaluate(() => {
+    Element.prototype.requestFullscreen = function () { return Promise.reject(new DOMException('refused', 'NotAllowedError')); };
+  });
+  const askedBefore = (await state()).asked;
+  await tap();
+  await waitFor('third visit: a refusal is heard', async () => (await state()).quiet);
+  await tap();
+  await tap();
+  const after = await state();
+  const lines = log.filter((l) => l.startsWith('third: full screen:') && l.includes('plays in the page'));
+  check('a refusal is one line, asked once, and the level plays on in the page',
+        lines.length === 1 && after.asked === askedBefore + 1 && !after.full && after.scenes === before.scenes &&
+        after.canvas[1] === before.canvas[1], { ...after, lines });
   await page.close();
 }
 await browser.close();
