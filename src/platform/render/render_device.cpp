@@ -10,6 +10,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
@@ -136,9 +140,21 @@ Vector4 tinted(const Color& c, const Color& t) { return {c.r * t.r, c.g * t.g, c
 // Materials without the property are fully rough: no highlight.
 float roughness(const Material& m) { return clamp01(m.getFloat("_Roughness", 1.0f)); }
 
+// A software driver allocates and frees its frame's working memory (the triangles binned to each
+// tile, the buffers it copies) every frame. With glibc's default threshold the freed top of the
+// heap goes back to the system at the end of each frame and is faulted in page by page in the next:
+// some 400 page faults a frame on the main thread. Keeping up to this much free memory at the top
+// of the heap ends that; the peak a frame needs is the same either way.
+void keepFrameMemory() {
+#if defined(__GLIBC__)
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 class Device {
  public:
   explicit Device(std::uint64_t serial) : serial_(serial) {
+    keepFrameMemory();
     liquid_ = link(shaders::kSceneVertex, shaders::kLiquidFragment);
     shadow_ = link(shaders::kShadowVertex, shaders::kShadowFragment);
     ui_ = link(shaders::kUiVertex, shaders::kUiFragment);
