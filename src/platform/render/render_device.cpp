@@ -949,13 +949,15 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
   if (anyLate) {
     kept.reserve(order.size());
     std::unordered_map<const Group*, size_t> keptAt;
+    const Group* lastBehind = nullptr;
     for (size_t k = 0; k < drawn.size(); ++k) {
       const auto [group, index] = drawn[k];
       if (late[k]) {
-        // Neighbours in the late run from one group stay one draw.
-        if (behind.empty() || behind.back().mesh != group->mesh || k == 0 || !late[k - 1] || drawn[k - 1].first != group) {
+        // Late instances of one group that follow each other there stay one draw, in their order.
+        if (group != lastBehind) {
           behind.push_back(*group);
           behind.back().instances.clear();
+          lastBehind = group;
         }
         behind.back().instances.push_back(group->instances[index]);
         continue;
