@@ -51,6 +51,79 @@ TEST(PhysicsQueries, OverlapSphereReturnsExactlyTheCollidersTouchingIt) {
   EXPECT_EQ(names, (std::vector<std::string>{"Inside", "Touching", "Trigger"}));
 }
 
+// The nearest hit skips objects whose bounds start beyond a hit already found, so a scene of many
+// shapes crossed by rays from every side (from inside objects too) must give raycast the first of
+// raycastAll's hits, which tests every object the ray crosses.
+TEST(PhysicsQueries, RaycastGivesTheNearestOfAllTheObjectsTheRayCrosses) {
+  World w;
+  Random::seed(test::seed("nearest ray", 11u));
+  const auto anywhere = [] {
+    return Vector3(Random::range(-6.0f, 6.0f), Random::range(-6.0f, 6.0f), Random::range(-6.0f, 6.0f));
+  };
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "Shape " + std::to_string(i);
+    const float mass = i % 3 == 0 ? 1.0f : 0.0f;
+    GameObject* g = nullptr;
+    if (i % 4 == 0) {
+      g = &ball(name, anywhere(), Random::range(0.2f, 1.5f), mass);
+    } else if (i % 4 == 1) {
+      g = &createGameObject(name);
+      g->transform().setPosition(anywhere());
+      auto& capsule = g->addComponent<CapsuleCollider>();
+      capsule.setRadius(Random::range(0.1f, 0.6f));
+      capsule.setHeight(Random::range(1.3f, 3.0f));
+      if (mass > 0.0f) g->addComponent<Rigidbody>().setMass(mass);
+    } else {
+      g = &box(name, anywhere(), {Random::range(0.1f, 3.0f), Random::range(0.1f, 3.0f), Random::range(0.1f, 3.0f)},
+               mass);
+    }
+    g->transform().setRotation(eulerDegrees({Random::range(0.0f, 360.0f), Random::range(0.0f, 360.0f), 0.0f}));
+    if (i % 7 == 3) g->getComponent<Collider>()->setIsTrigger(true);
+    if (mass > 0.0f) g->getComponent<Rigidbody>()->setIsKinematic(true);
+  }
+  int hits = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Vector3 from = anywhere() * 1.5f;
+    const Vector3 dir = glm::normalize(anywhere() * 0.5f - from + Vector3(0.01f));  // into the cluster
+    const bool triggers = i % 2 == 0;
+    const float reach = i % 5 == 0 ? Random::range(1.0f, 8.0f) : Physics::kInfinity;
+    std::vector<RaycastHit> all = Physics::raycastAll(from, dir, reach, triggers);
+    RaycastHit hit;
+    const bool found = Physics::raycast(from, dir, hit, reach, triggers);
+    ASSERT_EQ(found, !all.empty()) << "ray " << i;
+    if (!found) continue;
+    ++hits;
+    // Two hits closer than the refinement's own rounding may come in either order.
+    if (all.size() > 1 && all[1].distance - all[0].distance < 1e-3f) continue;
+    EXPECT_EQ(hit.collider, all[0].collider) << "ray " << i;
+    EXPECT_EQ(hit.distance, all[0].distance) << "ray " << i;
+  }
+  EXPECT_GT(hits, 150) << "the rays should mostly meet something";
+}
+
+// A filter leaves out the objects none of whose colliders it takes before they are tested, and
+// the parts of a body it does not take: the answer is the unfiltered one without them.
+TEST(PhysicsQueries, AFilteredOverlapIsTheFullOneWithoutWhatTheFilterLeavesOut) {
+  World w;
+  GameObject& body = box("Body", {0, 0, 0}, {0.4f, 0.4f, 0.4f}, 1.0f);
+  body.setTag("ragdoll");
+  GameObject& part = createGameObject("Part", &body.transform());
+  part.transform().setLocalPosition({0.3f, 0, 0});
+  part.addComponent<BoxCollider>().setSize({0.2f, 0.2f, 0.2f});
+  box("Scenery", {-0.5f, 0, 0}, {0.4f, 0.4f, 0.4f});
+  box("Spike", {0, 0.5f, 0}, {0.2f, 0.2f, 0.2f}).setTag("ragdoll");
+  box("Far", {0, 4, 0}, {0.2f, 0.2f, 0.2f}).setTag("ragdoll");
+  const auto ragdoll = [](const Collider& c) { return c.compareTag("ragdoll"); };
+  std::vector<Collider*> expected;
+  for (Collider* c : Physics::overlapSphere({0, 0, 0}, 1.0f)) {
+    if (ragdoll(*c)) expected.push_back(c);
+  }
+  EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 1.0f, ragdoll), expected);
+  ASSERT_EQ(expected.size(), 2u);
+  EXPECT_EQ(expected[0]->gameObject().name(), "Body");
+  EXPECT_EQ(expected[1]->gameObject().name(), "Spike");
+}
+
 TEST(PhysicsQueries, SphereCastFindsTheFirstColliderItsPathTouches) {
   World w;
   box("Wall", {0, 0.8f, 10}, {4, 1, 1});  // its bottom at 0.3, within the sphere's reach

@@ -1,6 +1,7 @@
 #include "platform/core/scene_loader.h"
 
 #include <algorithm>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
@@ -25,6 +26,11 @@ std::map<std::string, ObjectExpander>& expanders() {
 
 ModelPreloader& modelPreloader() {
   static ModelPreloader preload = nullptr;
+  return preload;
+}
+
+ClipPreloader& clipPreloader() {
+  static ClipPreloader preload = nullptr;
   return preload;
 }
 
@@ -61,6 +67,38 @@ std::vector<std::string> prefabsIn(const std::string& text) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
   }
   return names;
+}
+
+// The position just past a JSON string value that follows `key` at `at` ("key": "value"), and the
+// value; npos when no string value follows.
+size_t stringValueAfter(const std::string& text, size_t at, size_t keySize, std::string& value) {
+  size_t i = text.find_first_not_of(" \t\r\n", at + keySize);
+  if (i == std::string::npos || text[i] != ':') return std::string::npos;
+  i = text.find_first_not_of(" \t\r\n", i + 1);
+  if (i == std::string::npos || text[i] != '"') return std::string::npos;
+  const size_t close = text.find('"', i + 1);
+  if (close == std::string::npos) return std::string::npos;
+  value = text.substr(i + 1, close - i - 1);
+  return close + 1;
+}
+
+// The clips that the clip players ("type": "Animation") of a scene or prefab text play. A player's
+// fields are all plain values, so its "clip" lies between the braces around its type.
+std::vector<std::string> animationClipsIn(const std::string& text) {
+  std::vector<std::string> clips;
+  const std::string typeKey = "\"type\"", clipKey = "\"clip\"";
+  for (size_t at = text.find(typeKey); at != std::string::npos; at = text.find(typeKey, at + 1)) {
+    std::string type;
+    if (stringValueAfter(text, at, typeKey.size(), type) == std::string::npos || type != "Animation") continue;
+    const size_t open = text.rfind('{', at), close = text.find('}', at);
+    if (open == std::string::npos || close == std::string::npos) continue;
+    for (size_t c = text.find(clipKey, open); c != std::string::npos && c < close; c = text.find(clipKey, c + 1)) {
+      std::string clip;
+      if (stringValueAfter(text, c, clipKey.size(), clip) == std::string::npos || clip.empty()) continue;
+      if (std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.push_back(std::move(clip));
+    }
+  }
+  return clips;
 }
 
 const std::set<std::string> kOverrideKeys = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale"};
@@ -114,10 +152,19 @@ std::string SceneLoader::readFile() const {
   return readDataFile(runtime_.assetPath(file_), kMaxSceneFileBytes, "the file");
 }
 
-void SceneLoader::preloadModels(const std::string& text) const {
-  const ModelPreloader preload = modelPreloader();
-  if (!preload) return;
-  for (const std::string& file : modelFilesIn(text)) preload(file);
+void SceneLoader::readAhead(const std::string& text) const {
+  const ModelPreloader model = modelPreloader();
+  const ClipPreloader clip = clipPreloader();
+  if (!model && !clip) return;
+  const auto readAheadFor = [&](const std::string& t) {
+    if (model) {
+      for (const std::string& file : modelFilesIn(t)) model(file);
+    }
+    if (clip) {
+      for (const std::string& name : animationClipsIn(t)) clip(name);
+    }
+  };
+  readAheadFor(text);
   for (const std::string& prefab : prefabsIn(text)) {
     std::string prefabText;
     try {
@@ -125,7 +172,7 @@ void SceneLoader::preloadModels(const std::string& text) const {
     } catch (const DataError&) {
       continue;  // said where the prefab is placed
     }
-    for (const std::string& file : modelFilesIn(prefabText)) preload(file);
+    readAheadFor(prefabText);
   }
 }
 
@@ -144,10 +191,78 @@ Json parse(const std::string& text, const std::string& file) {
 }
 }  // namespace
 
-std::unique_ptr<GameObject> SceneLoader::loadScene() { return loadSceneText(readFile()); }
+namespace {
+// Scene and prefab files parsed on other threads ahead of their load (SceneLoader::readSceneAhead), by
+// their full path, with the runtime that asked. Only the main thread looks in.
+struct Ahead {
+  const Runtime* runtime = nullptr;
+  std::string scene;  // the scene file it was read with: a prefab goes with the scene's load
+  std::shared_future<std::shared_ptr<const Json>> doc;
+};
+std::map<std::string, Ahead>& ahead() {
+  static std::map<std::string, Ahead> files;
+  return files;
+}
+
+// The document read ahead for `path`, once; null when there is none. Rethrows what its parse threw.
+std::shared_ptr<const Json> takeAhead(const Runtime& runtime, const std::string& path) {
+  std::map<std::string, Ahead>& files = ahead();
+  const auto it = files.find(path);
+  if (it == files.end()) return nullptr;
+  const Ahead a = std::move(it->second);
+  files.erase(it);
+  return a.runtime == &runtime ? a.doc.get() : nullptr;
+}
+}  // namespace
+
+void SceneLoader::readSceneAhead(Runtime& runtime, const std::string& file) {
+#if defined(__EMSCRIPTEN__)
+  (void)runtime;
+  (void)file;  // no threads in the browser: read when loaded
+#else
+  std::map<std::string, Ahead>& files = ahead();
+  std::erase_if(files, [&](const auto& entry) { return entry.second.runtime != &runtime; });
+  const auto parseAhead = [&](const std::string& name, std::string text) {
+    const std::string path = runtime.assetPath(name);
+    if (files.count(path)) return;
+    files[path] = {&runtime, file, std::async(std::launch::async, [text = std::move(text), name] {
+                                     return std::make_shared<const Json>(parse(text, name));
+                                   }).share()};
+  };
+  std::string text;
+  try {
+    text = readDataFile(runtime.assetPath(file), kMaxSceneFileBytes, "the file");
+  } catch (const DataError&) {
+    return;  // the load says what is wrong with it
+  }
+  SceneLoader(runtime, file).readAhead(text);
+  for (const std::string& prefab : prefabsIn(text)) {
+    const std::string name = "prefabs/" + prefab + ".json";
+    try {
+      parseAhead(name, readDataFile(runtime.assetPath(name), kMaxSceneFileBytes, "the file"));
+    } catch (const DataError&) {
+      continue;  // said where the prefab is placed
+    }
+  }
+  parseAhead(file, std::move(text));
+#endif
+}
+
+std::unique_ptr<GameObject> SceneLoader::loadScene() {
+  // Read ahead: its models are on their way too.
+  const std::shared_ptr<const Json> doc = takeAhead(runtime_, runtime_.assetPath(file_));
+  if (!doc) return loadSceneText(readFile());
+  struct Done {  // the prefabs read with it that its build did not take are not kept
+    const std::string& file;
+    ~Done() {
+      std::erase_if(ahead(), [&](const auto& entry) { return entry.second.scene == file; });
+    }
+  } done{file_};
+  return buildScene(doc.get());
+}
 
 std::unique_ptr<GameObject> SceneLoader::loadSceneText(const std::string& text) {
-  preloadModels(text);
+  readAhead(text);
   const Json doc = parse(text, file_);
   return buildScene(&doc);
 }
@@ -170,9 +285,13 @@ std::unique_ptr<GameObject> SceneLoader::buildScene(const void* docp) {
 }
 
 std::unique_ptr<GameObject> SceneLoader::loadPrefab() {
-  const std::string text = readFile();
-  preloadModels(text);
-  const Json doc = parse(text, file_);
+  std::shared_ptr<const Json> ready = takeAhead(runtime_, runtime_.assetPath(file_));
+  if (!ready) {
+    const std::string text = readFile();
+    readAhead(text);
+    ready = std::make_shared<const Json>(parse(text, file_));
+  }
+  const Json& doc = *ready;
   if (!doc.is_object()) fail("a prefab file is one object");
   std::unique_ptr<GameObject> root = buildObject(&doc);
   resolveDeferred();
@@ -437,6 +556,7 @@ void cloneFields(const GameObject& src, GameObject& dst, const MapRemap& remap) 
 }  // namespace
 
 void registerModelPreloader(ModelPreloader preload) { modelPreloader() = preload; }
+void registerClipPreloader(ClipPreloader preload) { clipPreloader() = preload; }
 
 bool registerObjectExpander(const std::string& key, ObjectExpander expand) {
   expanders()[key] = expand;

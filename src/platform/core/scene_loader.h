@@ -24,6 +24,11 @@ class SceneLoader final : public LoadContext {
   std::unique_ptr<GameObject> loadPrefab();
   // From text already in memory (tests, tools).
   std::unique_ptr<GameObject> loadSceneText(const std::string& text);
+  // Parses the scene file `file` and the prefabs it places on other threads, and starts reading
+  // the models and clips they name, so that their loads later in this runtime find them ready (the same
+  // objects, or the same errors, as reading them then). A file that cannot be read is left to its
+  // load. On the main thread; the browser reads when it loads.
+  static void readSceneAhead(Runtime& runtime, const std::string& file);
 
   void defer(std::function<void()> resolve) override;
   GameObject* resolveObject(const DataNode& ref) override;
@@ -36,7 +41,7 @@ class SceneLoader final : public LoadContext {
     std::string context;
   };
   std::string readFile() const;
-  void preloadModels(const std::string& text) const;
+  void readAhead(const std::string& text) const;
   std::unique_ptr<GameObject> buildScene(const void* doc);
   std::unique_ptr<GameObject> buildObject(const void* json);
   void applyObjectProperties(GameObject& g, const void* json, bool instance);
@@ -67,6 +72,10 @@ bool registerObjectExpander(const std::string& key, ObjectExpander expand);
 // threads while the objects that use them are built. Call from a static initialiser.
 using ModelPreloader = void (*)(const std::string& file);
 void registerModelPreloader(ModelPreloader preload);
+// Told, in the same way, the clip that every clip player ("Animation") of those files plays, asleep
+// ones included, so that a player woken in play finds its clip read. Call from a static initialiser.
+using ClipPreloader = void (*)(const std::string& clip);
+void registerClipPreloader(ClipPreloader preload);
 
 // Deep copy of an object tree: names, tags, layers, active flags, local poses, components with
 // their registered fields and enabled flags. References into the tree are remapped to the copy.

@@ -135,7 +135,12 @@ const char* const kSelect = "SELECT id, time, session, service, name, parameters
 const char* const kInsert = "INSERT INTO events (time, session, service, name, parameters, token) VALUES (?,?,?,?,?,?)";
 const char* const kGetState = "SELECT value FROM state WHERE key = ?";
 const char* const kHasState = "SELECT 1 FROM state WHERE key = ?";
-const char* const kSetState = "INSERT OR REPLACE INTO state (key, value) VALUES (?, ?)";
+// A value that is already stored writes nothing: at every launch the services set the same user
+// properties again, and a write would cost the log's first commit of the run (syncs of the
+// journal and its directory) on the main thread.
+const char* const kSetState =
+    "INSERT INTO state (key, value) VALUES (?1, ?2)"
+    " ON CONFLICT (key) DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value";
 
 }  // namespace
 

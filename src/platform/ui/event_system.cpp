@@ -11,24 +11,29 @@
 namespace engine {
 
 namespace {
-void collect(const GameObject& g, Vector2 p, std::vector<Graphic*>& out) {
-  if (!g.activeInHierarchy()) return;
-  for (const auto& c : g.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(c.get());
-    if (!graphic || !graphic->enabled() || !graphic->raycastTarget) continue;
-    // An element scaled to nothing (a pop-in before it starts) has nothing to touch.
-    const Rect r = graphic->screenRect();
-    if (r.width > 0.0f && r.height > 0.0f && r.contains(p)) out.push_back(graphic);
+// Whether a walk down from the canvas's object enters `g`: every object on the way is active.
+bool reached(const GameObject& g, const GameObject& canvas) {
+  for (const GameObject* o = &g;; o = o->parent()) {
+    if (!o->activeInHierarchy()) return false;
+    if (o == &canvas) return true;
   }
-  for (const auto& child : g.children()) collect(*child, p, out);
 }
 }  // namespace
 
 namespace EventSystem {
 
+// Each canvas's graphics in the order of a walk of its hierarchy; one in an inactive object (or
+// under one) is passed over, as the walk would not enter it.
 std::vector<Graphic*> raycastAll(Vector2 screenPoint) {
   std::vector<Graphic*> hits;
-  for (Canvas* c : Canvas::all()) collect(c->gameObject(), screenPoint, hits);
+  for (Canvas* c : Canvas::all()) {
+    for (Graphic* graphic : c->graphicsInTree()) {
+      if (!graphic->enabled() || !graphic->raycastTarget || !reached(graphic->gameObject(), c->gameObject())) continue;
+      // An element scaled to nothing (a pop-in before it starts) has nothing to touch.
+      const Rect r = graphic->screenRect();
+      if (r.width > 0.0f && r.height > 0.0f && r.contains(screenPoint)) hits.push_back(graphic);
+    }
+  }
   std::reverse(hits.begin(), hits.end());  // drawn last is in front
   return hits;
 }
