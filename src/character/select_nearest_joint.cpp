@@ -6,10 +6,10 @@ void selectNearestJoint::nearest(engine::Vector3 startpos) {
   closestCollider.reset();
   startpo = startpos;
   closestDistance = std::numeric_limits<float>::infinity();
-  const std::vector<engine::Collider*> found = engine::Physics::overlapSphere(startpos, searchRadius);
+  const auto pickable = [](const engine::Collider& c) { return c.compareTag("ragdoll") || c.name() == "spike"; };
+  const std::vector<engine::Collider*> found = engine::Physics::overlapSphere(startpos, searchRadius, pickable);
   engine::Collider* best = nullptr;
   for (engine::Collider* c : found) {
-    if (!c->compareTag("ragdoll") && c->name() != "spike") continue;
     const float d = glm::distance(startpos, c->transform().position());
     if (d < closestDistance) {
       closestDistance = d;

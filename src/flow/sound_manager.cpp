@@ -1,5 +1,17 @@
 #include "flow/sound_manager.h"
 
+#include "platform/audio/audio_clip.h"
+
+void SoundManager::Awake() {
+  instance = this;
+  if (ragdollBreakSound.empty()) return;
+  try {
+    engine::AudioClip::load(ragdollBreakSound);
+  } catch (const engine::DataError&) {
+    // Said where the sound is played.
+  }
+}
+
 void SoundManager::PlayRagdollBreakSound() {
   if (breakRagdoll && !ragdollBreakSound.empty()) breakRagdoll->playOneShot(ragdollBreakSound);
 }

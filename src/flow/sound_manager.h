@@ -18,7 +18,9 @@ class SoundManager : public engine::Component {
   // The pick sound plays once per grab; the drag controller clears this on release.
   bool isOnce = false;
 
-  void Awake() override { instance = this; }
+  // Also reads the break sound, which every win plays, so that the first win does not read
+  // and decode its file in the middle of the break.
+  void Awake() override;
 
   // Layers the break sound over whatever the source is playing.
   void PlayRagdollBreakSound();

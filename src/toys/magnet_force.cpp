@@ -13,8 +13,9 @@ void magnetForce::ApplyMagnetForce() {
     return;
   }
   const engine::Vector3 centre = transform().position();
-  for (engine::Collider* c : engine::Physics::overlapSphere(centre, magnetRadius)) {
-    if (!c->compareTag("ragdoll")) continue;
+  // Asked every frame: only the doll's parts are tested against the sphere.
+  const auto ragdoll = [](const engine::Collider& c) { return c.compareTag("ragdoll"); };
+  for (engine::Collider* c : engine::Physics::overlapSphere(centre, magnetRadius, ragdoll)) {
     auto* rb = c->gameObject().getComponent<engine::Rigidbody>();
     if (!rb) continue;
     const engine::Vector3 d = centre - rb->transform().position();

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "platform/animation/animation_clip.h"
+#include "platform/animation/animation_module.h"
 #include "platform/animation/animator.h"
+#include "platform/core/scene_loader.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -95,6 +97,20 @@ TEST(AnimationClip, IsCachedPerAssetPath) {
   test::Engine e;
   EXPECT_EQ(AnimationClip::load("animations/swing.json"), AnimationClip::load("animations/swing.json"));
   EXPECT_THROW(AnimationClip::load("animations/missing.json"), DataError);
+}
+
+// A player that a level wakes in play must find its clip read already: the file that places it
+// names the clip, whatever the order of the player's fields and however deep or asleep it lies.
+TEST(AnimationClip, ASceneFileReadsAheadTheClipsOfItsPlayers) {
+  test::Engine e;
+  const AnimationModule& clips = *e.rt.module<AnimationModule>();
+  const auto scene = SceneLoader(e.rt, "scenes/clips.json").loadSceneText(R"({"objects": [
+    {"name": "Asleep", "active": false, "components": [{"clip": "hop", "type": "Animation"}]},
+    {"name": "Door", "children": [
+      {"name": "Leaf", "components": [{"type": "Animator"}, {"speed": 2, "type": "Animation", "clip": "swing"}]}]}]})");
+  EXPECT_TRUE(clips.knowsClip("animations/hop.json"));
+  EXPECT_TRUE(clips.knowsClip("animations/swing.json"));
+  EXPECT_FALSE(clips.knowsClip("animations/ping.json"));
 }
 
 struct BadClip {

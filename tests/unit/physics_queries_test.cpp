@@ -51,6 +51,29 @@ TEST(PhysicsQueries, OverlapSphereReturnsExactlyTheCollidersTouchingIt) {
   EXPECT_EQ(names, (std::vector<std::string>{"Inside", "Touching", "Trigger"}));
 }
 
+// A filter leaves out the objects none of whose colliders it takes before they are tested, and
+// the parts of a body it does not take: the answer is the unfiltered one without them.
+TEST(PhysicsQueries, AFilteredOverlapIsTheFullOneWithoutWhatTheFilterLeavesOut) {
+  World w;
+  GameObject& body = box("Body", {0, 0, 0}, {0.4f, 0.4f, 0.4f}, 1.0f);
+  body.setTag("ragdoll");
+  GameObject& part = createGameObject("Part", &body.transform());
+  part.transform().setLocalPosition({0.3f, 0, 0});
+  part.addComponent<BoxCollider>().setSize({0.2f, 0.2f, 0.2f});
+  box("Scenery", {-0.5f, 0, 0}, {0.4f, 0.4f, 0.4f});
+  box("Spike", {0, 0.5f, 0}, {0.2f, 0.2f, 0.2f}).setTag("ragdoll");
+  box("Far", {0, 4, 0}, {0.2f, 0.2f, 0.2f}).setTag("ragdoll");
+  const auto ragdoll = [](const Collider& c) { return c.compareTag("ragdoll"); };
+  std::vector<Collider*> expected;
+  for (Collider* c : Physics::overlapSphere({0, 0, 0}, 1.0f)) {
+    if (ragdoll(*c)) expected.push_back(c);
+  }
+  EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 1.0f, ragdoll), expected);
+  ASSERT_EQ(expected.size(), 2u);
+  EXPECT_EQ(expected[0]->gameObject().name(), "Body");
+  EXPECT_EQ(expected[1]->gameObject().name(), "Spike");
+}
+
 TEST(PhysicsQueries, SphereCastFindsTheFirstColliderItsPathTouches) {
   World w;
   box("Wall", {0, 0.8f, 10}, {4, 1, 1});  // its bottom at 0.3, within the sphere's reach

@@ -1,11 +1,7 @@
 #include "platform/animation/animation_module.h"
 
-#include <algorithm>
-
-#include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
-#include "platform/core/game_object.h"
-#include "platform/core/scene.h"
+#include "platform/core/scene_loader.h"
 #include "platform/core/time.h"
 
 namespace engine {
@@ -13,6 +9,11 @@ namespace engine {
 namespace {
 [[maybe_unused]] const bool registered = registerModule(
     {"animation", 100, [](Runtime&) { return std::unique_ptr<Module>(std::make_unique<AnimationModule>()); }});
+
+// A clip player on an object that a level wakes in play reads its clip ahead in Awake and plays
+// it in Start, so that frame would start a thread and wait for it: the scene loader names the
+// clips of every player in a scene's file, asleep ones included, before it builds the objects.
+[[maybe_unused]] const bool clipsReadAhead = (registerClipPreloader(&AnimationClip::preload), true);
 
 AnimationModule* animationModule() {
   Runtime* rt = Runtime::currentOrNull();
@@ -27,22 +28,6 @@ void AnimationDriver::OnEnable() {
 void AnimationDriver::OnDisable() {
   if (auto* m = animationModule()) m->drivers().remove(*this);
 }
-
-// A clip player on an object that a level wakes in play reads its clip ahead in Awake and plays
-// it in Start, so that frame would start a thread and wait for it: the clips of the players of a
-// newly loaded scene, asleep ones included, are read ahead as the scene comes in.
-void AnimationModule::endFrame() {
-  const Runtime& rt = Runtime::current();
-  for (const auto& scene : rt.scenes()) {
-    if (std::find(seen_.begin(), seen_.end(), scene.get()) != seen_.end()) continue;
-    seen_.push_back(scene.get());
-    for (const auto& root : scene->rootObjects()) {
-      for (Animation* a : root->getComponentsInChildren<Animation>(true)) AnimationClip::preload(a->clip);
-    }
-  }
-}
-
-void AnimationModule::sceneUnloading(Scene& scene) { std::erase(seen_, &scene); }
 
 void AnimationModule::animate() {
   const float dt = Time::deltaTime();

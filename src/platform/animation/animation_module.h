@@ -19,8 +19,6 @@ class AnimationClip;
 class AnimationModule final : public Module {
  public:
   void animate() override;
-  void endFrame() override;
-  void sceneUnloading(Scene& scene) override;
 
   // The clip cached for `path`; one still being read ahead is waited for. Null: not cached, or
   // the read ahead failed (the caller loads it again and reports the error itself).
@@ -34,7 +32,6 @@ class AnimationModule final : public Module {
 
  private:
   DriverList<AnimationDriver> drivers_;
-  std::vector<const Scene*> seen_;  // the scenes whose clips were read ahead
   std::map<std::string, std::shared_ptr<const AnimationClip>> clips_;
   std::map<std::string, std::future<std::shared_ptr<const AnimationClip>>> reading_;
 };

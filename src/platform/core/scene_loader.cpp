@@ -28,6 +28,11 @@ ModelPreloader& modelPreloader() {
   return preload;
 }
 
+ClipPreloader& clipPreloader() {
+  static ClipPreloader preload = nullptr;
+  return preload;
+}
+
 // The model files a scene or prefab text names: the JSON strings that end in .glb or .gltf or go
 // on from one to a "#part". Read from the text, so that a prefab is looked into unparsed.
 std::vector<std::string> modelFilesIn(const std::string& text) {
@@ -61,6 +66,38 @@ std::vector<std::string> prefabsIn(const std::string& text) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
   }
   return names;
+}
+
+// The position just past a JSON string value that follows `key` at `at` ("key": "value"), and the
+// value; npos when no string value follows.
+size_t stringValueAfter(const std::string& text, size_t at, size_t keySize, std::string& value) {
+  size_t i = text.find_first_not_of(" \t\r\n", at + keySize);
+  if (i == std::string::npos || text[i] != ':') return std::string::npos;
+  i = text.find_first_not_of(" \t\r\n", i + 1);
+  if (i == std::string::npos || text[i] != '"') return std::string::npos;
+  const size_t close = text.find('"', i + 1);
+  if (close == std::string::npos) return std::string::npos;
+  value = text.substr(i + 1, close - i - 1);
+  return close + 1;
+}
+
+// The clips that the clip players ("type": "Animation") of a scene or prefab text play. A player's
+// fields are all plain values, so its "clip" lies between the braces around its type.
+std::vector<std::string> animationClipsIn(const std::string& text) {
+  std::vector<std::string> clips;
+  const std::string typeKey = "\"type\"", clipKey = "\"clip\"";
+  for (size_t at = text.find(typeKey); at != std::string::npos; at = text.find(typeKey, at + 1)) {
+    std::string type;
+    if (stringValueAfter(text, at, typeKey.size(), type) == std::string::npos || type != "Animation") continue;
+    const size_t open = text.rfind('{', at), close = text.find('}', at);
+    if (open == std::string::npos || close == std::string::npos) continue;
+    for (size_t c = text.find(clipKey, open); c != std::string::npos && c < close; c = text.find(clipKey, c + 1)) {
+      std::string clip;
+      if (stringValueAfter(text, c, clipKey.size(), clip) == std::string::npos || clip.empty()) continue;
+      if (std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.push_back(std::move(clip));
+    }
+  }
+  return clips;
 }
 
 const std::set<std::string> kOverrideKeys = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale"};
@@ -114,10 +151,19 @@ std::string SceneLoader::readFile() const {
   return readDataFile(runtime_.assetPath(file_), kMaxSceneFileBytes, "the file");
 }
 
-void SceneLoader::preloadModels(const std::string& text) const {
-  const ModelPreloader preload = modelPreloader();
-  if (!preload) return;
-  for (const std::string& file : modelFilesIn(text)) preload(file);
+void SceneLoader::readAhead(const std::string& text) const {
+  const ModelPreloader model = modelPreloader();
+  const ClipPreloader clip = clipPreloader();
+  if (!model && !clip) return;
+  const auto readAheadFor = [&](const std::string& t) {
+    if (model) {
+      for (const std::string& file : modelFilesIn(t)) model(file);
+    }
+    if (clip) {
+      for (const std::string& name : animationClipsIn(t)) clip(name);
+    }
+  };
+  readAheadFor(text);
   for (const std::string& prefab : prefabsIn(text)) {
     std::string prefabText;
     try {
@@ -125,7 +171,7 @@ void SceneLoader::preloadModels(const std::string& text) const {
     } catch (const DataError&) {
       continue;  // said where the prefab is placed
     }
-    for (const std::string& file : modelFilesIn(prefabText)) preload(file);
+    readAheadFor(prefabText);
   }
 }
 
@@ -147,7 +193,7 @@ Json parse(const std::string& text, const std::string& file) {
 std::unique_ptr<GameObject> SceneLoader::loadScene() { return loadSceneText(readFile()); }
 
 std::unique_ptr<GameObject> SceneLoader::loadSceneText(const std::string& text) {
-  preloadModels(text);
+  readAhead(text);
   const Json doc = parse(text, file_);
   return buildScene(&doc);
 }
@@ -171,7 +217,7 @@ std::unique_ptr<GameObject> SceneLoader::buildScene(const void* docp) {
 
 std::unique_ptr<GameObject> SceneLoader::loadPrefab() {
   const std::string text = readFile();
-  preloadModels(text);
+  readAhead(text);
   const Json doc = parse(text, file_);
   if (!doc.is_object()) fail("a prefab file is one object");
   std::unique_ptr<GameObject> root = buildObject(&doc);
@@ -437,6 +483,7 @@ void cloneFields(const GameObject& src, GameObject& dst, const MapRemap& remap) 
 }  // namespace
 
 void registerModelPreloader(ModelPreloader preload) { modelPreloader() = preload; }
+void registerClipPreloader(ClipPreloader preload) { clipPreloader() = preload; }
 
 bool registerObjectExpander(const std::string& key, ObjectExpander expand) {
   expanders()[key] = expand;

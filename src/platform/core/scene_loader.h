@@ -36,7 +36,7 @@ class SceneLoader final : public LoadContext {
     std::string context;
   };
   std::string readFile() const;
-  void preloadModels(const std::string& text) const;
+  void readAhead(const std::string& text) const;
   std::unique_ptr<GameObject> buildScene(const void* doc);
   std::unique_ptr<GameObject> buildObject(const void* json);
   void applyObjectProperties(GameObject& g, const void* json, bool instance);
@@ -67,6 +67,10 @@ bool registerObjectExpander(const std::string& key, ObjectExpander expand);
 // threads while the objects that use them are built. Call from a static initialiser.
 using ModelPreloader = void (*)(const std::string& file);
 void registerModelPreloader(ModelPreloader preload);
+// Told, in the same way, the clip that every clip player ("Animation") of those files plays, asleep
+// ones included, so that a player woken in play finds its clip read. Call from a static initialiser.
+using ClipPreloader = void (*)(const std::string& clip);
+void registerClipPreloader(ClipPreloader preload);
 
 // Deep copy of an object tree: names, tags, layers, active flags, local poses, components with
 // their registered fields and enabled flags. References into the tree are remapped to the copy.

@@ -7,7 +7,7 @@ namespace engine {
 // each translation and rotation locked, limited or free; angular drives pull the body towards
 // targetRotation (relative to the pose the joint was made in) and spin it at
 // targetAngularVelocity.
-class ConfigurableJoint : public Joint {
+class ConfigurableJoint final : public Joint {
  public:
   Vector3 secondaryAxis{0.0f, 1.0f, 0.0f};
   ConfigurableJointMotion xMotion = ConfigurableJointMotion::Free;

@@ -48,6 +48,12 @@ std::vector<Collider*> overlapSphere(const Vector3& centre, float radius) {
   return w ? w->overlapSphere(centre, radius) : std::vector<Collider*>{};
 }
 
+std::vector<Collider*> overlapSphere(const Vector3& centre, float radius,
+                                     const std::function<bool(const Collider&)>& accept) {
+  auto* w = world();
+  return w ? w->overlapSphere(centre, radius, accept) : std::vector<Collider*>{};
+}
+
 void ignoreCollision(Collider& a, Collider& b, bool ignore) {
   if (auto* w = world()) w->ignoreCollision(a, b, ignore);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rigid-body physics as game code sees it: contact reports, query results and the world
 // settings. Units are metres, kilograms and seconds; docs/physics.md states the promises.
+#include <functional>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -97,6 +98,10 @@ bool sphereCast(const Vector3& origin, float radius, const Vector3& direction, R
                 float maxDistance = kInfinity, bool hitTriggers = true);
 // Every enabled collider touching the sphere, triggers included, in the order they joined the world.
 std::vector<Collider*> overlapSphere(const Vector3& centre, float radius);
+// The same, keeping only the colliders `accept` takes: the others are left out before they are
+// tested against the sphere, so a query for a few kinds of collider among many costs less.
+std::vector<Collider*> overlapSphere(const Vector3& centre, float radius,
+                                     const std::function<bool(const Collider&)>& accept);
 
 // Stops (or restores) contacts and trigger calls between two colliders.
 void ignoreCollision(Collider& a, Collider& b, bool ignore = true);

@@ -104,7 +104,8 @@ bool PhysicsWorld::Impl::sphereCast(const Ray& ray, float radius, RaycastHit& hi
   return true;
 }
 
-std::vector<Collider*> PhysicsWorld::Impl::overlapSphere(const Vector3& centre, float radius) {
+std::vector<Collider*> PhysicsWorld::Impl::overlapSphere(const Vector3& centre, float radius,
+                                                         const std::function<bool(const Collider&)>& accept) {
   std::vector<Collider*> out;
   if (!finite(centre) || !std::isfinite(radius) || radius < 0.0f) {
     log::warning("an overlap sphere with a non-finite centre or radius is refused");
@@ -117,8 +118,12 @@ std::vector<Collider*> PhysicsWorld::Impl::overlapSphere(const Vector3& centre, 
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
   OverlapCallback cb;
   cb.probe = &probe;
+  if (accept) cb.accept = &accept;
   world->contactTest(&probe, cb);
-  std::vector<ColliderNative*> list(cb.found.begin(), cb.found.end());
+  std::vector<ColliderNative*> list;
+  for (ColliderNative* c : cb.found) {
+    if (!accept || accept(*c->collider)) list.push_back(c);
+  }
   std::sort(list.begin(), list.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
   for (ColliderNative* c : list) out.push_back(c->collider);
   return out;
@@ -151,8 +156,9 @@ bool PhysicsWorld::sphereCast(const Ray& ray, float radius, RaycastHit& hit, flo
   return impl_->sphereCast(ray, radius, hit, maxDistance, hitTriggers);
 }
 
-std::vector<Collider*> PhysicsWorld::overlapSphere(const Vector3& centre, float radius) {
-  return impl_->overlapSphere(centre, radius);
+std::vector<Collider*> PhysicsWorld::overlapSphere(const Vector3& centre, float radius,
+                                                   const std::function<bool(const Collider&)>& accept) {
+  return impl_->overlapSphere(centre, radius, accept);
 }
 
 }  // namespace engine

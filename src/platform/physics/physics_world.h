@@ -87,7 +87,8 @@ class PhysicsWorld final : public Module {
   bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers);
   std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance, bool hitTriggers);
   bool sphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, bool hitTriggers);
-  std::vector<Collider*> overlapSphere(const Vector3& centre, float radius);
+  std::vector<Collider*> overlapSphere(const Vector3& centre, float radius,
+                                       const std::function<bool(const Collider&)>& accept = {});
   void ignoreCollision(Collider& a, Collider& b, bool ignore);
   bool isIgnored(const Collider& a, const Collider& b) const;
 

@@ -472,6 +472,23 @@ struct PhysicsWorld::Impl {
   struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe = nullptr;
     std::set<ColliderNative*> found;
+    const std::function<bool(const Collider&)>* accept = nullptr;  // null: every collider
+    // An object none of whose colliders is accepted is not tested against the sphere at all.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!ContactResultCallback::needsCollision(proxy)) return false;
+      if (!accept) return true;
+      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (object->getUserIndex() == kBodyTag) {
+        const auto* body = static_cast<const BodyNative*>(object->getUserPointer());
+        return std::any_of(body->parts.begin(), body->parts.end(),
+                           [&](const ColliderNative* c) { return c->collider && (*accept)(*c->collider); });
+      }
+      if (object->getUserIndex() == kColliderTag) {
+        const auto* c = static_cast<const ColliderNative*>(object->getUserPointer());
+        return c->collider && (*accept)(*c->collider);
+      }
+      return true;
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
       if (cp.getDistance() > 1e-4f) return 0;
@@ -483,7 +500,8 @@ struct PhysicsWorld::Impl {
       return 0;
     }
   };
-  std::vector<Collider*> overlapSphere(const Vector3& centre, float radius);
+  std::vector<Collider*> overlapSphere(const Vector3& centre, float radius,
+                                       const std::function<bool(const Collider&)>& accept);
   // Where a collider's shape is now, whether it is a body part or an object of its own.
   bool shapePose(const ColliderNative& c, btCollisionObject*& object, btTransform& pose) const;
 };

@@ -1,6 +1,9 @@
 #include "platform/ui/event_system.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
@@ -11,10 +14,20 @@
 namespace engine {
 
 namespace {
+// The hit test runs at every physics step of a drag over every element of every canvas: whether
+// a component is an interface graphic is asked once per type, not cast for each component.
+Graphic* asGraphic(Component& c) {
+  static std::unordered_map<std::type_index, bool> graphicTypes;
+  const std::type_index type(typeid(c));
+  auto it = graphicTypes.find(type);
+  if (it == graphicTypes.end()) it = graphicTypes.emplace(type, dynamic_cast<Graphic*>(&c) != nullptr).first;
+  return it->second ? static_cast<Graphic*>(&c) : nullptr;
+}
+
 void collect(const GameObject& g, Vector2 p, std::vector<Graphic*>& out) {
   if (!g.activeInHierarchy()) return;
   for (const auto& c : g.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(c.get());
+    Graphic* graphic = asGraphic(*c);
     if (!graphic || !graphic->enabled() || !graphic->raycastTarget) continue;
     // An element scaled to nothing (a pop-in before it starts) has nothing to touch.
     const Rect r = graphic->screenRect();
