@@ -126,7 +126,10 @@ function(seams_web_page target)
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=['seams_next_animation_frame']"
     "-sASYNCIFY_ONLY=['main','seams::run*','engine::runFrameLoop*']"
-    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js" "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']")
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js"
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/storage/browser_store.js"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}" "${pkg}/stamp"
-                                                           "${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js")
+                                                           "${CMAKE_SOURCE_DIR}/src/platform/core/frame_loop.js"
+                                                           "${CMAKE_SOURCE_DIR}/src/platform/storage/browser_store.js")
 endfunction()

@@ -9,7 +9,12 @@ void TornadoScript::Update() {
     warned_ = true;
     return;
   }
-  for (engine::Collider* c : engine::Physics::overlapSphere(transform().position(), tornadoRadius)) {
+  // Asked every frame, often from inside the scenery: only colliders whose object holds a body
+  // are tested against the sphere.
+  const auto withBody = [](const engine::Collider& c) {
+    return c.gameObject().getComponent<engine::Rigidbody>() != nullptr;
+  };
+  for (engine::Collider* c : engine::Physics::overlapSphere(transform().position(), tornadoRadius, withBody)) {
     auto* rb = c->gameObject().getComponent<engine::Rigidbody>();
     if (!rb) continue;
     ApplyRotationalForce(*rb);

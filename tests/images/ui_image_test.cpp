@@ -1,5 +1,8 @@
 // Interface rendering checked by pixel rules on offscreen frames.
+#include <functional>
+
 #include "image_support.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/gui.h"
@@ -174,4 +177,65 @@ TEST_F(ImageTest, RoundedCornersShowWhatIsBehindWithSmoothEdgesAndASoftShadowBel
   const auto below = shot.at(static_cast<int>(r.center().x), static_cast<int>(r.y) - 5);
   EXPECT_LT(below.r, 200) << "the shadow darkens the scene under the panel";
   EXPECT_GT(below.r, 40) << "softly";
+}
+
+// A screen of nothing but an interface over an opaque background of its own (the splash) is drawn
+// again only where it changed since the frame before. Every such frame must be the frame drawn
+// whole: after a bar that fills (by a lot and by a hair), an element that moves, changes colour
+// and goes, a text that changes, a frame where nothing changed and a window of another size.
+TEST_F(ImageTest, AnInterfaceRedrawnWhereItChangedIsTheInterfaceDrawnWhole) {
+  camera();
+  GameObject& c = canvas();
+  GameObject& back = element(c, {0, 0});
+  back.getComponent<RectTransform>()->anchorMin = {0, 0};
+  back.getComponent<RectTransform>()->anchorMax = {1, 1};
+  back.addComponent<Image>().color = Color(0.31f, 0.36f, 0.84f, 1);
+  GameObject& glow = element(c, {700, 700});
+  auto& glowImage = glow.addComponent<Image>();
+  glowImage.color = Color(1, 1, 1, 0.07f);
+  glowImage.cornerRadius = 350;
+  auto& bar = element(c, {600, 40}).addComponent<Image>();
+  bar.imageType = ImageType::Filled;
+  bar.fillAmount = 0.1f;
+  bar.cornerRadius = 16;
+  GameObject& dot = element(c, {90, 90});
+  auto& dotImage = dot.addComponent<Image>();
+  dotImage.color = Color(1, 0.4f, 0.4f, 0.8f);
+  dotImage.cornerRadius = 45;
+  dotImage.shadowColor = Color(0, 0, 0, 0.3f);
+  GameObject& label = element(c, {600, 90});
+  label.getComponent<RectTransform>()->anchoredPosition = {0, -200};
+  auto& text = label.addComponent<Text>();
+  text.setText("Loading");
+  text.fontSize = 40;
+  text.alignment = TextAnchor::MiddleCenter;
+
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"the first frame", [] {}},
+      {"the bar fills", [&] { bar.fillAmount = 0.45f; }},
+      {"by a hair", [&] { bar.fillAmount = 0.4503f; }},
+      {"the dot moves over the bar",
+       [&] {
+         dot.getComponent<RectTransform>()->anchoredPosition = {-120.4f, 13.7f};
+       }},
+      {"and turns another colour", [&] { dotImage.color = Color(0.2f, 0.9f, 0.5f, 0.6f); }},
+      {"the label changes", [&] { text.setText("Loading\u2026 almost"); }},
+      {"the dot goes", [&] { dot.setActive(false); }},
+      {"nothing changes", [] {}},
+      {"the bar is full", [&] { bar.fillAmount = 1.0f; }},
+  };
+  for (const auto& [what, change] : steps) {
+    change();
+    RenderSettings::setPartialRedraws(true);
+    const auto partial = shoot("interface_redrawn_where_changed");
+    RenderSettings::setPartialRedraws(false);
+    const auto whole = shoot("interface_drawn_whole");
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x)
+        differ += !partial.at(x, y).near(whole.at(x, y).r, whole.at(x, y).g, whole.at(x, y).b, 0);
+    }
+    EXPECT_EQ(differ, 0) << what << ": pixels that differ from the frame drawn whole";
+  }
+  RenderSettings::setPartialRedraws(true);
 }

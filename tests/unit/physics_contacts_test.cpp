@@ -119,6 +119,36 @@ TEST(PhysicsContacts, DestroyingObjectsInsideContactCallsIsSafe) {
   EXPECT_LT(a.transform().position().y, -1.0f);
 }
 
+// Who listens is worked out once and kept; a listener that arrives, or a collider that changes
+// body without any object changing, must still be heard from the next step on.
+TEST(PhysicsContacts, ListenersAreFoundAgainWhenComponentsOrBodiesChange) {
+  World w;
+  GameObject& holder = createGameObject("Holder");
+  holder.addComponent<Rigidbody>().setIsKinematic(true);
+  GameObject& shelf = createGameObject("Shelf", &holder.transform());
+  shelf.addComponent<BoxCollider>().setSize({4, 1, 4});
+  auto& own = shelf.addComponent<Rigidbody>();
+  own.setIsKinematic(true);
+  GameObject& g = ball("Ball", {0, 1.0f, 0}, 0.5f, 1.0f);
+  w.steps(30);  // at rest on the shelf, nobody listening
+  ASSERT_NEAR(g.transform().position().y, 1.0f, 0.02f);
+
+  ContactLog& ballLog = g.addComponent<ContactLog>();
+  w.steps(5);
+  EXPECT_GE(ballLog.collisionStay, 4);
+
+  // The shelf is its own body: the holder's object is not told.
+  ContactLog& holderLog = holder.addComponent<ContactLog>();
+  w.steps(5);
+  EXPECT_EQ(holderLog.collisionStay, 0);
+
+  // Now the shelf is part of the holder's body, and the holder hears it.
+  own.setEnabled(false);
+  w.steps(5);
+  EXPECT_GE(holderLog.collisionStay, 4);
+  EXPECT_NEAR(g.transform().position().y, 1.0f, 0.02f);
+}
+
 // --- pointer --------------------------------------------------------------------------------------
 
 TEST(PhysicsPointer, PressDragAndReleaseReachTheColliderUnderThePointer) {

@@ -51,6 +51,56 @@ TEST(PhysicsQueries, OverlapSphereReturnsExactlyTheCollidersTouchingIt) {
   EXPECT_EQ(names, (std::vector<std::string>{"Inside", "Touching", "Trigger"}));
 }
 
+// The nearest hit skips objects whose bounds start beyond a hit already found, so a scene of many
+// shapes crossed by rays from every side (from inside objects too) must give raycast the first of
+// raycastAll's hits, which tests every object the ray crosses.
+TEST(PhysicsQueries, RaycastGivesTheNearestOfAllTheObjectsTheRayCrosses) {
+  World w;
+  Random::seed(test::seed("nearest ray", 11u));
+  const auto anywhere = [] {
+    return Vector3(Random::range(-6.0f, 6.0f), Random::range(-6.0f, 6.0f), Random::range(-6.0f, 6.0f));
+  };
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "Shape " + std::to_string(i);
+    const float mass = i % 3 == 0 ? 1.0f : 0.0f;
+    GameObject* g = nullptr;
+    if (i % 4 == 0) {
+      g = &ball(name, anywhere(), Random::range(0.2f, 1.5f), mass);
+    } else if (i % 4 == 1) {
+      g = &createGameObject(name);
+      g->transform().setPosition(anywhere());
+      auto& capsule = g->addComponent<CapsuleCollider>();
+      capsule.setRadius(Random::range(0.1f, 0.6f));
+      capsule.setHeight(Random::range(1.3f, 3.0f));
+      if (mass > 0.0f) g->addComponent<Rigidbody>().setMass(mass);
+    } else {
+      g = &box(name, anywhere(), {Random::range(0.1f, 3.0f), Random::range(0.1f, 3.0f), Random::range(0.1f, 3.0f)},
+               mass);
+    }
+    g->transform().setRotation(eulerDegrees({Random::range(0.0f, 360.0f), Random::range(0.0f, 360.0f), 0.0f}));
+    if (i % 7 == 3) g->getComponent<Collider>()->setIsTrigger(true);
+    if (mass > 0.0f) g->getComponent<Rigidbody>()->setIsKinematic(true);
+  }
+  int hits = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Vector3 from = anywhere() * 1.5f;
+    const Vector3 dir = glm::normalize(anywhere() * 0.5f - from + Vector3(0.01f));  // into the cluster
+    const bool triggers = i % 2 == 0;
+    const float reach = i % 5 == 0 ? Random::range(1.0f, 8.0f) : Physics::kInfinity;
+    std::vector<RaycastHit> all = Physics::raycastAll(from, dir, reach, triggers);
+    RaycastHit hit;
+    const bool found = Physics::raycast(from, dir, hit, reach, triggers);
+    ASSERT_EQ(found, !all.empty()) << "ray " << i;
+    if (!found) continue;
+    ++hits;
+    // Two hits closer than the refinement's own rounding may come in either order.
+    if (all.size() > 1 && all[1].distance - all[0].distance < 1e-3f) continue;
+    EXPECT_EQ(hit.collider, all[0].collider) << "ray " << i;
+    EXPECT_EQ(hit.distance, all[0].distance) << "ray " << i;
+  }
+  EXPECT_GT(hits, 150) << "the rays should mostly meet something";
+}
+
 // A filter leaves out the objects none of whose colliders it takes before they are tested, and
 // the parts of a body it does not take: the answer is the unfiltered one without them.
 TEST(PhysicsQueries, AFilteredOverlapIsTheFullOneWithoutWhatTheFilterLeavesOut) {

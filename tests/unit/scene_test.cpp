@@ -1,6 +1,9 @@
 // Scene and prefab files, the build list and the scene manager.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/core/scene_loader.h"
 #include "test_support.h"
 
@@ -142,6 +145,31 @@ TEST(SceneManager, AsynchronousLoadFinishesOnALaterFrame) {
   e.frames(1);
   EXPECT_TRUE(held->isDone());
   EXPECT_NE(findGameObject("Player"), nullptr);
+}
+
+// A scene read ahead, with the prefab it places, loads the same objects as one read at its load;
+// one that cannot be read is left to its load, which fails as it would have.
+TEST(SceneManager, AReadAheadSceneLoadsTheSameObjectsAndAMissingOneFailsAtItsLoad) {
+  test::Engine e;
+  e.rt.setBuildList({"scenes/level.json", "scenes/missing.json"});
+  const auto load = [&] {
+    Scene& s = e.rt.loadSceneNow("scenes/level.json", LoadSceneMode::Single, 0);
+    std::string tree;
+    const std::function<void(const GameObject&, int)> walk = [&](const GameObject& g, int depth) {
+      const Vector3 p = g.transform().localPosition();
+      tree += std::string(static_cast<size_t>(depth), ' ') + g.name() + " " + g.tag() + " " + std::to_string(p.x) +
+              " " + std::to_string(g.components().size()) + "\n";
+      for (int i = 0; i < g.transform().childCount(); ++i) walk(g.transform().child(i)->gameObject(), depth + 1);
+    };
+    for (const auto& root : s.rootObjects()) walk(*root, 0);
+    return tree;
+  };
+  const std::string readAtLoad = load();
+  ASSERT_NE(readAtLoad.find("mixamorig:Hips ragdoll"), std::string::npos) << "the prefab's objects are there";
+  SceneManager::readAhead("level");
+  SceneManager::readAhead("missing");
+  EXPECT_EQ(load(), readAtLoad);
+  EXPECT_THROW(e.rt.loadSceneNow("scenes/missing.json", LoadSceneMode::Single, 1), DataError);
 }
 
 TEST(SceneManager, BadSceneOrUnknownIndexKeepsTheGameRunning) {

@@ -356,6 +356,27 @@ TEST(EventLog, AReadAtOnceOrAfterClosingFindsEveryEventInOrder) {
   }
 }
 
+// Every launch sets the same user properties again: a value already stored must not write (the
+// log's first commit of a run syncs its journal and directory), and another value replaces it.
+TEST(EventLog, AStateSetAgainToItsValueWritesNothingAndAnotherValueReplacesIt) {
+  const fs::path dir = freshDir("state_again");
+  const std::string path = (dir / "events.db").string();
+  { engine::EventLog(path, "").setState("A.userProperty.level", "3"); }
+  engine::EventLog log(path, "");
+  const auto journal = [&] {
+    std::error_code ec;
+    const auto size = fs::file_size(dir / "events.db-wal", ec);
+    return ec ? 0 : size;
+  };
+  const auto before = journal();
+  log.setState("A.userProperty.level", "3");
+  EXPECT_EQ(journal(), before) << "the stored value set again";
+  EXPECT_EQ(log.state("A.userProperty.level"), "3");
+  log.setState("A.userProperty.level", "4");
+  EXPECT_GT(journal(), before) << "another value is written";
+  EXPECT_EQ(log.state("A.userProperty.level"), "4");
+}
+
 TEST(EventLog, WhatOneLaunchCouldNotSendTheNextOneSends) {
   const fs::path dir = freshDir("next_launch");
   const std::string path = (dir / "events.db").string();

@@ -86,6 +86,44 @@ TEST(Interface, RaycastFindsTheButtonUnderAPointFrontToBackAndNothingOverEmptySp
   EXPECT_TRUE(EventSystem::isPointerOverUI());
 }
 
+// Each canvas keeps its list of graphics between rays; what changes in between must still show.
+TEST(Interface, RaycastSeesElementsAddedSwitchedOffMovedAndDestroyedSinceTheLastRay) {
+  test::Engine e;
+  const auto fill = [](GameObject& g) {
+    auto& r = g.addComponent<RectTransform>();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+  };
+  GameObject& first = createGameObject("First");
+  first.addComponent<Canvas>();
+  GameObject& second = createGameObject("Second");
+  second.addComponent<Canvas>();
+  GameObject& holder = createGameObject("Holder", &first.transform());
+  fill(holder);
+  const Vector2 p{270, 480};
+  EXPECT_TRUE(EventSystem::raycastAll(p).empty());
+  GameObject& element = createGameObject("Element", &holder.transform());
+  fill(element);
+  auto& image = element.addComponent<Image>();
+  EXPECT_EQ(EventSystem::raycastAll(p).size(), 1u) << "added after the last ray";
+  holder.setActive(false);
+  EXPECT_TRUE(EventSystem::raycastAll(p).empty()) << "under an object switched off";
+  holder.setActive(true);
+  image.setEnabled(false);
+  EXPECT_TRUE(EventSystem::raycastAll(p).empty()) << "the graphic switched off";
+  image.setEnabled(true);
+  element.transform().setParent(&second.transform(), false);
+  holder.setActive(false);
+  ASSERT_EQ(EventSystem::raycastAll(p).size(), 1u) << "moved to the other canvas, out of the switched-off holder";
+  second.setActive(false);
+  EXPECT_TRUE(EventSystem::raycastAll(p).empty()) << "its new canvas switched off";
+  second.setActive(true);
+  destroy(element);
+  e.frames(1);
+  EXPECT_TRUE(EventSystem::raycastAll(p).empty()) << "destroyed";
+}
+
 TEST(Interface, CanvasesComeInDrawingOrderThenInTheOrderOfTheScenesWhateverOrderTheyWereMadeIn) {
   test::Engine e;
   GameObject& first = createGameObject("first");

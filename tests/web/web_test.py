@@ -165,6 +165,20 @@ def stored_level(out, name):
     return rows[0][0] if rows else None
 
 
+def taken_ids(services):
+    with services.lock:
+        return {e["eventId"] for _, status, events in services.batches if status == 200 for e in events}
+
+
+def wait_for_export(services, out, seconds=90):
+    """Until the collector holds every event of the first visit's log (or `seconds` passed: the
+    check then says which are missing)."""
+    first = {i for i, _ in stored_events(out, "first") or []}
+    until = time.monotonic() + seconds
+    while time.monotonic() < until and not first <= taken_ids(services):
+        time.sleep(0.1)
+
+
 def check_services(services, out):
     problems = []
     console = (out / "console.txt").read_text() if (out / "console.txt").exists() else ""
@@ -183,7 +197,7 @@ def check_services(services, out):
         problems.append("first visit: the collector refused no batch (the test did not run its failure)")
     if "first: [info] analytics events not exported: the collector answered 503" not in console:
         problems.append("first visit: no log line for the refused batch")
-    taken = {e["eventId"] for _, status, events in services.batches if status == 200 for e in events}
+    taken = taken_ids(services)
     refused = {e["eventId"] for _, status, events in services.batches if status != 200 for e in events}
     names = {e["name"] for _, status, events in services.batches if status == 200 for e in events}
     first, second = stored_events(out, "first"), stored_events(out, "second")
@@ -226,17 +240,22 @@ def main():
     url = f"http://127.0.0.1:{port}/index.html?settings=test-settings.json"
     try:
         # play.mjs says "second visit" on its output before it opens the page again.
+        # On "second visit: exporting" it waits for a line on its input before it leaves the page.
         play = subprocess.Popen(["node", "play.mjs", url, str(out), str(profile)], cwd=WORK,
-                                stdout=subprocess.PIPE, text=True)
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         for line in play.stdout:
             if line.strip() == "second visit":
                 with services.lock:
                     services.visit = "second"
                     services.hold_config_seconds = 0.0
                     services.refuse_next_batch = False
+            elif line.strip() == "second visit: exporting":
+                wait_for_export(services, out)
+                play.stdin.write("go on\n")
+                play.stdin.flush()
             else:
                 print(line, end="")
-        play.wait(timeout=240)
+        play.wait(timeout=600)
     finally:
         server.shutdown()
         services.shutdown()

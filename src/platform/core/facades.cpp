@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/scene_loader.h"
 
 namespace engine {
 
@@ -45,6 +46,11 @@ int sceneCount() { return static_cast<int>(Runtime::current().scenes().size()); 
 int sceneCountInBuildSettings() { return static_cast<int>(Runtime::current().buildList().size()); }
 bool canLoad(const std::string& nameOrPath) { return Runtime::current().buildIndexOf(nameOrPath) >= 0; }
 bool canLoad(int buildIndex) { return buildIndex >= 0 && buildIndex < sceneCountInBuildSettings(); }
+void readAhead(const std::string& nameOrPath) {
+  Runtime& rt = Runtime::current();
+  const int index = rt.buildIndexOf(nameOrPath);
+  if (index >= 0) SceneLoader::readSceneAhead(rt, rt.buildList()[static_cast<size_t>(index)]);
+}
 int addSceneLoaded(SceneLoadedFn fn) { return Runtime::current().addSceneLoaded(std::move(fn)); }
 void removeSceneLoaded(int id) { Runtime::current().removeSceneLoaded(id); }
 }  // namespace SceneManager

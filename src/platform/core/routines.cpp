@@ -158,23 +158,29 @@ void Runtime::resumeRoutines(WaitKind phase) {
   const Clock& c = clock_;
   const size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<RoutineState> s = routines_[i];
-    if (s->done || s->running || s->serial >= pass) continue;
+    // Most routines are not due in a given phase: they are looked at through the list's own
+    // reference, and only one that runs, or whose condition runs game code, is held on its own.
+    const RoutineState& peek = *routines_[i];
+    if (peek.done || peek.running || peek.serial >= pass) continue;
     bool ready = false;
     if (phase == WaitKind::PhysicsStep) {
-      ready = s->wait == WaitKind::PhysicsStep && c.fixedStepCount > s->step;
+      ready = peek.wait == WaitKind::PhysicsStep && c.fixedStepCount > peek.step;
     } else if (phase == WaitKind::EndOfFrame) {
-      ready = s->wait == WaitKind::EndOfFrame;
-    } else if (c.frameCount > s->frame) {
-      switch (s->wait) {
+      ready = peek.wait == WaitKind::EndOfFrame;
+    } else if (c.frameCount > peek.frame) {
+      switch (peek.wait) {
         case WaitKind::NextFrame: ready = true; break;
-        case WaitKind::GameSeconds: ready = c.time + kTimeEpsilon >= s->until; break;
-        case WaitKind::RealSeconds: ready = c.realtimeSinceStartup + kTimeEpsilon >= s->until; break;
-        case WaitKind::Condition: ready = s->condition() != s->conditionWhile; break;
+        case WaitKind::GameSeconds: ready = c.time + kTimeEpsilon >= peek.until; break;
+        case WaitKind::RealSeconds: ready = c.realtimeSinceStartup + kTimeEpsilon >= peek.until; break;
+        case WaitKind::Condition: {
+          std::shared_ptr<RoutineState> s = routines_[i];
+          if (s->condition() != s->conditionWhile) runRoutine(s);
+          continue;
+        }
         default: break;
       }
     }
-    if (ready) runRoutine(s);
+    if (ready) runRoutine(std::shared_ptr<RoutineState>(routines_[i]));
   }
   std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
 }

@@ -51,6 +51,12 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), input_(
   std::stable_sort(factories.begin(), factories.end(),
                    [](const ModuleFactory& a, const ModuleFactory& b) { return a.order < b.order; });
   for (const auto& f : factories) modules_.push_back(f.create(*this));
+  modulesReady_ = true;
+}
+
+std::size_t Runtime::moduleSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1);
 }
 
 Runtime::~Runtime() {
@@ -63,6 +69,7 @@ Runtime::~Runtime() {
     if (r->handle) r->handle.destroy();
   }
   routines_.clear();
+  modulesReady_ = false;
   modules_.clear();
   currentRuntime = previous_;
 }

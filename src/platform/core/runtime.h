@@ -2,6 +2,8 @@
 // Runtime: one running engine. It owns the loaded scenes, the clocks, the routine scheduler,
 // delayed calls and destruction, and drives the frame loop in the order of docs/engine.md.
 // Engine modules (physics, animation, rendering ...) plug into the frame through Module.
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -71,10 +73,15 @@ class Runtime {
 
   template <class T>
   T* module() const {
-    for (const auto& m : modules_) {
-      if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    }
-    return nullptr;
+    // The modules are made with the runtime and kept until it ends: once they are all made, each
+    // type's is searched for once (a search asks dynamic_cast of every module).
+    static const std::size_t slot = moduleSlot();
+    if (!modulesReady_ || slot >= kModuleSlots) return findModule<T>();
+    const void* known = moduleSlots_[slot].load(std::memory_order_relaxed);
+    if (known) return known == &kNoModule ? nullptr : static_cast<T*>(const_cast<void*>(known));
+    T* found = findModule<T>();
+    moduleSlots_[slot].store(found ? static_cast<const void*>(found) : &kNoModule, std::memory_order_relaxed);
+    return found;
   }
 
   // --- frames ---------------------------------------------------------------------------------
@@ -130,6 +137,8 @@ class Runtime {
 
   // --- lifecycle plumbing used by GameObject and Component ------------------------------------
   void structureChanged() { ++structureVersion_; }
+  // Changes whenever an object or component joins, leaves or moves in the hierarchy.
+  std::uint64_t structureVersion() const { return structureVersion_; }
   void activate(Component& c);
   void deactivate(Component& c);
   void queueStart(Component& c);
@@ -179,6 +188,18 @@ class Runtime {
   std::unique_ptr<InputState> input_;
   std::function<void(InputState&, double)> inputFeeder_;
   std::vector<std::unique_ptr<Module>> modules_;
+  template <class T>
+  T* findModule() const {
+    for (const auto& m : modules_) {
+      if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    }
+    return nullptr;
+  }
+  static std::size_t moduleSlot();
+  static constexpr std::size_t kModuleSlots = 32;
+  static inline const char kNoModule = 0;
+  bool modulesReady_ = false;
+  mutable std::array<std::atomic<const void*>, kModuleSlots> moduleSlots_{};
   std::vector<std::string> buildList_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;

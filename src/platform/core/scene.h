@@ -61,6 +61,10 @@ int sceneCount();
 int sceneCountInBuildSettings();
 bool canLoad(const std::string& nameOrPath);
 bool canLoad(int buildIndex);
+// Starts reading a scene of the build list, the prefabs it places and their models on other
+// threads, so that its load later finds them ready; the loaded scenes stay as they are. An
+// unknown scene is ignored.
+void readAhead(const std::string& nameOrPath);
 using SceneLoadedFn = std::function<void(Scene&, LoadSceneMode)>;
 int addSceneLoaded(SceneLoadedFn fn);
 void removeSceneLoaded(int id);

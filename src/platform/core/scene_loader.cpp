@@ -1,6 +1,7 @@
 #include "platform/core/scene_loader.h"
 
 #include <algorithm>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
@@ -190,7 +191,75 @@ Json parse(const std::string& text, const std::string& file) {
 }
 }  // namespace
 
-std::unique_ptr<GameObject> SceneLoader::loadScene() { return loadSceneText(readFile()); }
+namespace {
+// Scene and prefab files parsed on other threads ahead of their load (SceneLoader::readSceneAhead), by
+// their full path, with the runtime that asked. Only the main thread looks in.
+struct Ahead {
+  const Runtime* runtime = nullptr;
+  std::string scene;  // the scene file it was read with: a prefab goes with the scene's load
+  std::shared_future<std::shared_ptr<const Json>> doc;
+};
+std::map<std::string, Ahead>& ahead() {
+  static std::map<std::string, Ahead> files;
+  return files;
+}
+
+// The document read ahead for `path`, once; null when there is none. Rethrows what its parse threw.
+std::shared_ptr<const Json> takeAhead(const Runtime& runtime, const std::string& path) {
+  std::map<std::string, Ahead>& files = ahead();
+  const auto it = files.find(path);
+  if (it == files.end()) return nullptr;
+  const Ahead a = std::move(it->second);
+  files.erase(it);
+  return a.runtime == &runtime ? a.doc.get() : nullptr;
+}
+}  // namespace
+
+void SceneLoader::readSceneAhead(Runtime& runtime, const std::string& file) {
+#if defined(__EMSCRIPTEN__)
+  (void)runtime;
+  (void)file;  // no threads in the browser: read when loaded
+#else
+  std::map<std::string, Ahead>& files = ahead();
+  std::erase_if(files, [&](const auto& entry) { return entry.second.runtime != &runtime; });
+  const auto parseAhead = [&](const std::string& name, std::string text) {
+    const std::string path = runtime.assetPath(name);
+    if (files.count(path)) return;
+    files[path] = {&runtime, file, std::async(std::launch::async, [text = std::move(text), name] {
+                                     return std::make_shared<const Json>(parse(text, name));
+                                   }).share()};
+  };
+  std::string text;
+  try {
+    text = readDataFile(runtime.assetPath(file), kMaxSceneFileBytes, "the file");
+  } catch (const DataError&) {
+    return;  // the load says what is wrong with it
+  }
+  SceneLoader(runtime, file).readAhead(text);
+  for (const std::string& prefab : prefabsIn(text)) {
+    const std::string name = "prefabs/" + prefab + ".json";
+    try {
+      parseAhead(name, readDataFile(runtime.assetPath(name), kMaxSceneFileBytes, "the file"));
+    } catch (const DataError&) {
+      continue;  // said where the prefab is placed
+    }
+  }
+  parseAhead(file, std::move(text));
+#endif
+}
+
+std::unique_ptr<GameObject> SceneLoader::loadScene() {
+  // Read ahead: its models are on their way too.
+  const std::shared_ptr<const Json> doc = takeAhead(runtime_, runtime_.assetPath(file_));
+  if (!doc) return loadSceneText(readFile());
+  struct Done {  // the prefabs read with it that its build did not take are not kept
+    const std::string& file;
+    ~Done() {
+      std::erase_if(ahead(), [&](const auto& entry) { return entry.second.scene == file; });
+    }
+  } done{file_};
+  return buildScene(doc.get());
+}
 
 std::unique_ptr<GameObject> SceneLoader::loadSceneText(const std::string& text) {
   readAhead(text);
@@ -216,9 +285,13 @@ std::unique_ptr<GameObject> SceneLoader::buildScene(const void* docp) {
 }
 
 std::unique_ptr<GameObject> SceneLoader::loadPrefab() {
-  const std::string text = readFile();
-  readAhead(text);
-  const Json doc = parse(text, file_);
+  std::shared_ptr<const Json> ready = takeAhead(runtime_, runtime_.assetPath(file_));
+  if (!ready) {
+    const std::string text = readFile();
+    readAhead(text);
+    ready = std::make_shared<const Json>(parse(text, file_));
+  }
+  const Json& doc = *ready;
   if (!doc.is_object()) fail("a prefab file is one object");
   std::unique_ptr<GameObject> root = buildObject(&doc);
   resolveDeferred();

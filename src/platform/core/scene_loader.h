@@ -24,6 +24,11 @@ class SceneLoader final : public LoadContext {
   std::unique_ptr<GameObject> loadPrefab();
   // From text already in memory (tests, tools).
   std::unique_ptr<GameObject> loadSceneText(const std::string& text);
+  // Parses the scene file `file` and the prefabs it places on other threads, and starts reading
+  // the models and clips they name, so that their loads later in this runtime find them ready (the same
+  // objects, or the same errors, as reading them then). A file that cannot be read is left to its
+  // load. On the main thread; the browser reads when it loads.
+  static void readSceneAhead(Runtime& runtime, const std::string& file);
 
   void defer(std::function<void()> resolve) override;
   GameObject* resolveObject(const DataNode& ref) override;

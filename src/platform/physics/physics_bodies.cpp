@@ -4,10 +4,12 @@
 
 namespace engine {
 
+// Asked of every collider whenever the world's make-up changed, so a level's build asks it once
+// per collider per collider added: the exact type test of a final type, not a cast.
 BodyNative* PhysicsWorld::Impl::bodyFor(const Collider& c) const {
   for (const GameObject* g = &c.gameObject(); g; g = g->parent()) {
     for (const auto& comp : g->components()) {
-      auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+      auto* rb = detail::componentAs<Rigidbody>(comp.get());
       if (rb && nativeOf(*rb) && owns(nativeOf(*rb))) return nativeOf(*rb);
     }
   }
@@ -295,6 +297,7 @@ void PhysicsWorld::addBody(Rigidbody& body) {
   if (nativeOf(body)) return;
   auto b = std::make_unique<BodyNative>();
   b->rb = &body;
+  b->transform = &body.transform();
   b->module = this;
   b->world = impl_.get();
   const Transform& t = body.transform();
@@ -329,6 +332,7 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
       c->dirty = true;
     }
   }
+  ++impl_->bodyLinks;
   if (b->inWorld) impl_->world->removeRigidBody(b->body.get());
   std::erase(impl_->writeOrder, b);
   std::unique_ptr<BodyNative> owned = std::move(*it);

@@ -46,7 +46,11 @@ bool PhysicsWorld::Impl::isIgnored(const Collider& a, const Collider& b) const {
 }
 
 void PhysicsWorld::Impl::collectContacts() {
-  std::vector<std::pair<PairKey, PairContact>> now;
+  // In a pile nearly every manifold is a pair nobody listens to: those cost a key and two
+  // pointers, and only pairs that make events gather their contacts (in `details`).
+  std::vector<std::pair<PairKey, PairContact>>& now = found;
+  now.clear();
+  details.clear();
   const int count = dispatcher.getNumManifolds();
   now.reserve(static_cast<size_t>(count));
   for (int m = 0; m < count; ++m) {
@@ -56,13 +60,18 @@ void PhysicsWorld::Impl::collectContacts() {
     const btCollisionObject* o0 = manifold->getBody0();
     const btCollisionObject* o1 = manifold->getBody1();
     const bool trigger = isTriggerObject(o0) || isTriggerObject(o1);
+    // A side that is not a compound names the same collider at every point.
+    const bool whole0 = !o0->getCollisionShape()->isCompound();
+    const bool whole1 = !o1->getCollisionShape()->isCompound();
+    ColliderNative* const only0 = whole0 ? colliderOfShape(o0->getCollisionShape()) : nullptr;
+    ColliderNative* const only1 = whole1 ? colliderOfShape(o1->getCollisionShape()) : nullptr;
     const size_t manifoldStart = now.size();
     for (int p = 0; p < points; ++p) {
       const btManifoldPoint& pt = manifold->getContactPoint(p);
       const float limit = trigger ? 0.0f : kTouchDistance;
       if (pt.getDistance() > limit && pt.getAppliedImpulse() <= 0.0f) continue;
-      ColliderNative* c0 = colliderOf(o0, pt.m_index0);
-      ColliderNative* c1 = colliderOf(o1, pt.m_index1);
+      ColliderNative* c0 = whole0 ? only0 : colliderOf(o0, pt.m_index0);
+      ColliderNative* c1 = whole1 ? only1 : colliderOf(o1, pt.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
       if (!ignored.empty() && isIgnored(*c0->collider, *c1->collider)) continue;
       const bool swap = c1->serial < c0->serial;
@@ -71,46 +80,54 @@ void PhysicsWorld::Impl::collectContacts() {
       const PairKey key{a->serial, b->serial};
       if (now.empty() || now.back().first != key) {
         // A manifold holds one pair unless a side is a compound; look back only for those.
-        auto found = std::find_if(now.begin() + static_cast<std::ptrdiff_t>(manifoldStart), now.end(),
-                                  [&](const auto& kv) { return kv.first == key; });
-        if (found == now.end())
-          now.push_back({key, PairContact{}});
-        else
-          std::rotate(found, found + 1, now.end());
+        auto seen = std::find_if(now.begin() + static_cast<std::ptrdiff_t>(manifoldStart), now.end(),
+                                 [&](const auto& kv) { return kv.first == key; });
+        if (seen == now.end()) {
+          PairContact pair{a, b, trigger, listening(*a) || listening(*b), 0};
+          if (pair.wanted) {
+            details.emplace_back();
+            details.back().relativeVelocity = velocityOf(a) - velocityOf(b);
+            pair.detail = static_cast<std::uint32_t>(details.size());
+          }
+          now.push_back({key, pair});
+        } else {
+          std::rotate(seen, seen + 1, now.end());
+        }
       }
-      PairContact& pair = now.back().second;
-      if (!pair.a) {
-        pair.a = a;
-        pair.b = b;
-        pair.trigger = trigger;
-        pair.wanted = listening(*a) || listening(*b);
-        pair.relativeVelocity = velocityOf(a) - velocityOf(b);
-      }
+      const PairContact& pair = now.back().second;
       if (trigger || !pair.wanted) continue;
+      PairDetail& detail = details[pair.detail - 1];
       // The normal points from body 1 to body 0; a is body 0 unless swapped.
       const btVector3 normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
       btVector3 impulse = pt.m_normalWorldOnB * pt.getAppliedImpulse() +
                           pt.m_lateralFrictionDir1 * pt.m_appliedImpulseLateral1 +
                           pt.m_lateralFrictionDir2 * pt.m_appliedImpulseLateral2;
       if (swap) impulse = -impulse;
-      pair.impulse += impulse;
+      detail.impulse += impulse;
       const btVector3 point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-      pair.contacts.push_back({glmv(point), glmv(normal), pt.getDistance(), a->collider, b->collider});
+      detail.contacts.push_back({glmv(point), glmv(normal), pt.getDistance(), a->collider, b->collider});
     }
   }
   // Two manifolds can hold the same pair (a trigger follower and its body's shape): merge them.
+  // Whether a pair is listened to is found once a step, so both halves have details or neither.
   std::sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   for (size_t i = 1; i < now.size();) {
     if (now[i].first != now[i - 1].first) {
       ++i;
       continue;
     }
-    PairContact& keep = now[i - 1].second;
-    keep.impulse += now[i].second.impulse;
-    keep.contacts.insert(keep.contacts.end(), now[i].second.contacts.begin(), now[i].second.contacts.end());
+    const PairContact& keep = now[i - 1].second;
+    const PairContact& more = now[i].second;
+    if (keep.detail && more.detail) {
+      PairDetail& into = details[keep.detail - 1];
+      PairDetail& from = details[more.detail - 1];
+      into.impulse += from.impulse;
+      into.contacts.insert(into.contacts.end(), from.contacts.begin(), from.contacts.end());
+    }
     now.erase(now.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  std::vector<std::pair<PairKey, PairState>> next;
+  std::vector<std::pair<PairKey, PairState>>& next = nextTouching;
+  next.clear();
   next.reserve(now.size());
   auto prev = touching.begin();
   for (auto& [key, pair] : now) {
@@ -118,14 +135,15 @@ void PhysicsWorld::Impl::collectContacts() {
     const bool stay = prev != touching.end() && prev->first == key;
     if (stay) ++prev;
     if (pair.wanted) {
+      PairDetail& detail = details[pair.detail - 1];
       events.push_back({stay ? Phase::Stay : Phase::Enter, pair.trigger, pair.a->collider, pair.b->collider,
-                        attachedOf(*pair.a), attachedOf(*pair.b), std::move(pair.contacts), glmv(pair.impulse),
-                        glmv(pair.relativeVelocity)});
+                        attachedOf(*pair.a), attachedOf(*pair.b), std::move(detail.contacts), glmv(detail.impulse),
+                        glmv(detail.relativeVelocity)});
     }
     next.push_back({key, {pair.a, pair.b, pair.trigger}});
   }
   for (; prev != touching.end(); ++prev) exitEvent(prev->second);
-  touching = std::move(next);
+  touching.swap(next);
 }
 
 void PhysicsWorld::Impl::exitEvent(const PairState& s) {
@@ -145,9 +163,16 @@ bool PhysicsWorld::Impl::listening(ColliderNative& c) const {
   const std::uint64_t stepNow = rt.clock().fixedStepCount;
   if (c.listenStep != stepNow) {
     c.listenStep = stepNow;
-    GameObject& own = c.collider->gameObject();
-    GameObject* bodyObject = c.body ? &c.body->rb->gameObject() : nullptr;
-    c.listening = listens(own) || (bodyObject && bodyObject != &own && listens(*bodyObject));
+    // Walking both objects' components for every touching collider at every step was most of
+    // the contact pass in a big pile; components come and go only with a structure change.
+    const std::uint64_t structure = rt.structureVersion();
+    if (c.listenStructure != structure || c.listenLinks != bodyLinks) {
+      c.listenStructure = structure;
+      c.listenLinks = bodyLinks;
+      GameObject& own = c.collider->gameObject();
+      GameObject* bodyObject = c.body ? &c.body->rb->gameObject() : nullptr;
+      c.listening = listens(own) || (bodyObject && bodyObject != &own && listens(*bodyObject));
+    }
   }
   return c.listening;
 }

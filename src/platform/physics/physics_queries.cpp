@@ -25,6 +25,102 @@ RaycastHit PhysicsWorld::Impl::makeHit(const btCollisionObject* object, Collider
   return hit;
 }
 
+namespace {
+
+// The broadphase's walk along a ray, set up exactly as Bullet's own ray test sets it up (so the
+// same objects come in the same order), collecting the objects the result callback wants.
+struct RayCandidates : btBroadphaseRayCallback {
+  btCollisionWorld::RayResultCallback& filter;
+  btAlignedObjectArray<btCollisionObject*>& out;
+  RayCandidates(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& f,
+                btAlignedObjectArray<btCollisionObject*>& o)
+      : filter(f), out(o) {
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (filter.needsCollision(o->getBroadphaseHandle())) out.push_back(o);
+    return true;
+  }
+};
+
+// Where along from→to (0..1) the segment enters the box; a value above 1 when it misses.
+btScalar entryFraction(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi) {
+  btScalar t0 = 0, t1 = 1;
+  for (int i = 0; i < 3; ++i) {
+    const btScalar d = to[i] - from[i];
+    if (d == btScalar(0)) {
+      if (from[i] < lo[i] || from[i] > hi[i]) return 2;
+      continue;
+    }
+    btScalar a = (lo[i] - from[i]) / d, b = (hi[i] - from[i]) / d;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return 2;
+  }
+  return t0;
+}
+
+// How far outside an object's bounds a ray test may still report its hit: the convex cast stops
+// within a millimetre of the shape's margin, and the bounds already hold the margin.
+constexpr btScalar kRayBoundsSlack = 0.01f;
+
+}  // namespace
+
+// A hit on an object lies inside the object's bounds (grown by the slack above), so its fraction
+// is at least the fraction where the ray enters them: once a hit is nearer than an object's
+// entry, that object cannot give a nearer one and is skipped. Each object is tested as Bullet's
+// walk would test it, and of equal fractions the object Bullet's walk meets first is kept, as
+// Bullet keeps it: the answer is the one rayTest gives, to the bit.
+void PhysicsWorld::Impl::closestRayTest(const btVector3& from, const btVector3& to, RayCallback& cb) {
+  rayCandidates.clear();
+  RayCandidates walk(from, to, cb, rayCandidates);
+  broadphase.rayTest(from, to, walk);
+  rayOrder.clear();
+  const btVector3 slack(kRayBoundsSlack, kRayBoundsSlack, kRayBoundsSlack);
+  for (int i = 0; i < rayCandidates.size(); ++i) {
+    const btCollisionObject* o = rayCandidates[i];
+    btVector3 lo, hi;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+    rayOrder.push_back({entryFraction(from, to, lo - slack, hi + slack), i});
+  }
+  std::sort(rayOrder.begin(), rayOrder.end());
+  btTransform fromTrans, toTrans;
+  fromTrans.setIdentity();
+  fromTrans.setOrigin(from);
+  toTrans.setIdentity();
+  toTrans.setOrigin(to);
+  int bestIndex = -1;
+  for (const auto& [entry, index] : rayOrder) {
+    if (bestIndex >= 0 && entry > cb.m_closestHitFraction) break;
+    if (bestIndex >= 0 && cb.m_closestHitFraction == btScalar(0)) break;
+    btCollisionObject* o = rayCandidates[index];
+    RayCallback one(from, to);
+    one.hitTriggers = cb.hitTriggers;
+    one.m_collisionFilterGroup = cb.m_collisionFilterGroup;
+    one.m_collisionFilterMask = cb.m_collisionFilterMask;
+    one.m_flags = cb.m_flags;
+    btCollisionWorld::rayTestSingle(fromTrans, toTrans, o, o->getCollisionShape(), o->getWorldTransform(), one);
+    if (!one.hasHit()) continue;
+    if (bestIndex < 0 || one.m_closestHitFraction < cb.m_closestHitFraction ||
+        (one.m_closestHitFraction == cb.m_closestHitFraction && index < bestIndex)) {
+      cb.m_closestHitFraction = one.m_closestHitFraction;
+      cb.m_collisionObject = one.m_collisionObject;
+      cb.m_hitNormalWorld = one.m_hitNormalWorld;
+      cb.m_hitPointWorld = one.m_hitPointWorld;
+      cb.childIndex = one.childIndex;
+      bestIndex = index;
+    }
+  }
+}
+
 bool PhysicsWorld::Impl::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) {
   if (!validRay(ray, maxDistance, "a raycast")) return false;
   syncPoses();
@@ -33,7 +129,7 @@ bool PhysicsWorld::Impl::raycast(const Ray& ray, RaycastHit& hit, float maxDista
   const btVector3 from = bt(ray.origin), to = bt(ray.origin + dir * reach);
   RayCallback cb(from, to);
   cb.hitTriggers = hitTriggers;
-  world->rayTest(from, to, cb);
+  closestRayTest(from, to, cb);
   if (!cb.hasHit()) return false;
   ColliderNative* c = colliderOf(cb.m_collisionObject, cb.childIndex);
   if (!c) return false;

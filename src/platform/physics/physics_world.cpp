@@ -45,6 +45,7 @@ void PhysicsWorld::Impl::sync() {
     if (c->body) c->body->dirty = true;
     removeObject(*c);
     c->body = want;
+    ++bodyLinks;
     c->dirty = false;
     c->trigger = c->collider->isTrigger();
     if (!buildShape(*c)) continue;
@@ -72,7 +73,7 @@ void PhysicsWorld::Impl::syncPoses() {
   for (auto& bp : bodies) {
     BodyNative& b = *bp;
     if (!b.inWorld) continue;
-    const Transform& t = b.rb->transform();
+    const Transform& t = *b.transform;
     if (t.poseVersion() != b.poseVersion) {
       if (!finite(t.position()) || !finite(t.rotation())) {
         log::warning("'" + b.rb->gameObject().name() + "' was moved to a non-finite pose; the move is refused");
@@ -125,9 +126,10 @@ void PhysicsWorld::Impl::teleport(BodyNative& b, const btTransform& frame) {
   b.body->setInterpolationWorldTransform(frame);
   b.body->activate(true);
   world->updateSingleAabb(b.body.get());
-  b.poseVersion = b.rb->transform().poseVersion();
-  b.prevPos = b.curPos = b.rb->transform().position();
-  b.prevRot = b.curRot = b.rb->transform().rotation();
+  const Transform& t = *b.transform;
+  b.poseVersion = t.poseVersion();
+  b.prevPos = b.curPos = t.position();
+  b.prevRot = b.curRot = t.rotation();
 }
 
 void PhysicsWorld::Impl::writePose(BodyNative& b) {
@@ -138,7 +140,7 @@ void PhysicsWorld::Impl::writePose(BodyNative& b) {
   b.prevRot = b.curRot;
   b.curPos = pos;
   b.curRot = rot;
-  Transform& t = b.rb->transform();
+  Transform& t = *b.transform;
   t.setPositionAndRotation(pos, rot);
   b.poseVersion = t.poseVersion();
 }
@@ -174,8 +176,9 @@ void PhysicsWorld::Impl::step(float dt) {
       teleport(b, bodyFrame(b));
       continue;
     }
+    // A body asleep has not moved: its object is where the last write put it.
     if (b.rb->isKinematic() || !b.body->isActive()) {
-      if (b.rb->transform().poseVersion() == b.poseVersion && b.rb->isKinematic()) writePose(b);
+      if (b.rb->isKinematic() && b.transform->poseVersion() == b.poseVersion) writePose(b);
       continue;
     }
     writePose(b);
@@ -203,7 +206,7 @@ void PhysicsWorld::Impl::interpolate() {
     } else if (b.rb->interpolation() == RigidbodyInterpolation::Extrapolate) {
       pos = b.curPos + glmv(b.body->getLinearVelocity()) * since;
     }
-    Transform& t = b.rb->transform();
+    Transform& t = *b.transform;
     t.setPositionAndRotation(pos, rot);
     b.poseVersion = t.poseVersion();
   }

@@ -62,12 +62,17 @@ struct ColliderNative {
   std::uint64_t poseVersion = ~0ull;
   std::uint64_t listenStep = ~0ull;  // the step `listening` was found in
   bool listening = false;            // something on its object or body's object takes contact calls
+  // What `listening` was last worked out from: the runtime's structure and the world's links of
+  // colliders to bodies then. While both hold, the objects asked have the same components.
+  std::uint64_t listenStructure = 0;
+  std::uint64_t listenLinks = ~0ull;
 };
 
 struct BodyNative {
   PhysicsWorld* module = nullptr;
   const void* world = nullptr;
   Rigidbody* rb = nullptr;
+  Transform* transform = nullptr;  // rb's, read and written at every step
   std::uint64_t serial = 0;
   int depth = 0;
   std::unique_ptr<btRigidBody> body;
@@ -263,14 +268,19 @@ struct PhysicsWorld::Impl {
     ColliderNative* b = nullptr;
     bool trigger = false;
   };
+  // What a pair that someone listens to carries to its event.
+  struct PairDetail {
+    std::vector<ContactPoint> contacts;   // seen from a
+    btVector3 impulse{0, 0, 0};           // on a
+    btVector3 relativeVelocity{0, 0, 0};  // a minus b
+  };
+  // A pair found touching in this step; small, since a pile has thousands and they are sorted.
   struct PairContact {
     ColliderNative* a = nullptr;
     ColliderNative* b = nullptr;
     bool trigger = false;
-    bool wanted = false;                  // someone listens on either side
-    std::vector<ContactPoint> contacts;   // seen from a
-    btVector3 impulse{0, 0, 0};           // on a
-    btVector3 relativeVelocity{0, 0, 0};  // a minus b
+    bool wanted = false;       // someone listens on either side
+    std::uint32_t detail = 0;  // its PairDetail in `details` plus one, or none
   };
   enum class Phase { Enter, Stay, Exit };
   // Delivered in the same frame as they are found, before any object can be freed.
@@ -317,6 +327,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::vector<int>> retiredMeshIndices;
   std::uint64_t nextSerial = 1;
   bool structureDirty = true;
+  std::uint64_t bodyLinks = 0;  // moves on whenever a collider is given another body, or none
   bool reorder = false;
   bool anyInterpolation = false;
   double stepSeconds = 0.0;
@@ -331,6 +342,10 @@ struct PhysicsWorld::Impl {
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   std::vector<std::pair<PairKey, PairState>> touching;
   // sorted by key
+  // The contact pass's own lists, kept from step to step so that a pile allocates nothing.
+  std::vector<std::pair<PairKey, PairContact>> found;
+  std::vector<PairDetail> details;
+  std::vector<std::pair<PairKey, PairState>> nextTouching;
   std::vector<ContactEvent> events;
   std::vector<BreakEvent> breaks;
   Ref<GameObject> pressed;
@@ -443,6 +458,12 @@ struct PhysicsWorld::Impl {
       return AllHitsRayResultCallback::addSingleResult(r, normalInWorldSpace);
     }
   };
+  // The nearest hit along a ray, as Bullet's rayTest with `cb` gives it: the objects whose
+  // bounds the ray crosses are tested nearest bounds first, and those whose bounds start beyond
+  // the nearest hit so far are not tested at all.
+  void closestRayTest(const btVector3& from, const btVector3& to, RayCallback& cb);
+  std::vector<std::pair<btScalar, int>> rayOrder;  // kept between rays: no allocation per ray
+  btAlignedObjectArray<btCollisionObject*> rayCandidates;
   bool validRay(const Ray& ray, float maxDistance, const char* what) const;
   RaycastHit makeHit(const btCollisionObject* object, ColliderNative* c, const btVector3& point,
                      const btVector3& normal, float distance) const;

@@ -87,4 +87,24 @@ class UiDrawList {
   std::vector<Batch> batches;
 };
 
+// A rectangle of whole pixels, origin bottom left; empty when its width or height is 0.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// An interface picture as it was drawn: its list, and the version of each batch's texture then.
+struct InterfacePicture {
+  UiDrawList list;
+  std::vector<std::uint64_t> versions;
+  void take(const UiDrawList& drawn);
+};
+
+// Where the interface `now` looks different from `before` on a width x height screen, when both
+// are drawn in order over the same opaque background: the pixels of every triangle that is not
+// the same in both, as it was and as it is, with a pixel's margin for the rasteriser's rounding.
+// Lists of another shape (triangles added or removed, batches split otherwise) or a texture whose
+// contents changed differ everywhere. Empty: the same picture.
+PixelRect interfaceDamage(const InterfacePicture& before, const UiDrawList& now, int width, int height);
+
 }  // namespace engine

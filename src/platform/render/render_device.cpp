@@ -34,6 +34,7 @@ int g_shadowMapSize = 1024;
 bool g_softShadows = true;
 int g_antiAliasing = 4;
 float g_renderScale = 1.0f;
+bool g_partialRedraws = true;
 bool g_drawing = true;
 RenderStats g_stats;
 struct Overlay {
@@ -58,6 +59,8 @@ int antiAliasing() { return g_antiAliasing; }
 void setAntiAliasing(int samples) { g_antiAliasing = std::clamp(samples, 1, 16); }
 float renderScale() { return g_renderScale; }
 void setRenderScale(float scale) { g_renderScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
+bool partialRedraws() { return g_partialRedraws; }
+void setPartialRedraws(bool on) { g_partialRedraws = on; }
 }  // namespace RenderSettings
 
 namespace Rendering {
@@ -547,7 +550,25 @@ class Device {
   void cameraPass(const Camera& cam, const std::vector<DrawItem>& items, const Light* light, float time);
   void drawLiquid(const DrawItem& item);
   void drawGradient(const Camera& cam);
+  void buildInterface(int width, int height);
   void overlayPass(int width, int height);
+
+  // Frames of nothing but an interface over an opaque background of its own (the splash) are
+  // drawn again only where the interface changed since the frame before, over the last frame
+  // still in the window: a software rasteriser then shades the few rows of a moving progress bar
+  // instead of the whole screen in each of those frames. The same pixels as drawing the whole
+  // interface, since every triangle over a changed pixel is drawn again, in order.
+  struct Kept {
+    int width = 0, height = 0;
+    bool drawn = false;  // the window holds `picture`
+    InterfacePicture picture;
+  };
+  bool drawInterfaceOnly(int width, int height);
+  // A frame of the interface drawn whole is the picture in the window now.
+  void keepWholeFrame(int width, int height);
+  void releaseKept() {
+    if (kept_.drawn || kept_.width) kept_ = {};
+  }
 
   std::uint64_t serial_;
   GLuint liquid_ = 0, shadow_ = 0, ui_ = 0, gradient_ = 0;
@@ -597,6 +618,7 @@ class Device {
   Matrix4 lightViewProj_{1.0f};
   bool haveShadows_ = false;
   UiDrawList ui_list_;
+  Kept kept_;
 };
 
 std::unique_ptr<Device>& device() {
@@ -953,9 +975,54 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
   glDisable(GL_BLEND);
 }
 
-void Device::overlayPass(int width, int height) {
+void Device::buildInterface(int width, int height) {
   ui_list_.clear();
   for (const Overlay& o : std::vector<Overlay>(overlays())) o.draw(ui_list_, width, height);
+}
+
+bool Device::drawInterfaceOnly(int width, int height) {
+  Color background;
+  // An offscreen window is one buffer that no swap changes: the last frame is still in it, and
+  // what changed is drawn straight over it. A screen's window swaps buffers whose contents are
+  // undefined after the swap (and its GPU draws such a frame for next to nothing): drawn whole.
+  const Window* window = Window::current();
+  if (!window || !window->offscreen() || !RenderSettings::partialRedraws() ||
+      !ui_list_.opaqueBackground(width, height, background))
+    return false;
+  if (kept_.width != width || kept_.height != height) releaseKept();
+  kept_.width = width;
+  kept_.height = height;
+  const PixelRect damage =
+      kept_.drawn ? interfaceDamage(kept_.picture, ui_list_, width, height) : PixelRect{0, 0, width, height};
+  if (damage.empty()) return true;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  const bool whole = damage.x == 0 && damage.y == 0 && damage.width == width && damage.height == height;
+  if (!whole) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(damage.x, damage.y, damage.width, damage.height);
+  }
+  overlayPass(width, height);
+  glDisable(GL_SCISSOR_TEST);
+  kept_.picture.take(ui_list_);
+  kept_.drawn = true;
+  return true;
+}
+
+void Device::keepWholeFrame(int width, int height) {
+  const Window* window = Window::current();
+  Color background;
+  if (!window || !window->offscreen() || !ui_list_.opaqueBackground(width, height, background)) {
+    releaseKept();
+    return;
+  }
+  kept_.width = width;
+  kept_.height = height;
+  kept_.picture.take(ui_list_);
+  kept_.drawn = true;
+}
+
+void Device::overlayPass(int width, int height) {
   if (ui_list_.vertices.empty()) return;
   // A screen's opaque background (the splash's) is one colour in every pixel: cleared in rather
   // than shaded, which on a software rasteriser is most of such a screen's interface work.
@@ -1002,8 +1069,18 @@ void Device::drawFrame(int width, int height, float time) {
   std::erase_if(list.items, [](const DrawItem& d) { return !d.mesh || !d.material; });
   const Light* light = Light::main();
   shadowPass(list.items, light);
-  const bool offWindow = beginScene(width, height, list.items.empty());
   const std::vector<Camera*> cameras = Camera::allCameras();
+  // With no mesh to draw, an interface with an opaque background of its own is all there is to see.
+  const bool interfaceFirst = list.items.empty();
+  if (interfaceFirst) {
+    buildInterface(width, height);
+    if (drawInterfaceOnly(width, height)) {
+      g_stats.cameras = static_cast<int>(cameras.size());
+      return;
+    }
+  }
+  if (!interfaceFirst) releaseKept();  // the scene covers the picture
+  const bool offWindow = beginScene(width, height, list.items.empty());
   if (cameras.empty()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -1013,7 +1090,9 @@ void Device::drawFrame(int width, int height, float time) {
     ++g_stats.cameras;
   }
   if (offWindow) endScene(width, height);
+  if (!interfaceFirst) buildInterface(width, height);
   overlayPass(width, height);
+  if (interfaceFirst) keepWholeFrame(width, height);
 }
 
 // Draws every frame into the open window; with no window it does nothing at all.

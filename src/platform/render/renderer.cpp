@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
@@ -158,6 +159,58 @@ std::size_t UiDrawList::opaqueBackground(int width, int height, Color& color) co
   if (mn.x > 0.0f || mn.y > 0.0f || mx.x < static_cast<float>(width) || mx.y < static_cast<float>(height)) return 0;
   color = first.color;
   return kRect;
+}
+
+namespace {
+std::uint64_t versionOf(const Texture* t) { return t ? t->version() : 0; }
+}  // namespace
+
+void InterfacePicture::take(const UiDrawList& drawn) {
+  list.vertices.assign(drawn.vertices.begin(), drawn.vertices.end());
+  list.batches.assign(drawn.batches.begin(), drawn.batches.end());
+  versions.clear();
+  for (const UiDrawList::Batch& b : drawn.batches) versions.push_back(versionOf(b.texture));
+}
+
+PixelRect interfaceDamage(const InterfacePicture& before, const UiDrawList& now, int width, int height) {
+  const PixelRect all{0, 0, width, height};
+  const UiDrawList& was = before.list;
+  if (was.vertices.size() != now.vertices.size() || was.batches.size() != now.batches.size() ||
+      before.versions.size() != now.batches.size())
+    return all;
+  for (size_t i = 0; i < now.batches.size(); ++i) {
+    const UiDrawList::Batch &a = was.batches[i], &b = now.batches[i];
+    if (a.texture != b.texture || a.first != b.first || a.count != b.count ||
+        before.versions[i] != versionOf(b.texture))
+      return all;
+  }
+  Vector2 mn(1e30f), mx(-1e30f);
+  bool changed = false;
+  const auto cover = [&](const UiVertex* t) {
+    for (int k = 0; k < 3; ++k) {
+      if (!std::isfinite(t[k].position.x) || !std::isfinite(t[k].position.y)) {
+        mn = Vector2(-1e30f);
+        mx = Vector2(1e30f);
+        return;
+      }
+      mn = glm::min(mn, t[k].position);
+      mx = glm::max(mx, t[k].position);
+    }
+  };
+  for (size_t i = 0; i + 3 <= now.vertices.size(); i += 3) {
+    // Bit for bit: the same bits draw the same pixels.
+    if (std::memcmp(&was.vertices[i], &now.vertices[i], 3 * sizeof(UiVertex)) == 0) continue;
+    changed = true;
+    cover(&was.vertices[i]);
+    cover(&now.vertices[i]);
+  }
+  if (!changed) return {};
+  const int x0 = std::clamp(static_cast<int>(std::floor(std::max(mn.x, -1e9f))) - 1, 0, width);
+  const int y0 = std::clamp(static_cast<int>(std::floor(std::max(mn.y, -1e9f))) - 1, 0, height);
+  const int x1 = std::clamp(static_cast<int>(std::ceil(std::min(mx.x, 1e9f))) + 1, 0, width);
+  const int y1 = std::clamp(static_cast<int>(std::ceil(std::min(mx.y, 1e9f))) + 1, 0, height);
+  if (x1 <= x0 || y1 <= y0) return {};  // all of it off the screen
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void UiDrawList::roundedRect(const Texture* texture, const Rect& r, float radius, float softness, const Color& c,

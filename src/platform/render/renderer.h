@@ -67,6 +67,10 @@ void setAntiAliasing(int samples);
 // up to the window (0.25..1). The interface always draws at the window's own size.
 float renderScale();
 void setRenderScale(float scale);
+// On (the default): a frame of nothing but an interface over its own opaque background is drawn
+// again only where it changed since the frame before. Off: every frame is drawn whole.
+bool partialRedraws();
+void setPartialRedraws(bool on);
 }  // namespace RenderSettings
 
 struct RenderStats {

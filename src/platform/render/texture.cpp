@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 #include "platform/core/asset_problems.h"
@@ -15,6 +16,11 @@ namespace engine {
 namespace {
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
+
+std::uint64_t Texture::nextVersion() {
+  static std::atomic<std::uint64_t> last{0};  // textures are also made on the threads that read models
+  return ++last;
+}
 
 Texture::Texture(int width, int height, Color fill) : Texture(width, height, 4, fill) {}
 

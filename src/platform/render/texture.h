@@ -41,7 +41,8 @@ class Texture {
   void setPixel(int x, int y, Color c);  // y from the bottom, like UVs; coverage keeps the alpha
   Color pixel(int x, int y) const;
   // Call after editing the pixels.
-  void changed() { ++version_; }
+  void changed() { version_ = nextVersion(); }
+  // Unique among all textures: the same version is the same pixels, whatever the address.
   std::uint64_t version() const { return version_; }
   const std::string& path() const { return path_; }
   bool smooth = true;  // linear filtering; false: nearest
@@ -57,11 +58,12 @@ class Texture {
 
  private:
   Texture(int width, int height, int channels, Color fill);
+  static std::uint64_t nextVersion();
 
   int width_, height_;
   int channels_;
   std::vector<std::uint8_t> pixels_;
-  std::uint64_t version_ = 1;
+  std::uint64_t version_ = nextVersion();
   std::string path_;
 };
 

@@ -135,7 +135,12 @@ const char* const kSelect = "SELECT id, time, session, service, name, parameters
 const char* const kInsert = "INSERT INTO events (time, session, service, name, parameters, token) VALUES (?,?,?,?,?,?)";
 const char* const kGetState = "SELECT value FROM state WHERE key = ?";
 const char* const kHasState = "SELECT 1 FROM state WHERE key = ?";
-const char* const kSetState = "INSERT OR REPLACE INTO state (key, value) VALUES (?, ?)";
+// A value that is already stored writes nothing: at every launch the services set the same user
+// properties again, and a write would cost the log's first commit of the run (syncs of the
+// journal and its directory) on the main thread.
+const char* const kSetState =
+    "INSERT INTO state (key, value) VALUES (?1, ?2)"
+    " ON CONFLICT (key) DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value";
 
 }  // namespace
 
@@ -240,10 +245,6 @@ struct EventLog::Impl {
 #if defined(__EMSCRIPTEN__)
     // A request in flight answers no one; what the collector has not confirmed stays stored.
     if (retryTimer) emscripten_clear_timeout(retryTimer);
-    if (keepTimer) {
-      emscripten_clear_timeout(keepTimer);
-      keepStoreInBrowser();
-    }
     alive.reset();
 #endif
     stopWriter();  // what was recorded is stored before the export's last chance
@@ -258,6 +259,9 @@ struct EventLog::Impl {
     if (exporter.joinable()) exporter.join();
     for (sqlite3_stmt* s : {insert, getState, hasState, setState}) sqlite3_finalize(s);
     sqlite3_close(db);
+#if defined(__EMSCRIPTEN__)
+    keepStoreInBrowser();  // closing folds the write-ahead log into the file
+#endif
   }
 
   // A file that SQLite finds damaged, or that is not an event log of this game, is moved aside and
@@ -407,20 +411,6 @@ struct EventLog::Impl {
   std::shared_ptr<int> alive = std::make_shared<int>();
   bool sending = false;
   long retryTimer = 0;
-  long keepTimer = 0;
-
-  // The log's files are written back to IndexedDB whole: the events of one second go together
-  // (a level's win brings many), and the page writes back what is left when it is hidden or
-  // closed (src/platform/web/shell.html).
-  void keepSoon() {
-    if (keepTimer) return;
-    keepTimer = emscripten_set_timeout(
-        [](void* p) {
-          static_cast<Impl*>(p)->keepTimer = 0;
-          keepStoreInBrowser();
-        },
-        1000.0, this);
-  }
   int retryBackoff = 1;
   bool failing = false;  // the last batch was not taken: said once in the log, until one is
 
@@ -452,7 +442,7 @@ struct EventLog::Impl {
     sending = false;
     if (r.ok()) {
       markExported(ids);
-      keepSoon();
+      keepStoreInBrowser();
       if (failing) log::info("analytics events exported again to " + collector);
       failing = false;
       retryBackoff = 1;
@@ -480,8 +470,7 @@ EventLog::EventLog(const std::string& path, const std::string& collectorUrl)
   }
   if ((path.empty() || !impl_->open(path)) && !impl_->open(":memory:")) return;
 #if defined(__EMSCRIPTEN__)
-  // Each write-back copies the journal whole: keep it short (SQLite's default lets it reach 4 MB).
-  sqlite3_exec(impl_->db, "PRAGMA wal_autocheckpoint=64", nullptr, nullptr, nullptr);
+  sqlite3_exec(impl_->db, kBrowserJournalSettings, nullptr, nullptr, nullptr);
 #endif
   impl_->prepareKept();
   impl_->collector = collectorUrl;
@@ -499,8 +488,9 @@ EventLog::EventLog(const std::string& path, const std::string& collectorUrl)
 // Tells the export that an event is waiting (the browser's export runs from the page's loop).
 void EventLog::Impl::exportSoonAfterWrite() {
 #if defined(__EMSCRIPTEN__)
-  // The page can be closed at any moment: the event is kept in the browser like a save.
-  keepSoon();
+  // The page can be closed at any moment: the event is kept in the browser like a save (the
+  // events of one frame, as a win brings many, in one write-back when the frame ends).
+  keepStoreInBrowser();
   if (collector.empty()) return;
   pending = true;
   exportSoon(0);
@@ -568,6 +558,9 @@ void EventLog::setState(const std::string& key, const std::string& value) {
   s.bind(1, key);
   s.bind(2, value);
   s.run();
+#if defined(__EMSCRIPTEN__)
+  keepStoreInBrowser();
+#endif
 }
 
 bool EventLog::read(const std::string& path, const std::string& service, const std::string& name,

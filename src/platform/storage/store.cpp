@@ -287,6 +287,9 @@ struct Store::Impl {
       // WAL commits are atomic and, unlike rollback journals, need no fsync per save.
       execPatiently(file.get(), "PRAGMA journal_mode=WAL");
       exec(file.get(), "PRAGMA synchronous=NORMAL");
+#if defined(__EMSCRIPTEN__)
+      sqlite3_exec(file.get(), kBrowserJournalSettings, nullptr, nullptr, nullptr);
+#endif
       sqlite3_db_config(file.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
       Stmt put = prepare(file.get(), "INSERT OR REPLACE INTO prefs(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)");
       Stmt remove = prepare(file.get(), "DELETE FROM prefs WHERE key = ?1");

@@ -58,6 +58,25 @@ std::vector<int> hierarchyPlace(const GameObject& g) {
 Canvas::Canvas() { registry().push_back(this); }
 Canvas::~Canvas() { std::erase(registry(), this); }
 
+namespace {
+void gatherGraphics(const GameObject& g, std::vector<Graphic*>& out) {
+  for (const auto& c : g.components()) {
+    if (auto* graphic = dynamic_cast<Graphic*>(c.get())) out.push_back(graphic);
+  }
+  for (const auto& child : g.children()) gatherGraphics(*child, out);
+}
+}  // namespace
+
+const std::vector<Graphic*>& Canvas::graphicsInTree() const {
+  const std::uint64_t version = Runtime::current().structureVersion();
+  if (tree_.version != version) {
+    tree_.list.clear();
+    gatherGraphics(gameObject(), tree_.list);
+    tree_.version = version;
+  }
+  return tree_.list;
+}
+
 std::vector<Canvas*> Canvas::all() {
   std::vector<std::pair<std::vector<int>, Canvas*>> placed;
   for (Canvas* c : registry()) {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Graphic;
+
 class Canvas final : public Component {
  public:
   Canvas();
@@ -29,8 +31,26 @@ class Canvas final : public Component {
   static std::vector<Canvas*> all();
   // Adds this canvas's elements to the list, back to front.
   void draw(UiDrawList& list) const;
+  // The graphics of this canvas's hierarchy in the order of a walk from it (an object's before its
+  // children's), active or not: kept until an object or component joins, leaves or moves.
+  const std::vector<Graphic*>& graphicsInTree() const;
 
   static void Register(TypeBuilder<Canvas>& t);
+
+ private:
+  // A copied canvas gathers its own.
+  struct TreeGraphics {
+    std::uint64_t version = 0;
+    std::vector<Graphic*> list;
+    TreeGraphics() = default;
+    TreeGraphics(const TreeGraphics&) {}
+    TreeGraphics& operator=(const TreeGraphics&) {
+      version = 0;
+      list.clear();
+      return *this;
+    }
+  };
+  mutable TreeGraphics tree_;
 };
 
 }  // namespace engine
