@@ -194,8 +194,7 @@ class Device {
     target_ = {};
   }
 
-  static GLuint colorFramebuffer(GLuint& color, GLuint* depth, int samples, int width, int height,
-                                 GLenum depthFormat = GL_DEPTH_COMPONENT16) {
+  static GLuint colorFramebuffer(GLuint& color, GLuint* depth, int samples, int width, int height) {
     GLuint fbo = 0;
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -206,7 +205,7 @@ class Device {
     if (depth) {
       glGenRenderbuffers(1, depth);
       glBindRenderbuffer(GL_RENDERBUFFER, *depth);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, depthFormat, width, height);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT16, width, height);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
     }
     return fbo;
@@ -216,9 +215,6 @@ class Device {
   // nothing in it (the splash) is only its cameras' clears, the same in the window at full size as
   // resolved from the samples: it is drawn straight in, which spares a software rasteriser the
   // clear and the resolve of every sample in each of those frames. The target is kept for later.
-  // The window has no depth buffer (most frames draw the scene into a multisampled target, and a
-  // window's depth would sit unused beside it), so a scene of one sample a pixel at full size has a
-  // target too, with the 24 bits of depth a window would have had.
   bool beginScene(int width, int height, bool empty) {
     const float scale = RenderSettings::renderScale();
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
@@ -229,14 +225,18 @@ class Device {
       glViewport(0, 0, width, height);
       return false;
     }
+    if (samples == 1 && w == width && h == height) {
+      if (target_.fbo) releaseTarget();
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+      return false;
+    }
     if (target_.width != w || target_.height != h || target_.samples != samples) {
       releaseTarget();
       target_.width = w;
       target_.height = h;
       target_.samples = samples;
-      const bool windowSized = samples == 1 && w == width && h == height;
-      target_.fbo = colorFramebuffer(target_.color, &target_.depth, samples, w, h,
-                                     windowSized ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16);
+      target_.fbo = colorFramebuffer(target_.color, &target_.depth, samples, w, h);
       bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
       if (samples > 1 && (w != width || h != height)) {
         target_.resolveFbo = colorFramebuffer(target_.resolveColor, nullptr, 1, w, h);

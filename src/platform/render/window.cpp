@@ -112,8 +112,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error,
   api().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 #endif
   api().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // No depth: the scene draws into a target of its own, with its depth (the device's beginScene).
-  api().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  api().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   api().SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   api().SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   api().SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
