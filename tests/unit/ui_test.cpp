@@ -246,8 +246,9 @@ TEST(Interface, APressShrinksTheButtonAndPlaysItsClickAndReleaseBringsItBack) {
   GameObject& sound = createGameObject("click");
   auto& source = sound.addComponent<AudioSource>();
   source.playOnAwake = false;
-  const auto clip = AudioClip::read(std::string(SEAMS_TEST_ASSETS) + "/../../assets/audio/click.wav");
-  source.setClip(clip.get());
+  const std::shared_ptr<const AudioClip> clip =
+      AudioClip::read(std::string(SEAMS_TEST_ASSETS) + "/../../assets/audio/click.wav");
+  source.setClip(clip);
   button->clickSound = &source;
   const Rect r = play->getComponent<RectTransform>()->screenRect();
   InputState& in = e.rt.input();
