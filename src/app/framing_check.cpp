@@ -1,6 +1,7 @@
 #include "app/framing_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -137,8 +138,8 @@ const engine::Scene* findScene(const engine::Runtime& rt, const std::string& nam
   return nullptr;
 }
 
-void checkMoment(const engine::Runtime& rt, const std::string& scene, const std::string& file, const char* moment,
-                 FramingReport& report) {
+void checkShape(const engine::Runtime& rt, const std::string& scene, const std::string& file,
+                const std::string& moment, FramingReport& report) {
   const engine::Scene* level = findScene(rt, scene);
   const engine::Camera* camera = engine::Camera::main();
   if (!level || !camera) {
@@ -161,6 +162,28 @@ void checkMoment(const engine::Runtime& rt, const std::string& scene, const std:
     report.problems.push_back(file + ": framing " + moment + ": the hazard leaves the safe frame: " + hazard.text() +
                               safe);
   }
+}
+
+// The screen shapes a level is framed for: the shape it is designed at, and the narrowest phone
+// screens in use, as tall as the designed one.
+struct Shape {
+  const char* name;
+  int width, height;  // relative; scaled to the launch's height
+};
+constexpr Shape kShapes[] = {{"9:16", 9, 16}, {"9:20", 9, 20}};
+
+// The moment seen on every shape: the screen is resized for the look only, no frame runs on it.
+void checkMoment(engine::Runtime& rt, const std::string& scene, const std::string& file, const char* moment,
+                 FramingReport& report) {
+  const int width = rt.input().screenWidth(), height = rt.input().screenHeight();
+  for (const Shape& shape : kShapes) {
+    const int w = static_cast<int>(std::lround(static_cast<double>(height) * shape.width / shape.height));
+    rt.input().setScreenSize(w, height);
+    checkShape(rt, scene, file,
+               std::string(moment) + " at " + shape.name + " (" + std::to_string(w) + "x" + std::to_string(height) + ")",
+               report);
+  }
+  rt.input().setScreenSize(width, height);
 }
 
 // A launch by a player who has reached the level (consent still to answer, as the solution

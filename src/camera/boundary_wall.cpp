@@ -22,7 +22,7 @@ void boundaryWall::Start() {
 void boundaryWall::place(const engine::Camera& camera, float characterZ) {
   const engine::Vector3 cam = camera.transform().position();
   distanceToMeasure = std::abs(characterZ - cam.z);
-  const float halfHeight = distanceToMeasure * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+  const float halfHeight = distanceToMeasure * std::tan(camera.verticalFieldOfView() * 0.5f * 3.14159265f / 180.0f);
   const float halfWidth = halfHeight * (static_cast<float>(engine::Input::screenWidth()) /
                                         static_cast<float>(std::max(1, engine::Input::screenHeight())));
   engine::Vector3 p = transform().position();

@@ -6,7 +6,7 @@ void SoundManager::Awake() {
   instance = this;
   if (ragdollBreakSound.empty()) return;
   try {
-    engine::AudioClip::load(ragdollBreakSound);
+    breakClip_ = engine::AudioClip::load(ragdollBreakSound);
   } catch (const engine::DataError&) {
     // Said where the sound is played.
   }

@@ -1,5 +1,6 @@
 #pragma once
 // SoundManager: the game-wide audio sources, and the break and pick sounds on request.
+#include <memory>
 #include <string>
 
 #include "platform/audio/audio_source.h"
@@ -27,4 +28,8 @@ class SoundManager : public engine::Component {
   void PickRagdollSound();
 
   static void Register(engine::TypeBuilder<SoundManager>& t);
+
+ private:
+  // Held, so that it stays loaded while the level lasts (clips nothing holds are let go).
+  std::shared_ptr<const engine::AudioClip> breakClip_;
 };

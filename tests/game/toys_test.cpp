@@ -136,9 +136,10 @@ TEST(SpeedBasedSound, AFallingBodyPlaysOnWithoutARestart) {
   rock.addComponent<Rigidbody>();
   auto& source = rock.addComponent<AudioSource>();
   // Any clip longer than the fall: the game's own sea.
-  const auto clip = AudioClip::read(std::string(SEAMS_TEST_ASSETS) + "/../../assets/audio/sea.wav");
+  const std::shared_ptr<const AudioClip> clip =
+      AudioClip::read(std::string(SEAMS_TEST_ASSETS) + "/../../assets/audio/sea.wav");
   ASSERT_GT(clip->length(), 1.0f);
-  source.setClip(clip.get());
+  source.setClip(clip);
   source.loop = false;
   rock.addComponent<SpeedBasedSoundEffect>().audioSource = &source;
   e.frames(12);  // under way: 0.2 s of fall

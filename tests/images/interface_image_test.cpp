@@ -125,6 +125,70 @@ TEST_F(GameInterface, ALevelKeepsFourFifthsOfTheScreenForTheSceneAndItsButtonsAr
   EXPECT_LE(covered, 0.20f) << "the interface, banner included, leaves at least 80% to the scene";
 }
 
+// Phone screens from the designed 9:16 to the tall 9:21 and a tablet's 3:4: the interface is laid
+// out for each; nothing overlaps in the top bar and nothing leaves the screen.
+TEST_F(GameInterface, EveryScreenShapeKeepsTheTopBarApartAndThePanelsAndTheBannerOnScreen) {
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{540, 960}, {444, 960}, {432, 960}, {540, 1170}, {412, 915}, {600, 800}};
+  auto onScreen = [](const Rect& r, const Shape& s) {
+    return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= s.width + 0.5f && r.y + r.height <= s.height + 0.5f;
+  };
+  auto apart = [](const Rect& a, const Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  // A panel's window, its panel shown for the look (panels start hidden).
+  auto windowOf = [](const std::string& canvas, const std::string& panel) {
+    GameObject* c = findGameObject(canvas);
+    EXPECT_TRUE(c) << canvas;
+    for (int i = 0; c && i < c->transform().childCount(); ++i) {
+      GameObject& p = c->transform().child(i)->gameObject();
+      if (p.name() != panel) continue;
+      const bool was = p.activeSelf();
+      p.setActive(true);
+      const Rect r = rectOf(canvas + "/" + panel + "/Window");
+      p.setActive(was);
+      return r;
+    }
+    ADD_FAILURE() << canvas << " has no " << panel;
+    return Rect{};
+  };
+  auto text = [](const Rect& r) {
+    return "x " + std::to_string(r.x) + " w " + std::to_string(r.width) + ", y " + std::to_string(r.y) + " h " +
+           std::to_string(r.height);
+  };
+  frames(2);
+  for (const Shape& s : shapes) {
+    rt.input().setScreenSize(s.width, s.height);
+    const Rect consent = windowOf("Canvas", "Consent Panel");
+    EXPECT_TRUE(onScreen(consent, s)) << s.width << "x" << s.height << ": the consent panel " << text(consent);
+  }
+  rt.input().setScreenSize(imagetest::window().width(), imagetest::window().height());
+  playLevel();
+  for (const Shape& s : shapes) {
+    rt.input().setScreenSize(s.width, s.height);
+    const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height) + ": ";
+    const char* bar[] = {"Restart Button", "Previous Button", "Settings Button", "Level Badge"};
+    for (size_t i = 0; i < std::size(bar); ++i) {
+      const Rect a = rectOf(std::string("GameManager/Canvas/") + bar[i]);
+      EXPECT_TRUE(onScreen(a, s)) << shape << bar[i] << " " << text(a);
+      for (size_t j = i + 1; j < std::size(bar); ++j) {
+        const Rect b = rectOf(std::string("GameManager/Canvas/") + bar[j]);
+        EXPECT_TRUE(apart(a, b)) << shape << bar[i] << " (" << text(a) << ") overlaps " << bar[j] << " (" << text(b)
+                                 << ")";
+      }
+    }
+    for (const char* panel : {"Settings Window", "Rate Us Panel", "Bonus Level Panel"}) {
+      const Rect r = windowOf("GameManager/Canvas", panel);
+      EXPECT_TRUE(onScreen(r, s)) << shape << panel << " " << text(r);
+    }
+    const Rect banner = rectOf("Banner Advert/Banner/Creative");
+    EXPECT_TRUE(onScreen(banner, s)) << shape << "the banner advert " << text(banner);
+  }
+  rt.input().setScreenSize(imagetest::window().width(), imagetest::window().height());
+}
+
 TEST_F(GameInterface, AtTheWinThePraisePopsInAndTheCelebrationShows) {
   firebasecall::isCelebration = firebasecall::textOnly = firebasecall::soundOnly = true;
   playLevel();

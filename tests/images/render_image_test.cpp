@@ -413,3 +413,28 @@ TEST_F(ImageTest, SubMeshesDrawTogetherYetEachShowsItsOwnMaterial) {
   EXPECT_GT(blue.b, blue.r + 40) << blue;
   EXPECT_EQ(Rendering::lastFrame().drawCalls, 2 + 1 + 3 + 2);
 }
+
+TEST_F(ImageTest, AWallBehindEverythingElseDrawsLastAndShowsOnlyWhereNothingCoversIt) {
+  Camera& cam = camera();
+  // One cube mesh, one shading: the wall and the boxes share a draw, the wall first among them.
+  MeshRenderer& wall = primitive("cube", {0, 0, 8}, Color(0, 0, 1, 1));
+  wall.transform().setLocalScale({20, 20, 0.1f});
+  primitive("cube", {0, 0, 3}, Color(1, 0, 0, 1));
+  auto at = [&](const imagetest::Shot& s, Vector3 world) {
+    const Vector3 p = cam.worldToScreenPoint(world);
+    return s.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  const auto behind = shoot("wall_behind_box");
+  EXPECT_TRUE(behind.at(kWidth / 2, kHeight / 2).near(255, 0, 0)) << behind.at(kWidth / 2, kHeight / 2);
+  EXPECT_TRUE(behind.at(3, 3).near(0, 0, 255)) << behind.at(3, 3);
+  EXPECT_EQ(Rendering::lastFrame().drawCalls, 2);  // the boxes, then the wall on its own
+
+  // A box that reaches into the wall's depth could tie with it: the wall keeps its place, and
+  // each shows where it is nearer.
+  primitive("cube", {2.2f, 0, 7.6f}, Color(0, 1, 0, 1));
+  const auto touching = shoot("wall_touched_by_box");
+  EXPECT_TRUE(touching.at(kWidth / 2, kHeight / 2).near(255, 0, 0)) << touching.at(kWidth / 2, kHeight / 2);
+  EXPECT_TRUE(at(touching, {2.2f, 0, 7.0f}).near(0, 255, 0)) << at(touching, {2.2f, 0, 7.0f});
+  EXPECT_TRUE(touching.at(3, 3).near(0, 0, 255)) << touching.at(3, 3);
+  EXPECT_EQ(Rendering::lastFrame().drawCalls, 1);
+}

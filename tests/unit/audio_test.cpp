@@ -350,8 +350,9 @@ TEST_F(AudioTest, ClipAtAPointPlaysOnceAndCleansUp) {
 
 TEST_F(AudioTest, ClipsLoadOnceAndMissingFilesAreNamed) {
   Runtime rt(options());
-  const AudioClip& tone = AudioClip::load("tone");
-  EXPECT_EQ(&tone, &AudioClip::load("audio/tone.wav"));
+  const std::shared_ptr<const AudioClip> held = AudioClip::load("tone");
+  const AudioClip& tone = *held;
+  EXPECT_EQ(&tone, AudioClip::load("audio/tone.wav").get());
   EXPECT_EQ(tone.channels(), 1);
   EXPECT_EQ(tone.frequency(), kToneRate);
   EXPECT_EQ(tone.samples(), kToneRate);
@@ -362,7 +363,7 @@ TEST_F(AudioTest, ClipsLoadOnceAndMissingFilesAreNamed) {
   s.playOnAwake = false;
   s.pitch = 1.5f;
   const auto* copy = instantiate(s.gameObject()).getComponent<AudioSource>();
-  EXPECT_EQ(copy->clip(), &tone);
+  EXPECT_EQ(copy->clip().get(), &tone);
   EXPECT_EQ(copy->pitch, 1.5f);
   try {
     s.setClip("missing");
@@ -372,6 +373,42 @@ TEST_F(AudioTest, ClipsLoadOnceAndMissingFilesAreNamed) {
   }
   std::ofstream(dir / "audio/garbage.wav") << "not a sound";
   EXPECT_THROW(AudioClip::load("garbage"), DataError);
+}
+
+// A level's sounds are let go once the level is left, and a later level that plays one reads it
+// again and is heard; a clip something still holds stays.
+TEST_F(AudioTest, ClipsOfALevelLeftBehindAreLetGoAndReadAgainWhenPlayed) {
+  fs::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes/speaker.json")
+      << R"({"objects": [{"name": "Speaker", "components": [{"type": "AudioSource", "clip": "tone", "loop": true}]}]})";
+  std::ofstream(dir / "scenes/quiet.json") << R"({"objects": [{"name": "Nothing"}]})";
+  Audio::setOutputFile((dir / "out.wav").string());
+  std::weak_ptr<const AudioClip> first;
+  std::shared_ptr<const AudioClip> beep;
+  {
+    Runtime rt(options());
+    rt.loadSceneNow("scenes/speaker.json");
+    first = findGameObject("Speaker")->getComponent<AudioSource>()->clip();
+    beep = AudioClip::load("beep");
+    for (int i = 0; i < 30; ++i) rt.frame();
+    ASSERT_FALSE(first.expired());
+
+    rt.loadSceneNow("scenes/quiet.json");  // single: the speaker's level is unloaded
+    rt.frame();
+    EXPECT_TRUE(first.expired()) << "nothing plays the tone once its level is gone";
+    EXPECT_EQ(AudioClip::load("beep"), beep) << "a clip held elsewhere stays loaded";
+    for (int i = 0; i < 29; ++i) rt.frame();
+
+    rt.loadSceneNow("scenes/speaker.json");
+    const auto& again = findGameObject("Speaker")->getComponent<AudioSource>()->clip();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->samples(), kToneRate);
+    for (int i = 0; i < 30; ++i) rt.frame();
+  }
+  const auto heard = AudioClip::read((dir / "out.wav").string());
+  EXPECT_GT(rms(*heard, 0.05, 0.45), kAudible) << "the first visit";
+  EXPECT_LT(rms(*heard, 0.55, 0.95), kSilent) << "the quiet level";
+  EXPECT_GT(rms(*heard, 1.05, 1.45), kAudible) << "the tone read again";
 }
 
 }  // namespace

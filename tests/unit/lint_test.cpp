@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "run_command.h"
@@ -52,31 +53,48 @@ TEST(LintLevels, ALevelWithoutItsCameraShakeAnUnlistedLoopingSoundOrAMissingProp
 }
 
 // The game's assets with one level's camera turned away from its stage.
-TEST(LintLevels, FramingFailsTheLevelWhoseHazardLeavesTheSafeFrame) {
+TEST(LintLevels, FramingFailsTheLevelWhoseHazardLeavesTheSafeFrameAndSaysOnWhichScreenShape) {
   const fs::path d = scratch();
   for (const auto& e : fs::directory_iterator(kGameAssets)) {
     if (e.path().filename() != "scenes") fs::create_directory_symlink(fs::absolute(e.path()), d / e.path().filename());
   }
   for (const auto& e : fs::directory_iterator(kGameAssets / "scenes"))
     fs::copy_file(e.path(), d / "scenes" / e.path().filename());
-  std::ifstream in(d / "scenes/level3.json");
-  nlohmann::json scene = nlohmann::json::parse(in);
-  in.close();
-  // The camera steps 1.5 m to the right: the bonfire on the left leaves the screen.
-  bool moved = false;
-  for (auto& object : scene["objects"]) {
-    if (object.value("name", "") != "Main Camera") continue;
-    object["position"][0] = object["position"][0].get<double>() + 1.5;
-    moved = true;
-  }
-  ASSERT_TRUE(moved) << "level 3 has no \"Main Camera\" object";
-  std::ofstream(d / "scenes/level3.json") << scene.dump(1);
+  // Each level's "Main Camera" changed by `edit`.
+  auto editCamera = [&](const std::string& level, const std::function<void(nlohmann::json&)>& edit) {
+    std::ifstream in(d / "scenes" / (level + ".json"));
+    nlohmann::json scene = nlohmann::json::parse(in);
+    in.close();
+    bool found = false;
+    for (auto& object : scene["objects"]) {
+      if (object.value("name", "") != "Main Camera") continue;
+      edit(object);
+      found = true;
+    }
+    ASSERT_TRUE(found) << level << " has no \"Main Camera\" object";
+    std::ofstream(d / "scenes" / (level + ".json")) << scene.dump(1);
+  };
+  // The camera steps 1.5 m to the right: the bonfire on the left leaves every screen.
+  editCamera("level3", [](nlohmann::json& o) { o["position"][0] = o["position"][0].get<double>() + 1.5; });
+  // A camera that keeps its vertical view on a narrow phone: the dart stand, wide as the designed
+  // screen, is cut at its sides there and only there.
+  editCamera("level47", [](nlohmann::json& o) {
+    for (auto& c : o["components"]) {
+      if (c.value("type", "") == "Camera") c["designAspect"] = 0.45;
+    }
+  });
 
   const Result r = lint("--assets " + d.string() + " --scripts " + kSolutions.string());
   EXPECT_EQ(r.status, 1) << r.output;
-  EXPECT_NE(r.output.find("scenes/level3.json: framing at the first frame: the hazard leaves the safe frame"),
-            std::string::npos)
+  for (const char* shape : {"9:16 (540x960)", "9:20 (432x960)"}) {
+    EXPECT_NE(r.output.find(std::string("scenes/level3.json: framing at the first frame at ") + shape +
+                            ": the hazard leaves the safe frame"),
+              std::string::npos)
+        << r.output;
+  }
+  EXPECT_NE(r.output.find("scenes/level47.json: framing at the first frame at 9:20 (432x960): the"), std::string::npos)
       << r.output;
+  EXPECT_EQ(r.output.find("scenes/level47.json: framing at the first frame at 9:16"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("scenes/level2.json"), std::string::npos) << "the other levels stay framed\n" << r.output;
 }
 

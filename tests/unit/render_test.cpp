@@ -1,6 +1,8 @@
 // Rendering pieces that need no GPU: meshes, materials, cameras and effects, run headless.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/asset_problems.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -125,6 +127,59 @@ TEST(Cameras, ScreenAndWorldConversionsInvertEachOther) {
   Ray viaScreen;
   ASSERT_TRUE(Screen::screenPointToRay({100, 100}, viaScreen));
   EXPECT_LT(glm::length(viaScreen.direction - cam.screenPointToRay({100, 100}).direction), 1e-6f);
+}
+
+// A screen narrower than the designed 9:16 sees the designed width and more above and below; a
+// wider one the designed height and more at the sides; the designed shape itself is untouched.
+TEST(Cameras, EveryScreenShapeKeepsTheDesignedWidthOrHeightInView) {
+  test::Engine e;
+  GameObject& g = createGameObject("cam");
+  g.setTag("MainCamera");
+  g.transform().setPosition({0.5f, 1, -6});
+  auto& cam = g.addComponent<Camera>();
+  cam.fieldOfView = 48;
+  const float depth = 6.0f;
+  auto edges = [&](Vector3& left, Vector3& right, Vector3& bottom, Vector3& top) {
+    const float w = static_cast<float>(cam.pixelWidth()), h = static_cast<float>(cam.pixelHeight());
+    left = cam.screenToWorldPoint({0, h / 2, depth});
+    right = cam.screenToWorldPoint({w, h / 2, depth});
+    bottom = cam.screenToWorldPoint({w / 2, 0, depth});
+    top = cam.screenToWorldPoint({w / 2, h, depth});
+  };
+  e.rt.input().setScreenSize(540, 960);
+  EXPECT_EQ(cam.verticalFieldOfView(), cam.fieldOfView);
+  EXPECT_EQ(cam.projectionMatrix(),
+            glm::perspectiveLH_NO(glm::radians(cam.fieldOfView), 540.0f / 960.0f, cam.nearClipPlane, cam.farClipPlane))
+      << "at the designed shape the projection is exactly the designed one";
+  Vector3 l0, r0, b0, t0;
+  edges(l0, r0, b0, t0);
+  struct Case {
+    int width, height;
+    bool narrow;
+  };
+  for (const Case c : {Case{444, 960, true}, Case{432, 960, true}, Case{540, 1170, true}, Case{600, 800, false},
+                       Case{1080, 960, false}}) {
+    e.rt.input().setScreenSize(c.width, c.height);
+    Vector3 l, r, b, t;
+    edges(l, r, b, t);
+    const std::string shape = std::to_string(c.width) + "x" + std::to_string(c.height);
+    if (c.narrow) {
+      EXPECT_NEAR(l.x, l0.x, 1e-4f) << shape << ": the left edge stays";
+      EXPECT_NEAR(r.x, r0.x, 1e-4f) << shape << ": the right edge stays";
+      EXPECT_GT(t.y - b.y, t0.y - b0.y + 0.1f) << shape << ": more shows above and below";
+      EXPECT_GT(cam.verticalFieldOfView(), cam.fieldOfView);
+    } else {
+      EXPECT_NEAR(t.y, t0.y, 1e-4f) << shape << ": the top edge stays";
+      EXPECT_NEAR(b.y, b0.y, 1e-4f) << shape << ": the bottom edge stays";
+      EXPECT_GT(r.x - l.x, r0.x - l0.x + 0.1f) << shape << ": more shows at the sides";
+      EXPECT_EQ(cam.verticalFieldOfView(), cam.fieldOfView);
+    }
+    // What is drawn is what the pointer picks: a world point projects where the matrix puts it.
+    const Vector3 w = cam.screenToWorldPoint({c.width * 0.1f, c.height * 0.8f, depth});
+    const Vector4 clip = cam.projectionMatrix() * cam.viewMatrix() * Vector4(w, 1.0f);
+    EXPECT_NEAR((clip.x / clip.w + 1) * 0.5f * c.width, c.width * 0.1f, 0.05f) << shape;
+    EXPECT_NEAR((clip.y / clip.w + 1) * 0.5f * c.height, c.height * 0.8f, 0.05f) << shape;
+  }
 }
 
 TEST(Particles, BurstsRateLifetimeAndStop) {

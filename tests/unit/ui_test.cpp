@@ -47,8 +47,22 @@ TEST(Layout, TheCanvasScalesTheReferenceResolutionToTheScreen) {
   EXPECT_NEAR(canvas.scaleFactor(), 0.75f, 1e-5f) << "540 x 960 is the reference shape at three quarters";
   e.rt.input().setScreenSize(1080, 1920);
   EXPECT_NEAR(canvas.scaleFactor(), 1.5f, 1e-5f);
-  e.rt.input().setScreenSize(720, 720);  // wider than the reference: between width and height
+  // Another shape: the whole reference fits, the longer side gains room.
+  struct Case {
+    int width, height;
+    float scale;
+  };
+  for (const Case c : {Case{720, 720, 0.5625f}, Case{444, 960, 444.0f / 720}, Case{600, 800, 0.625f}}) {
+    e.rt.input().setScreenSize(c.width, c.height);
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f) << c.width << "x" << c.height;
+    EXPECT_GE(canvas.rect().width, 720.0f - 1e-3f);
+    EXPECT_GE(canvas.rect().height, 1280.0f - 1e-3f);
+  }
+  canvas.screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;  // between width and height
+  e.rt.input().setScreenSize(720, 720);
   EXPECT_NEAR(canvas.scaleFactor(), std::sqrt(1.0f * 0.5625f), 1e-4f);
+  canvas.screenMatchMode = ScreenMatchMode::Shrink;
+  EXPECT_NEAR(canvas.scaleFactor(), 1.0f, 1e-5f);
 }
 
 TEST(Layout, AnIconMovedToAScreenPointPutsItsPivotThere) {
@@ -232,8 +246,9 @@ TEST(Interface, APressShrinksTheButtonAndPlaysItsClickAndReleaseBringsItBack) {
   GameObject& sound = createGameObject("click");
   auto& source = sound.addComponent<AudioSource>();
   source.playOnAwake = false;
-  const auto clip = AudioClip::read(std::string(SEAMS_TEST_ASSETS) + "/../../assets/audio/click.wav");
-  source.setClip(clip.get());
+  const std::shared_ptr<const AudioClip> clip =
+      AudioClip::read(std::string(SEAMS_TEST_ASSETS) + "/../../assets/audio/click.wav");
+  source.setClip(clip);
   button->clickSound = &source;
   const Rect r = play->getComponent<RectTransform>()->screenRect();
   InputState& in = e.rt.input();

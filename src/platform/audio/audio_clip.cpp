@@ -19,9 +19,15 @@ std::uint64_t nextSerial() {
   return ++serial;
 }
 
-std::map<std::string, std::unique_ptr<AudioClip>>& cache() {
-  static std::map<std::string, std::unique_ptr<AudioClip>> clips;
+// Keyed by resolved path. Guarded by cacheMutex(): clips may be read off the main thread.
+std::map<std::string, std::shared_ptr<const AudioClip>>& cache() {
+  static std::map<std::string, std::shared_ptr<const AudioClip>> clips;
   return clips;
+}
+
+std::mutex& cacheMutex() {
+  static std::mutex mutex;
+  return mutex;
 }
 
 std::string resolve(const std::string& nameOrPath) {
@@ -60,16 +66,42 @@ std::unique_ptr<AudioClip> AudioClip::read(const std::string& filePath) {
   return clip;
 }
 
-const AudioClip& AudioClip::load(const std::string& nameOrPath) {
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
+std::shared_ptr<const AudioClip> AudioClip::load(const std::string& nameOrPath) {
+  std::lock_guard lock(cacheMutex());
   // A clip's own path() finds it again (copies of a source carry it).
-  if (auto same = cache().find(nameOrPath); same != cache().end()) return *same->second;
+  if (auto same = cache().find(nameOrPath); same != cache().end()) return same->second;
   const std::string path = resolve(nameOrPath);
   auto it = cache().find(path);
-  if (it != cache().end()) return *it->second;
-  std::unique_ptr<AudioClip> clip = read(path);
-  return *cache().emplace(path, std::move(clip)).first->second;
+  if (it != cache().end()) return it->second;
+  std::shared_ptr<const AudioClip> clip = read(path);
+  return cache().emplace(path, std::move(clip)).first->second;
+}
+
+int AudioClip::releaseUnused(const std::function<void(const AudioClip&)>& released) {
+  std::lock_guard lock(cacheMutex());
+  int count = 0;
+  for (auto it = cache().begin(); it != cache().end();) {
+    if (it->second.use_count() > 1) {
+      ++it;
+      continue;
+    }
+    if (released) released(*it->second);
+    it = cache().erase(it);
+    ++count;
+  }
+  return count;
+}
+
+int AudioClip::loadedCount() {
+  std::lock_guard lock(cacheMutex());
+  return static_cast<int>(cache().size());
+}
+
+std::size_t AudioClip::loadedBytes() {
+  std::lock_guard lock(cacheMutex());
+  std::size_t bytes = 0;
+  for (const auto& [path, clip] : cache()) bytes += clip->data().size() * sizeof(std::int16_t);
+  return bytes;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // AudioClip: a decoded sound (WAV or OGG), 16-bit samples kept in memory. Clips named by
-// asset are loaded once per path and kept for the process, so every source that plays "pop"
-// shares one copy and one device buffer.
+// asset are loaded once per path and shared, so every source that plays "pop" shares one copy
+// and one device buffer. Sources and voices hold their clip; once nothing does, the clip can
+// be let go (releaseUnused, after a scene unload) and is read again when next asked for.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +16,15 @@ class AudioClip {
   // The clip at an asset path ("audio/pop.wav") or by bare name ("pop": audio/pop.wav, then
   // audio/pop.ogg), from the current runtime's asset directory. Throws DataError naming the
   // file when it is missing or cannot be decoded.
-  static const AudioClip& load(const std::string& nameOrPath);
+  static std::shared_ptr<const AudioClip> load(const std::string& nameOrPath);
   // Decodes a sound file without keeping it (tools and tests read recordings with it).
   static std::unique_ptr<AudioClip> read(const std::string& filePath);
+  // Lets go of the loaded clips that nothing else holds; `released` is told of each one before
+  // it goes (the audio devices drop its buffer). Returns how many went.
+  static int releaseUnused(const std::function<void(const AudioClip&)>& released = {});
+  // How many loaded clips are kept, and their samples' bytes.
+  static int loadedCount();
+  static std::size_t loadedBytes();
 
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }

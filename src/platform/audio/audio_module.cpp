@@ -161,7 +161,28 @@ struct Device {
     buffers.emplace(clip.serial(), b);
     return b;
   }
+
+  // The clip is let go: its buffer goes with it (no source plays it by then).
+  void forget(const AudioClip& clip) {
+    auto it = buffers.find(clip.serial());
+    if (it == buffers.end()) return;
+    if (context && it->second) {
+      bind();
+      al().alDeleteBuffers(1, &it->second);
+    }
+    buffers.erase(it);
+  }
 };
+
+Device& cardSlot() {
+  static Device d;
+  return d;
+}
+
+Device& loopbackSlot() {
+  static Device d;
+  return d;
+}
 
 // Opens the default device with stderr muted: on a machine with no sound card the audio
 // back ends each print their own failure, and the player should read one line, ours.
@@ -178,7 +199,7 @@ ALCdevice* openQuietly() {
 }
 
 Device* soundCard() {
-  static Device d;
+  Device& d = cardSlot();
   if (!d.tried) {
     d.tried = true;
     if (openAl()) d.device = openQuietly();
@@ -195,7 +216,7 @@ Device* soundCard() {
 // The loopback device renders on request into memory: recordings get exactly the samples of
 // each frame, however fast or slow the frames run.
 Device* recorder() {
-  static Device d;
+  Device& d = loopbackSlot();
   if (!d.tried) {
     d.tried = true;
 #if defined(__EMSCRIPTEN__)
@@ -253,7 +274,7 @@ bool soundOn() {
 
 struct AudioModule::Impl {
   struct Voice {
-    const AudioClip* clip = nullptr;
+    std::shared_ptr<const AudioClip> clip;
     VoiceSettings settings;
     double position = 0.0;
     bool paused = false;
@@ -266,7 +287,9 @@ struct AudioModule::Impl {
   SNDFILE* file = nullptr;
   std::map<VoiceId, Voice> voices;
   std::vector<AudioSource*> sources;
-  std::vector<ALuint> draining;  // voices that ran out, left to the device to finish
+  // Voices that ran out, left to the device to finish; each holds its clip (and so its buffer).
+  std::vector<std::pair<ALuint, std::shared_ptr<const AudioClip>>> draining;
+  bool sceneUnloaded = false;
   VoiceId nextId = 1;
   double clockSeconds = 0.0;
   std::int64_t renderedFrames = 0;
@@ -307,7 +330,8 @@ struct AudioModule::Impl {
   }
 
   void deleteFinished() {
-    std::erase_if(draining, [](ALuint source) {
+    std::erase_if(draining, [](auto& entry) {
+      ALuint source = entry.first;
       ALint state = AL_STOPPED;
       al().alGetSourcei(source, AL_SOURCE_STATE, &state);
       if (state == AL_PLAYING) return false;
@@ -360,7 +384,7 @@ struct AudioModule::Impl {
           v.position = std::fmod(v.position, length);
         } else {
           // The device may still be playing the last few milliseconds: let it finish them.
-          if (v.source) draining.push_back(v.source);
+          if (v.source) draining.emplace_back(v.source, std::move(v.clip));
           v.source = 0;
           it = voices.erase(it);
           continue;
@@ -394,7 +418,7 @@ AudioModule::~AudioModule() {
   if (impl_->device) {
     impl_->device->bind();
     for (auto& [id, v] : impl_->voices) impl_->release(v);
-    for (ALuint source : impl_->draining) {
+    for (auto& [source, clip] : impl_->draining) {
       al().alSourceStop(source);
       al().alDeleteSources(1, &source);
     }
@@ -412,14 +436,14 @@ AudioModule::~AudioModule() {
 
 bool AudioModule::soundOn() const { return impl_->device != nullptr; }
 
-AudioModule::VoiceId AudioModule::start(const AudioClip& clip, const VoiceSettings& settings) {
+AudioModule::VoiceId AudioModule::start(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
   const VoiceId id = impl_->nextId++;
   Impl::Voice& v = impl_->voices[id];
-  v.clip = &clip;
+  v.clip = std::move(clip);
   v.settings = settings;
   if (Device* d = impl_->device) {
     d->bind();
-    const ALuint buffer = d->buffer(clip);
+    const ALuint buffer = d->buffer(*v.clip);
     al().alGetError();
     al().alGenSources(1, &v.source);
     // Out of device voices: this one runs silently on the clock like the rest.
@@ -498,6 +522,21 @@ void AudioModule::endFrame() {
     impl_->deleteFinished();
   }
   impl_->advance(seconds);
+  // After a frame that unloaded a scene (its sources are destroyed by then), the clips only its
+  // sources played are let go, with their device buffers; a later level reads them again.
+  if (impl_->sceneUnloaded) {
+    impl_->sceneUnloaded = false;
+    releaseUnusedClips();
+  }
+}
+
+void AudioModule::sceneUnloading(Scene&) { impl_->sceneUnloaded = true; }
+
+int AudioModule::releaseUnusedClips() {
+  return AudioClip::releaseUnused([](const AudioClip& clip) {
+    cardSlot().forget(clip);
+    loopbackSlot().forget(clip);
+  });
 }
 
 void AudioModule::applicationPause(bool paused) {

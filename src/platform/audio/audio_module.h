@@ -23,7 +23,7 @@ class AudioModule : public Module {
   explicit AudioModule(Runtime& runtime);
   ~AudioModule() override;
 
-  VoiceId start(const AudioClip& clip, const VoiceSettings& settings);
+  VoiceId start(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings);
   void stop(VoiceId voice);
   void setPaused(VoiceId voice, bool paused);
   void apply(VoiceId voice, const VoiceSettings& settings);
@@ -40,7 +40,11 @@ class AudioModule : public Module {
   void detach(AudioSource& source);
 
   void endFrame() override;
+  void sceneUnloading(Scene& scene) override;
   void applicationPause(bool paused) override;
+
+  // Lets go of the loaded clips no source or voice holds, and their device buffers.
+  static int releaseUnusedClips();
 
  private:
   struct Impl;

@@ -35,7 +35,7 @@ AudioSource::~AudioSource() {
 void AudioSource::setClipField(std::string nameOrPath) { setClip(nameOrPath); }
 
 void AudioSource::setClip(const std::string& nameOrPath) {
-  clip_ = nameOrPath.empty() ? nullptr : &AudioClip::load(nameOrPath);
+  clip_ = nameOrPath.empty() ? nullptr : AudioClip::load(nameOrPath);
 }
 
 std::string AudioSource::clipField() const { return clip_ ? clip_->path() : std::string(); }
@@ -77,16 +77,17 @@ void AudioSource::play() {
   AudioModule* m = audio();
   if (!m || !clip_ || !isActiveAndEnabled()) return;
   if (main_) m->stop(main_);
-  main_ = m->start(*clip_, settings(1.0f, loop));
+  main_ = m->start(clip_, settings(1.0f, loop));
   traceStart(*clip_, false);
 }
 
-void AudioSource::playOneShot(const AudioClip& clip, float volumeScale) {
+void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
   AudioModule* m = audio();
-  if (!m || !isActiveAndEnabled()) return;
+  if (!m || !clip || !isActiveAndEnabled()) return;
   forgetEnded();
-  shots_.push_back({m->start(clip, settings(volumeScale, false)), volumeScale});
-  traceStart(clip, true);
+  const AudioClip& played = *clip;
+  shots_.push_back({m->start(std::move(clip), settings(volumeScale, false)), volumeScale});
+  traceStart(played, true);
 }
 
 void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
@@ -100,9 +101,9 @@ void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
 void AudioSource::playOneShotNamed(std::string clipName) { playOneShot(clipName, 1.0f); }
 
 void AudioSource::playClipAtPoint(const std::string& clipName, const Vector3& position, float volume) {
-  const AudioClip* clip = nullptr;
+  std::shared_ptr<const AudioClip> clip;
   try {
-    clip = &AudioClip::load(clipName);
+    clip = AudioClip::load(clipName);
   } catch (const DataError& e) {
     log::error(e.what());
     return;
@@ -110,11 +111,12 @@ void AudioSource::playClipAtPoint(const std::string& clipName, const Vector3& po
   GameObject& g = createGameObject("One shot audio");
   g.transform().setPosition(position);
   auto& source = g.addComponent<AudioSource>();
-  source.setClip(clip);
+  const float length = clip->length();
+  source.setClip(std::move(clip));
   source.volume = volume;
   source.spatialBlend = 1.0f;
   source.play();
-  destroy(g, clip->length());
+  destroy(g, length);
 }
 
 void AudioSource::pause() {

@@ -6,6 +6,7 @@
 //
 //   auto* audio = getComponent<engine::AudioSource>();
 //   audio->playOneShot("pop", 0.8f);
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,13 @@ class AudioSource : public Component {
 
   ~AudioSource() override;
 
-  const AudioClip* clip() const { return clip_; }
-  void setClip(const AudioClip* clip) { clip_ = clip; }
+  const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+  void setClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
   // By asset name ("pop") or path ("audio/pop.wav"); throws DataError naming a missing file.
   void setClip(const std::string& nameOrPath);
 
   void play();
-  void playOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+  void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
   // Logs an error and plays nothing when the clip cannot be loaded.
   void playOneShot(const std::string& clipName, float volumeScale = 1.0f);
   void pause();
@@ -75,7 +76,7 @@ class AudioSource : public Component {
     AudioVoiceId voice;
     float volumeScale;
   };
-  const AudioClip* clip_ = nullptr;
+  std::shared_ptr<const AudioClip> clip_;
   AudioModule* module_ = nullptr;
   AudioVoiceId main_ = 0;
   std::vector<Shot> shots_;

@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
@@ -34,9 +35,10 @@ View mainView() {
   v.height = static_cast<float>(std::max(1, in.screenHeight()));
   if (const Camera* c = Camera::main()) {
     v.t = &c->transform();
-    v.fov = c->fieldOfView;
+    v.fov = c->verticalFieldOfView();
   } else if (const GameObject* g = findWithTag("MainCamera")) {
     v.t = &g->transform();
+    v.fov = Camera::fitFieldOfView(kDefaultFov, v.width / v.height, 9.0f / 16.0f);
   }
   return v;
 }
@@ -64,7 +66,7 @@ Ray toRay(const View& v, Vector2 s) {
 }
 
 View viewOf(const Camera& c) {
-  return {&c.transform(), c.fieldOfView, static_cast<float>(c.pixelWidth()), static_cast<float>(c.pixelHeight())};
+  return {&c.transform(), c.verticalFieldOfView(), static_cast<float>(c.pixelWidth()), static_cast<float>(c.pixelHeight())};
 }
 
 void installProjection() {
@@ -107,13 +109,21 @@ int Camera::pixelWidth() const { return std::max(1, Runtime::current().input().s
 int Camera::pixelHeight() const { return std::max(1, Runtime::current().input().screenHeight()); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
+float Camera::fitFieldOfView(float fovDegrees, float aspect, float designAspect) {
+  if (!(aspect > 0.0f) || !(designAspect > 0.0f) || aspect >= designAspect) return fovDegrees;
+  const float tanHalf = std::tan(glm::radians(fovDegrees) * 0.5f) * (designAspect / aspect);
+  return glm::degrees(2.0f * std::atan(tanHalf));
+}
+
+float Camera::verticalFieldOfView() const { return fitFieldOfView(fieldOfView, aspect(), designAspect); }
+
 Matrix4 Camera::viewMatrix() const {
   const Transform& t = transform();
   return glm::inverse(glm::translate(Matrix4(1.0f), t.position()) * glm::mat4_cast(t.rotation()));
 }
 
 Matrix4 Camera::projectionMatrix() const {
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView()), aspect(), nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::screenToWorldPoint(const Vector3& s) const { return toWorld(viewOf(*this), s); }
@@ -130,6 +140,9 @@ void Camera::OnDisable() {
 
 void Camera::Register(TypeBuilder<Camera>& t) {
   t.field("fieldOfView", &Camera::fieldOfView, "vertical field of view, degrees");
+  t.field("designAspect", &Camera::designAspect,
+          "width over height the view is framed for; a narrower screen sees more above and below, never less "
+          "at the sides");
   t.field("nearClipPlane", &Camera::nearClipPlane, "nearest distance drawn, metres");
   t.field("farClipPlane", &Camera::farClipPlane, "farthest distance drawn, metres");
   t.field("backgroundColor", &Camera::backgroundColor, "colour the frame is cleared to (the bottom of a gradient)");

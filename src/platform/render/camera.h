@@ -14,7 +14,11 @@ enum class CameraClear { Color, Gradient, Depth, Nothing };
 
 class Camera final : public Component {
  public:
-  float fieldOfView = 60.0f;  // vertical, degrees
+  float fieldOfView = 60.0f;  // vertical, degrees, at the designed aspect or wider
+  // The width over the height the view is framed for. A narrower screen widens the vertical field
+  // of view so that the designed horizontal extent still shows (more above and below, nothing cut
+  // at the sides); a wider one keeps the designed vertical extent.
+  float designAspect = 9.0f / 16.0f;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
@@ -29,6 +33,11 @@ class Camera final : public Component {
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const;
+  // The vertical field of view drawn on this screen, degrees: `fieldOfView` fitted to the aspect.
+  float verticalFieldOfView() const;
+  // `fovDegrees` at `designAspect` fitted to a screen of `aspect` (exactly `fovDegrees` when the
+  // screen is as wide as designed or wider).
+  static float fitFieldOfView(float fovDegrees, float aspect, float designAspect);
   Matrix4 viewMatrix() const;
   Matrix4 projectionMatrix() const;
 

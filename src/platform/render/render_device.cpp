@@ -10,6 +10,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
@@ -139,9 +143,21 @@ Vector4 tinted(const Color& c, const Color& t) { return {c.r * t.r, c.g * t.g, c
 // Materials without the property are fully rough: no highlight.
 float roughness(const Material& m) { return clamp01(m.getFloat("_Roughness", 1.0f)); }
 
+// A software driver allocates and frees its frame's working memory (the triangles binned to each
+// tile, the buffers it copies) every frame. With glibc's default threshold the freed top of the
+// heap goes back to the system at the end of each frame and is faulted in page by page in the next:
+// some 400 page faults a frame on the main thread. Keeping up to this much free memory at the top
+// of the heap ends that; the peak a frame needs is the same either way.
+void keepFrameMemory() {
+#if defined(__GLIBC__)
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 class Device {
  public:
   explicit Device(std::uint64_t serial) : serial_(serial) {
+    keepFrameMemory();
     liquid_ = link(shaders::kSceneVertex, shaders::kLiquidFragment);
     shadow_ = link(shaders::kShadowVertex, shaders::kShadowFragment);
     ui_ = link(shaders::kUiVertex, shaders::kUiFragment);
@@ -907,8 +923,76 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
     order.emplace_back(nearest, &g);
   }
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  // A group's instances share its place in that order, so the room's back wall, one cube among the
+  // props' boxes, was drawn before the props in front of it and shaded where they then covered it
+  // (twice the screen where a building's front stands before it). An instance that lies wholly
+  // behind every instance drawn after it, by more than the depth buffer can tell apart, is hidden
+  // by them wherever they overlap and never ties with them: drawn after them instead, it leaves
+  // every pixel as it was and is shaded only where it shows.
+  const Matrix4 view = cam.viewMatrix();
+  const float nearPlane = std::max(cam.nearClipPlane, 1e-3f);
+  struct Span {
+    float nearest, farthest;
+  };
+  auto span = [&](const Group& g, const Instance& inst) {
+    const MeshBounds& b = g.mesh->bounds();
+    Span s{1e30f, -1e30f};
+    for (int c = 0; c < 8; ++c) {
+      const Vector3 corner((c & 1) ? b.max.x : b.min.x, (c & 2) ? b.max.y : b.min.y, (c & 4) ? b.max.z : b.min.z);
+      const float z = (view * (inst.model * Vector4(corner, 1.0f))).z;
+      s.nearest = std::min(s.nearest, z);
+      s.farthest = std::max(s.farthest, z);
+    }
+    return s;
+  };
+  std::vector<std::pair<const Group*, size_t>> drawn;  // every instance in drawing order
+  std::vector<Span> spans;
   for (const auto& [distance, group] : order) {
-    const Group& g = *group;
+    for (size_t k = 0; k < group->instances.size(); ++k) {
+      drawn.emplace_back(group, k);
+      spans.push_back(span(*group, group->instances[k]));
+    }
+  }
+  std::vector<bool> late(drawn.size(), false);
+  float after = -1e30f;  // the farthest extent of everything drawn after the instance looked at
+  bool anyLate = false;
+  for (size_t k = drawn.size(); k-- > 0;) {
+    const float z = spans[k].nearest;
+    // A step of 16-bit depth at distance z is about z^2 / (near * 65535); four of them to spare.
+    const float margin = 4.0f * z * z / (nearPlane * 65535.0f) + 1e-3f;
+    if (k + 1 < drawn.size() && z > 0.0f && z > after + margin) {
+      late[k] = true;
+      anyLate = true;
+    }
+    after = std::max(after, spans[k].farthest);
+  }
+  std::vector<Group> kept, behind;
+  if (anyLate) {
+    kept.reserve(order.size());
+    std::unordered_map<const Group*, size_t> keptAt;
+    const Group* lastBehind = nullptr;
+    for (size_t k = 0; k < drawn.size(); ++k) {
+      const auto [group, index] = drawn[k];
+      if (late[k]) {
+        // Late instances of one group that follow each other there stay one draw, in their order.
+        if (group != lastBehind) {
+          behind.push_back(*group);
+          behind.back().instances.clear();
+          lastBehind = group;
+        }
+        behind.back().instances.push_back(group->instances[index]);
+        continue;
+      }
+      auto [at, fresh] = keptAt.try_emplace(group, kept.size());
+      if (fresh) {
+        kept.push_back(*group);
+        kept.back().instances.clear();
+      }
+      kept[at->second].instances.push_back(group->instances[index]);
+    }
+  }
+  auto drawGroup = [&](const Group& g) {
     const Material& m = *g.material;
     const GLuint program = useScene(sceneFeatures(m, m.shader == "lit", g.receive, light), viewProj, eye, light);
     bindTexture(m.mainTexture.get(), 0);
@@ -920,6 +1004,12 @@ void Device::cameraPass(const Camera& cam, const std::vector<DrawItem>& items, c
     if (g.doubleSided) glDisable(GL_CULL_FACE);
     drawInstances(*g.mesh, g.first, g.count, g.instances);
     if (g.doubleSided) glEnable(GL_CULL_FACE);
+  };
+  if (anyLate) {
+    for (const Group& g : kept) drawGroup(g);
+    for (const Group& g : behind) drawGroup(g);
+  } else {
+    for (const auto& [distance, group] : order) drawGroup(*group);
   }
 
   if (!liquids.empty()) {

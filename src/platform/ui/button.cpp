@@ -123,7 +123,7 @@ void Button::Update() {
   else if (in.pointerWentDown() && under(in.pointerPosition()))
     pressed_ = true;
   if (pressed_ && !wasPressed) {
-    if (clickSound && clickSound->clip()) clickSound->playOneShot(*clickSound->clip());
+    if (clickSound && clickSound->clip()) clickSound->playOneShot(clickSound->clip());
     if (pressedScale != 1.0f) ease(pressedScale, 0.08f);
   }
   if (pressed_ && in.pointerWentUp()) {

@@ -9,6 +9,10 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 
+ENGINE_ENUM(engine::ScreenMatchMode, {"Expand", engine::ScreenMatchMode::Expand},
+            {"Shrink", engine::ScreenMatchMode::Shrink},
+            {"MatchWidthOrHeight", engine::ScreenMatchMode::MatchWidthOrHeight})
+
 namespace engine {
 
 float Canvas::scaleFactor() const {
@@ -16,6 +20,14 @@ float Canvas::scaleFactor() const {
   const float w = static_cast<float>(std::max(1, in.screenWidth())),
               h = static_cast<float>(std::max(1, in.screenHeight()));
   const float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+      return std::exp2(std::min(lw, lh));
+    case ScreenMatchMode::Shrink:
+      return std::exp2(std::max(lw, lh));
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
   return std::exp2(lw + (lh - lw) * clamp01(matchWidthOrHeight));
 }
 
@@ -115,7 +127,11 @@ void Canvas::draw(UiDrawList& list) const { drawTree(gameObject(), list, scaleFa
 
 void Canvas::Register(TypeBuilder<Canvas>& t) {
   t.field("referenceResolution", &Canvas::referenceResolution, "the screen size the layout is made for, canvas units");
-  t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight, "scale by the width (0), the height (1) or between, 0..1");
+  t.field("screenMatchMode", &Canvas::screenMatchMode,
+          "Expand (the reference always fits, a screen of another shape adds room), Shrink, or "
+          "MatchWidthOrHeight");
+  t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight,
+          "with MatchWidthOrHeight: scale by the width (0), the height (1) or between, 0..1");
   t.field("sortingOrder", &Canvas::sortingOrder, "drawing order of canvases: higher draws later, on top");
 }
 

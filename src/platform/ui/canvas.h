@@ -1,6 +1,9 @@
 #pragma once
 // Canvas: the root of an interface drawn over every camera. Its elements are laid out against
-// a reference resolution (720 x 1280) and scaled to the window, blending between matching the
+// a reference resolution (720 x 1280) and scaled to the window. By default the canvas expands:
+// the whole reference rectangle always fits the screen, and a screen of another shape adds room
+// along its longer side (a tall phone more height, a tablet more width), so nothing laid out for
+// the reference shape overlaps or leaves the screen. It can instead blend between matching the
 // width and matching the height.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -11,6 +14,10 @@ namespace engine {
 
 class Graphic;
 
+// Expand: the reference fits inside the screen; Shrink: the screen fits inside the reference;
+// MatchWidthOrHeight: a blend of the two sides by `matchWidthOrHeight`.
+enum class ScreenMatchMode { Expand, Shrink, MatchWidthOrHeight };
+
 class Canvas final : public Component {
  public:
   Canvas();
@@ -19,6 +26,7 @@ class Canvas final : public Component {
   Canvas& operator=(const Canvas&) = default;
 
   Vector2 referenceResolution{720.0f, 1280.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;  // higher draws later, on top
 

@@ -53,8 +53,11 @@ void radial(UiDrawList& list, const Texture* tex, const Rect& r, float amount, b
 void Image::draw(UiDrawList& list, const Rect& r, float scale) const {
   const Texture* tex = sprite.get();
   const Color c = drawColor();
+  // Wholly transparent (a panel that only catches presses, one faded out): it would leave every
+  // pixel as it is, and a software rasteriser would still shade and blend each one of them.
+  if (c.a <= 0.0f) return;
   const float radius = cornerRadius * scale;
-  if (shadowColor.a > 0.0f && c.a > 0.0f) {
+  if (shadowColor.a > 0.0f) {
     const float soft = std::max(1.0f, shadowSoftness * scale);
     const Rect s{r.x + shadowOffset.x * scale, r.y + shadowOffset.y * scale, r.width, r.height};
     const Color sc{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a};
