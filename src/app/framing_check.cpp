@@ -1,8 +1,8 @@
 #include "app/framing_check.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -138,8 +138,8 @@ const engine::Scene* findScene(const engine::Runtime& rt, const std::string& nam
   return nullptr;
 }
 
-void checkShape(const engine::Runtime& rt, const std::string& scene, const std::string& file,
-                const std::string& moment, FramingReport& report) {
+void checkShape(const engine::Runtime& rt, const std::string& scene, const std::string& file, const std::string& moment,
+                FramingReport& report) {
   const engine::Scene* level = findScene(rt, scene);
   const engine::Camera* camera = engine::Camera::main();
   if (!level || !camera) {
@@ -179,9 +179,10 @@ void checkMoment(engine::Runtime& rt, const std::string& scene, const std::strin
   for (const Shape& shape : kShapes) {
     const int w = static_cast<int>(std::lround(static_cast<double>(height) * shape.width / shape.height));
     rt.input().setScreenSize(w, height);
-    checkShape(rt, scene, file,
-               std::string(moment) + " at " + shape.name + " (" + std::to_string(w) + "x" + std::to_string(height) + ")",
-               report);
+    checkShape(
+        rt, scene, file,
+        std::string(moment) + " at " + shape.name + " (" + std::to_string(w) + "x" + std::to_string(height) + ")",
+        report);
   }
   rt.input().setScreenSize(width, height);
 }

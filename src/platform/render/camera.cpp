@@ -66,7 +66,8 @@ Ray toRay(const View& v, Vector2 s) {
 }
 
 View viewOf(const Camera& c) {
-  return {&c.transform(), c.verticalFieldOfView(), static_cast<float>(c.pixelWidth()), static_cast<float>(c.pixelHeight())};
+  return {&c.transform(), c.verticalFieldOfView(), static_cast<float>(c.pixelWidth()),
+          static_cast<float>(c.pixelHeight())};
 }
 
 void installProjection() {

@@ -21,12 +21,9 @@ float Canvas::scaleFactor() const {
               h = static_cast<float>(std::max(1, in.screenHeight()));
   const float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
   switch (screenMatchMode) {
-    case ScreenMatchMode::Expand:
-      return std::exp2(std::min(lw, lh));
-    case ScreenMatchMode::Shrink:
-      return std::exp2(std::max(lw, lh));
-    case ScreenMatchMode::MatchWidthOrHeight:
-      break;
+    case ScreenMatchMode::Expand: return std::exp2(std::min(lw, lh));
+    case ScreenMatchMode::Shrink: return std::exp2(std::max(lw, lh));
+    case ScreenMatchMode::MatchWidthOrHeight: break;
   }
   return std::exp2(lw + (lh - lw) * clamp01(matchWidthOrHeight));
 }
