@@ -1,8 +1,6 @@
 #include "app/app.h"
-#include "platform/core/allocator.h"
 
 int main(int argc, char** argv) {
-  engine::useOneHeapArena();
   seams::AppOptions options;
   const int code = seams::parseCommandLine(argc, argv, options);
   if (code >= 0) return code;

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-void useOneHeapArena() {
+void returnFreeMemory() {
 #if defined(__GLIBC__)
-  mallopt(M_ARENA_MAX, 1);
+  malloc_trim(0);
 #endif
 }
 

@@ -26,6 +26,7 @@
 #include <sstream>
 
 #include "platform/animation/animation_clip.h"
+#include "platform/core/allocator.h"
 #include "platform/core/data.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_loader.h"
@@ -803,7 +804,8 @@ namespace {
 const bool kModelPreloader = (registerModelPreloader(&Model::preload), true);
 
 // After a frame that unloaded a scene (its objects are destroyed by then), the models only its
-// objects used are let go.
+// objects used are let go, and the heap's free pages (the level's and its clips', freed by the
+// audio module earlier in the frame) go back to the system.
 class ModelCacheModule : public Module {
  public:
   void sceneUnloading(Scene&) override { unloaded_ = true; }
@@ -811,6 +813,7 @@ class ModelCacheModule : public Module {
     if (!unloaded_) return;
     unloaded_ = false;
     Model::releaseUnused();
+    returnFreeMemory();
   }
 
  private:
