@@ -12,6 +12,8 @@ import functools
 import gzip
 import http.server
 import os
+import shutil
+import subprocess
 import sys
 import threading
 
@@ -93,6 +95,16 @@ def make_server(host, port, directory, quiet=False, compress=True, extra=None):
     server.cache = GzipCache()
     server.extra = extra or {}
     return server
+
+
+def ready_driver(tests, work, script):
+    """Copies the browser driver's script and package file from tests into work and installs its
+    npm packages there once, for the web test and the web benchmark."""
+    work.mkdir(parents=True, exist_ok=True)
+    for f in ("package.json", script):
+        shutil.copy(tests / f, work / f)
+    if not (work / "node_modules/puppeteer-core").exists():
+        subprocess.run(["npm", "install", "--no-fund", "--no-audit", "--silent"], cwd=work, check=True)
 
 
 def main():

@@ -16,7 +16,6 @@ bytes of each file). Loopback only; not part of make test.
 """
 import argparse
 import json
-import shutil
 import statistics
 import subprocess
 import sys
@@ -38,11 +37,7 @@ def main():
     page = ROOT / "build/web"
     if not (page / "index.html").exists():
         sys.exit("web-bench: no build/web; run make web")
-    WORK.mkdir(parents=True, exist_ok=True)
-    for f in ("package.json", "bench.mjs"):
-        shutil.copy(ROOT / "tests/web" / f, WORK / f)
-    if not (WORK / "node_modules/puppeteer-core").exists():
-        subprocess.run(["npm", "install", "--no-fund", "--no-audit", "--silent"], cwd=WORK, check=True)
+    web_serve.ready_driver(ROOT / "tests/web", WORK, "bench.mjs")
 
     server = web_serve.make_server("127.0.0.1", 0, str(page), quiet=True, compress=not args.no_gzip)
     threading.Thread(target=server.serve_forever, daemon=True).start()

@@ -223,11 +223,7 @@ def check_services(services, out):
 def main():
     if not (ROOT / "build/web/index.html").exists():
         sys.exit("web-test: no build/web; run make web")
-    WORK.mkdir(parents=True, exist_ok=True)
-    for f in ("package.json", "play.mjs"):
-        shutil.copy(ROOT / "tests/web" / f, WORK / f)
-    if not (WORK / "node_modules/puppeteer-core").exists():
-        subprocess.run(["npm", "install", "--no-fund", "--no-audit", "--silent"], cwd=WORK, check=True)
+    web_serve.ready_driver(ROOT / "tests/web", WORK, "play.mjs")
     out, profile = WORK / "shots", WORK / "profile"
     shutil.rmtree(out, ignore_errors=True)
     shutil.rmtree(profile, ignore_errors=True)
